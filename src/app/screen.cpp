@@ -95,14 +95,24 @@ void drawSeparatorRow7(ProgramState& s) {
   s.console.screen().write(frameRow('+', kSingle, '+'));
 }
 
-void writeText(ProgramState& s, std::string_view cp437) { s.console.screen().write(cp437); }
+void writeText(ProgramState& s, std::string_view cp437) {
+  s.console.screen().write(cp437);
+}
 
-void writeName(ProgramState& s, std::string_view name) { s.console.screen().writeName(name); }
+void writeName(ProgramState& s, std::string_view name) {
+  s.console.screen().writeName(name);
+}
 
-void writeNumber(ProgramState& s, long long value) { writeText(s, std::to_string(value)); }
+void writeNumber(ProgramState& s, long long value) {
+  writeText(s, std::to_string(value));
+}
 
-void writeLineEnd(ProgramState& s) { s.console.screen().lineEnd(); }
+void writeLineEnd(ProgramState& s) {
+  s.console.screen().lineEnd();
+}
 
-void writeMessage(ProgramState& s, int number) { writeText(s, s.msg(number)); }
+void writeMessage(ProgramState& s, int number) {
+  writeText(s, s.msg(number));
+}
 
 }  // namespace kelvoran

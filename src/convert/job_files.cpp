@@ -26,7 +26,9 @@ std::string casedExtension(std::string_view name, std::string_view extension) {
   return result;
 }
 
-std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string twoDigits(int value) {
+  return (value < 10 ? "0" : "") + std::to_string(value);
+}
 
 void writeLogHeaders(ProgramState& s, std::string_view sourceName) {
   JobFiles& job = s.jobFiles;
@@ -93,9 +95,13 @@ void prepareJobFiles(ProgramState& s) {
   s.filesReady = true;
 }
 
-void openJobLogs(ProgramState& s) { writeLogHeaders(s, s.fileName); }
+void openJobLogs(ProgramState& s) {
+  writeLogHeaders(s, s.fileName);
+}
 
-void openListJobLogs(ProgramState& s) { writeLogHeaders(s, s.listName); }
+void openListJobLogs(ProgramState& s) {
+  writeLogHeaders(s, s.listName);
+}
 
 void closeJobLogs(ProgramState& s) {
   JobFiles& job = s.jobFiles;
@@ -109,6 +115,15 @@ void closeJobLogs(ProgramState& s) {
   job.logFile.writeLine(kSeparator);
   job.logFile.writeLine(s.msg(89));
   job.logFile.close();
+}
+
+void writeOverlongWarning(ProgramState& s, std::string_view reference) {
+  TextFile& low = s.jobFiles.lowFile;
+  low.write(s.msg(33));
+  low.write(reference);
+  low.writeLine(s.msg(34));
+  low.writeLine(s.msg(35));
+  s.logHasEntries = true;
 }
 
 }  // namespace kelvoran

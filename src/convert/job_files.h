@@ -35,4 +35,8 @@ void openJobLogs(ProgramState& s);
 void openListJobLogs(ProgramState& s);
 void closeJobLogs(ProgramState& s);
 
+// The over-long-line warning in the warning log: message 33, the reference, message 34, then a
+// line of message 35; sets logHasEntries.
+void writeOverlongWarning(ProgramState& s, std::string_view reference);
+
 }  // namespace kelvoran

@@ -64,9 +64,13 @@ void readWithTestAfter(ProgramState& s, size_t segmentSize) {
 
 }  // namespace
 
-void readSourceLine(ProgramState& s) { readWithTestAfter(s, 251); }
+void readSourceLine(ProgramState& s) {
+  readWithTestAfter(s, 251);
+}
 
-void readCheckLine(ProgramState& s) { readWithTestAfter(s, 226); }
+void readCheckLine(ProgramState& s) {
+  readWithTestAfter(s, 226);
+}
 
 void readCountedLine(ProgramState& s) {
   startRead(s.longLine);

@@ -14,7 +14,9 @@
 namespace kelvoran {
 namespace {
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+char upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
 
 bool equalsIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -44,7 +46,9 @@ std::string FileSystem::currentDirectory() const {
   return buf;
 }
 
-bool FileSystem::changeDirectory(const std::string& path) { return chdir(path.c_str()) == 0; }
+bool FileSystem::changeDirectory(const std::string& path) {
+  return chdir(path.c_str()) == 0;
+}
 
 std::optional<std::string> FileSystem::homeDirectory() const {
   const char* home = std::getenv("HOME");

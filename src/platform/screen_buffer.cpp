@@ -7,7 +7,9 @@
 
 namespace kelvoran {
 
-ScreenBuffer::ScreenBuffer() { clearWindow(); }
+ScreenBuffer::ScreenBuffer() {
+  clearWindow();
+}
 
 void ScreenBuffer::setWindow(int left, int top, int right, int bottom) {
   window_ = Window{std::clamp(left, 1, kWidth), std::clamp(top, 1, kHeight),
@@ -110,7 +112,9 @@ std::string ScreenBuffer::text() const {
 }
 
 namespace {
-char hexDigit(int v) { return "0123456789ABCDEF"[v & 15]; }
+char hexDigit(int v) {
+  return "0123456789ABCDEF"[v & 15];
+}
 }  // namespace
 
 std::string ScreenBuffer::rowForeground(int row) const {

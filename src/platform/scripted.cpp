@@ -9,10 +9,10 @@ namespace {
 const std::map<std::string, std::vector<int>, std::less<>>& namedKeys() {
   static const std::map<std::string, std::vector<int>, std::less<>> keys = [] {
     std::map<std::string, std::vector<int>, std::less<>> m = {
-        {"Enter", {13}},     {"Esc", {27}},      {"Bksp", {8}},     {"Tab", {9}},
-        {"Space", {32}},     {"lt", {'<'}},      {"Up", {0, 72}},   {"Down", {0, 80}},
-        {"Left", {0, 75}},   {"Right", {0, 77}}, {"Home", {0, 71}}, {"End", {0, 79}},
-        {"PgUp", {0, 73}},   {"PgDn", {0, 81}},  {"Ins", {0, 82}},  {"Del", {0, 83}},
+        {"Enter", {13}},        {"Esc", {27}},      {"Bksp", {8}},     {"Tab", {9}},
+        {"Space", {32}},        {"lt", {'<'}},      {"Up", {0, 72}},   {"Down", {0, 80}},
+        {"Left", {0, 75}},      {"Right", {0, 77}}, {"Home", {0, 71}}, {"End", {0, 79}},
+        {"PgUp", {0, 73}},      {"PgDn", {0, 81}},  {"Ins", {0, 82}},  {"Del", {0, 83}},
         {"Screen", {kSnapshot}}};
     for (int f = 1; f <= 10; ++f) m["F" + std::to_string(f)] = {0, 58 + f};
     return m;

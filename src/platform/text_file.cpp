@@ -57,13 +57,17 @@ bool TextFile::openFd(int flags, bool readOnlyRegular) {
   return true;
 }
 
-bool TextFile::tryOpenRead() { return openFd(O_RDONLY, true); }
+bool TextFile::tryOpenRead() {
+  return openFd(O_RDONLY, true);
+}
 
 void TextFile::openRead() {
   if (!tryOpenRead()) throw FatalIoError{errno, path_};
 }
 
-bool TextFile::tryCreate() { return openFd(O_WRONLY | O_CREAT | O_TRUNC, false); }
+bool TextFile::tryCreate() {
+  return openFd(O_WRONLY | O_CREAT | O_TRUNC, false);
+}
 
 void TextFile::create() {
   if (!tryCreate()) throw FatalIoError{errno, path_};

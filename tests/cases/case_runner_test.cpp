@@ -23,8 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kCasesDir = fs::path(KELVORAN_SOURCE_DIR) / "tests" / "cases";
-const std::set<std::string> kControlFiles = {"keys", "expected", "screen", "status", "stderr",
-                                             "omit"};
+const std::set<std::string> kControlFiles = {"keys",   "expected", "screen",
+                                             "status", "stderr",   "omit"};
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -158,13 +158,12 @@ TEST_P(CaseFolder, LeavesExactlyTheExpectedFilesAndScreen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CaseFolder, ::testing::ValuesIn(caseNames()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           for (char& c : name)
-                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, CaseFolder, ::testing::ValuesIn(caseNames()), [](const auto& info) {
+  std::string name = info.param;
+  for (char& c : name)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+});
 
 }  // namespace
 }  // namespace kelvoran::test

@@ -13,7 +13,9 @@ namespace kelvoran::test {
 
 namespace fs = std::filesystem;
 
-fs::path shareDir() { return fs::path(KELVORAN_SOURCE_DIR) / "share"; }
+fs::path shareDir() {
+  return fs::path(KELVORAN_SOURCE_DIR) / "share";
+}
 
 TempDir::TempDir() : previous_(fs::current_path()) {
   std::random_device seed;
@@ -45,14 +47,18 @@ std::string TempDir::read(const std::string& name) const {
   return text.str();
 }
 
-bool TempDir::exists(const std::string& name) const { return fs::exists(path_ / name); }
+bool TempDir::exists(const std::string& name) const {
+  return fs::exists(path_ / name);
+}
 
 void TempDir::addReferenceFiles() const {
   for (const char* name : {"messages.txt", "orphd.str", "bible.tob", "bible.tov"})
     fs::copy_file(shareDir() / name, path_ / name, fs::copy_options::overwrite_existing);
 }
 
-TestProgram::TestProgram(std::string_view keys) { setKeys(keys); }
+TestProgram::TestProgram(std::string_view keys) {
+  setKeys(keys);
+}
 
 void TestProgram::setKeys(std::string_view keys) {
   script_ = std::make_unique<ScriptedConsole>(keys);

@@ -12,10 +12,8 @@ TEST(Console, ReadLineEchoesAndEditsWithBackspaceAndEsc) {
     const char* keys;
     const char* line;
   } cases[] = {
-      {"abc<Enter>", "abc"},
-      {"abx<Bksp>c<Enter>", "abc"},
-      {"xyz<Esc>ok<Enter>", "ok"},
-      {"a<Up>b<Tab>c<F1><Enter>", "abc"},
+      {"abc<Enter>", "abc"},       {"abx<Bksp>c<Enter>", "abc"},
+      {"xyz<Esc>ok<Enter>", "ok"}, {"a<Up>b<Tab>c<F1><Enter>", "abc"},
       {"<Bksp><Enter>", ""},
   };
   for (const Case& c : cases) {
@@ -73,7 +71,7 @@ TEST(Console, ANoticeWithoutLineEndIsFollowedByMessage3OnTheSameLine) {
   writeText(s, "three");
   waitForKey(s);
   EXPECT_EQ(program.row(3), " line two");
-  EXPECT_EQ(program.row(4),  " three" + std::string(s.msg(3)));
+  EXPECT_EQ(program.row(4), " three" + std::string(s.msg(3)));
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ TEST(Driver, TheMissingFileScreenNamesTheFirstMissingFile) {
     for (const char* name : c.present)
       std::filesystem::copy_file(test::shareDir() / name, program.dir().path() / name);
     EXPECT_EQ(runProgram(program.state()), 0);
-    EXPECT_EQ(program.row(1), std::string(" The file ") + c.named +
-                                  " is missing in the program directory");
+    EXPECT_EQ(program.row(1),
+              std::string(" The file ") + c.named + " is missing in the program directory");
     EXPECT_EQ(program.row(2), " Please restore this file from the Kelvoran Zipfile.");
     EXPECT_EQ(program.row(3), " See README.HTML for more details");
     EXPECT_EQ(program.row(4), " Press any key");

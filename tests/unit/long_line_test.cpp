@@ -89,8 +89,18 @@ TEST(LongLine, EmptyLinesAndTheEndOfTheFileInEachForm) {
       {"A at the physical end", "abc", Form::A, {"abc", "\x1a"}},
       {"B at the physical end", "", Form::B, {"\x1a", "\x1a"}},
       {"C at the physical end", "abc", Form::C, {"abc", ""}},
-      {"A takes a Ctrl-Z with text behind it", "a\x1a" "bc\r\nd", Form::A, {"a", "\x1a" "bc"}},
-      {"C stops in front of a Ctrl-Z", "\x1a" "bc\r\n", Form::C, {"", ""}},
+      {"A takes a Ctrl-Z with text behind it",
+       "a\x1a"
+       "bc\r\nd",
+       Form::A,
+       {"a",
+        "\x1a"
+        "bc"}},
+      {"C stops in front of a Ctrl-Z",
+       "\x1a"
+       "bc\r\n",
+       Form::C,
+       {"", ""}},
       {"a lone line feed is a character", "abc\ndef\r\nx", Form::A, {"abc\ndef", "x"}},
       {"A keeps a lone carriage return of an empty line", "\rabc\r\n", Form::A, {"\rabc", "\x1a"}},
   };

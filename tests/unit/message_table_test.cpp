@@ -11,7 +11,8 @@ namespace {
 
 std::string records(int count, const std::string& text = "text") {
   std::string file;
-  for (int i = 1; i <= count; ++i) file += std::to_string(i) + "\r\n" + text + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= count; ++i)
+    file += std::to_string(i) + "\r\n" + text + std::to_string(i) + "\r\n";
   return file;
 }
 

@@ -40,7 +40,11 @@ TEST(TextFile, ReadsLinesByTheDosRules) {
       {"lone cr", "ab\rcd", 255, {"ab", "cd", "", ""}},
       {"lone lf is a character", "ab\ncd\r\nx", 255, {"ab\ncd", "x", "", ""}},
       {"cr cr lf", "a\r\r\nb", 255, {"a", "", "b", ""}},
-      {"ctrl-z ends the text", "ab\r\ncd\x1a" "ef\r\n", 255, {"ab", "cd", "", ""}},
+      {"ctrl-z ends the text",
+       "ab\r\ncd\x1a"
+       "ef\r\n",
+       255,
+       {"ab", "cd", "", ""}},
       {"capacity keeps the first characters", "abcdef\r\ngh", 3, {"abc", "gh", "", ""}},
       {"empty file", "", 255, {"", "", "", ""}},
   };
@@ -49,7 +53,9 @@ TEST(TextFile, ReadsLinesByTheDosRules) {
 
 TEST(TextFile, CtrlZIsTheEndOfTextYetReadCharPassesIt) {
   test::TempDir dir;
-  dir.write("t.txt", std::string("a\x1a" "b", 3));
+  dir.write("t.txt", std::string("a\x1a"
+                                 "b",
+                                 3));
   FileSystem fs;
   TextFile f(fs);
   f.bind("t.txt");
