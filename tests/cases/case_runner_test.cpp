@@ -3,7 +3,8 @@
 // byte for byte), "screen" (the last screen, rows compared without trailing blanks), "status"
 // (the exit status, 0 when absent) and "stderr" (the start of the report). The reference files
 // of share/ are added unless the folder has its own or names them in "omit". Every other start
-// file must be unchanged and no stray file may be left behind.
+// file must be unchanged and no stray file may be left behind. In expected files "@DIR@" stands
+// for the directory the case runs in (the job log names it).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -121,7 +122,10 @@ TEST_P(CaseFolder, LeavesExactlyTheExpectedFilesAndScreen) {
       (expectedStderr.empty() != report.empty()))
     fail("standard error: '" + report + "', expected '" + expectedStderr + "'");
 
-  const auto expected = readTree(folder / "expected");
+  auto expected = readTree(folder / "expected");
+  for (auto& [name, contents] : expected)
+    for (size_t at; (at = contents.find("@DIR@")) != std::string::npos;)
+      contents.replace(at, 5, dir.path().string());
   const auto actual = readTree(dir.path());
   for (const auto& [name, contents] : actual) {
     if (expected.count(name)) {
