@@ -261,7 +261,7 @@ uint8_t TerminalConsole::nextByte() {
     const int kind = get_wch(&ch);
     if (kind == ERR) {
       if (errno == EINTR) continue;
-      throw FatalIoError{kReadError, "the keyboard"};
+      throw FatalIoError{errno != 0 ? errno : kReadError, "the keyboard"};
     }
     if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
       clearok(stdscr, TRUE);
