@@ -39,6 +39,8 @@ class Console {
   void present();
 
  private:
+  void eraseBack();
+
   ConsoleFrontEnd& frontEnd_;
   ScreenBuffer screen_;
   std::chrono::steady_clock::time_point lastPresent_{};

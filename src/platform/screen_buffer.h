@@ -43,6 +43,8 @@ class ScreenBuffer {
   void writeName(std::string_view bytes);
   // Writes one Unicode glyph into the next cell.
   void writeGlyph(char32_t ch);
+  // Blanks the cell under the cursor without moving it (line input's Backspace).
+  void blankAtCursor();
   // Moves the cursor to the start of the window's next row, scrolling at the last row.
   void lineEnd();
 

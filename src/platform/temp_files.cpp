@@ -9,13 +9,13 @@
 #include <array>
 #include <atomic>
 #include <csignal>
-#include <stdexcept>
 
 namespace kelvoran {
 namespace {
 
-// A job has at most two temporary files at a time (the check pass's and the RTF converter's).
-constexpr size_t kTempFileSlots = 4;
+// A job has at most two temporary files at a time (the check pass's and the RTF converter's);
+// the spare slots cover files a failed job left behind.
+constexpr size_t kTempFileSlots = 8;
 
 struct TempFileSlot {
   std::array<char, PATH_MAX> path{};
@@ -27,7 +27,7 @@ std::array<TempFileSlot, kTempFileSlots> slots;
 }  // namespace
 
 void registerTempFile(const std::string& absolutePath) {
-  // A path this long cannot be opened either, so the job fails before it makes the file.
+  // unlink() could not take a longer path either.
   if (absolutePath.size() >= PATH_MAX) return;
   for (TempFileSlot& slot : slots) {
     if (slot.live) continue;
@@ -37,7 +37,7 @@ void registerTempFile(const std::string& absolutePath) {
     slot.live = 1;
     return;
   }
-  throw std::logic_error("more temporary files than a job makes: " + absolutePath);
+  // With the table full, a signal leaves this file behind.
 }
 
 void unregisterTempFile(const std::string& absolutePath) {

@@ -1,0 +1,95 @@
+// runProgram and the screens of start-up and farewell.
+#include "app/driver.h"
+
+#include "app/program_state.h"
+#include "app/reference_files.h"
+#include "app/screen.h"
+
+namespace kelvoran {
+
+int runProgram(ProgramState& s) {
+  drawTitleFrame(s);
+  s.quitRequested = false;
+  loadMessageTable(s);
+  if (!s.messagesMissing) loadSubstitutionTable(s);
+  if (s.messagesMissing || s.substMissing) {
+    showMissingFileScreen(s);
+    return 0;
+  }
+  showIntroNotice(s);
+  checkReferenceFiles(s);
+  if (s.quitRequested) {
+    clearStatusArea(s);
+    writeMessage(s, 50);
+    writeLineEnd(s);
+    writeMessage(s, 37);
+    waitForKey(s);
+  }
+  showFarewell(s);
+  return 0;
+}
+
+void showMissingFileScreen(ProgramState& s) {
+  selectArea(s, kWholeScreen);
+  s.console.screen().clearWindow();
+  setColours(s, 7, 0);
+  writeText(s, s.messagesMissing ? " The file messages.txt is missing in the program directory"
+                                 : " The file orphd.str is missing in the program directory");
+  writeLineEnd(s);
+  writeText(s, " Please restore this file from the Kelvoran Zipfile.");
+  writeLineEnd(s);
+  writeText(s, " See README.HTML for more details");
+  writeLineEnd(s);
+  writeText(s, " Press any key");
+  s.console.readKey();
+}
+
+void showIntroNotice(ProgramState& s) {
+  clearStatusArea(s);
+  writeMessage(s, 4);
+  writeLineEnd(s);
+  writeMessage(s, 5);
+  waitForKey(s);
+}
+
+void checkReferenceFiles(ProgramState& s) {
+  setColours(s, 7, 0);
+  s.console.screen().clearWindow();
+  s.dataFile.bind(referencePath(s, "bible.tob"));
+  if (s.dataFile.tryOpenRead()) {
+    s.dataFile.close();
+  } else {
+    s.quitRequested = true;
+  }
+  if (s.quitRequested) return;
+  s.dataFile.bind(referencePath(s, "bible.tov"));
+  if (s.dataFile.tryOpenRead()) {
+    s.dataFile.close();
+  } else {
+    s.quitRequested = true;
+  }
+}
+
+void showFarewell(ProgramState& s) {
+  selectArea(s, kWholeScreen);
+  s.console.screen().clearWindow();
+  setColours(s, 7, 0);
+  for (int number = 51; number <= 54; ++number) {
+    writeMessage(s, number);
+    writeLineEnd(s);
+  }
+  writeLineEnd(s);
+  writeText(s, " Kelvoran prepares Bible texts for Bible software: convert, check, view.");
+  writeLineEnd(s);
+  writeText(s, " Written for the people who type, scan and proofread the texts.");
+  writeLineEnd(s);
+  writeText(s, " Version number: V2.10.2");
+  writeLineEnd(s);
+  writeLineEnd(s);
+  waitForKey(s);
+  writeLineEnd(s);
+  writeText(s, " und tschuess...");
+  writeLineEnd(s);
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,104 @@
+// ProgramState: the one record of everything the program's parts share, owned by the driver for
+// the whole run and passed by reference to every operation. It reaches the platform through
+// console, files and clock, so a test can run any operation on a state of its own.
+#pragma once
+
+#include <cstdint>
+
+#include "app/short_string.h"
+#include "browser/entry_table.h"
+#include "convert/job_files.h"
+#include "convert/long_line.h"
+#include "data/book_table.h"
+#include "data/message_table.h"
+#include "data/substitution_table.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/file_system.h"
+#include "platform/text_file.h"
+
+namespace kelvoran {
+
+struct BookRange {
+  int32_t firstBook = 0;
+  int32_t lastBook = 0;
+  int32_t secondFirst = 0;  // 0: no second run
+  int32_t secondLast = 0;
+};
+
+// Counts and numbers are 32-bit throughout, so that none ever wraps.
+struct ProgramState {
+  ProgramState(Console& console, FileSystem& files, const Clock& clock)
+      : console(console),
+        files(files),
+        clock(clock),
+        jobFiles(files),
+        dataFile(files),
+        verseTable(files),
+        listFile(files) {}
+
+  Console& console;
+  FileSystem& files;
+  const Clock& clock;
+
+  std::string programDir;  // a path: kept whole, whatever its length
+  String255 fileName;
+  String255 listName;
+  String255 expName;
+  String255 logName;
+  String255 tobName;
+  String255 tovName;
+  String255 currentRef;
+  String255 bookAbbrev;
+  String255 firstToken;
+  String255 rtfWord;
+  ShortString<2> pendingCode;
+
+  bool quitRequested = false;
+  bool messagesMissing = false;
+  bool substMissing = false;
+  bool tableError = false;
+  bool rangeQuit = false;
+  bool filesReady = false;
+  bool expCreated = false;
+  bool jobDone = false;
+  bool logHasEntries = false;
+  bool txtChosen = false;
+  bool isList = false;
+  bool isNumbered = false;
+  bool isCounted = false;
+  bool isChapterVerse = false;
+  bool viewRequested = false;
+  bool logRequested = false;
+  bool bodyStarted = false;
+  bool boldOn = false;
+  bool italicOn = false;
+  bool underlineOn = false;
+
+  int32_t cursor = 0;
+  int32_t entryCount = 0;
+  int32_t listIndex = 0;
+  int32_t loadIndex = 1;
+  int32_t tableChoice = 1;
+  BookRange bookRange;
+  int32_t substCount = 0;
+  int32_t changeCount = 0;
+  int32_t warnCount = 0;
+  uint8_t keyChar = 0;
+  uint8_t answerChar = 0;
+
+  MessageTable messages;
+  SubstitutionTable substitutions;
+  BookTable books;
+  EntryTable entries;
+  LongLine longLine;
+
+  JobFiles jobFiles;
+  TextFile dataFile;
+  TextFile verseTable;
+  TextFile listFile;
+
+  std::string_view msg(int number) const { return messages[number]; }
+};
+
+}  // namespace kelvoran

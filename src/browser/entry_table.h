@@ -1,0 +1,32 @@
+// The entry table: the directories and source files of the current directory as the file grid
+// shows them, each with its DOS attribute byte and whether an EXP file stands beside it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kelvoran {
+
+struct Entry {
+  std::string name;  // the name as the file system holds it (or the drive mark's target path)
+  uint8_t attr = 0;
+  bool hasExp = false;
+};
+
+struct EntryTable {
+  static constexpr uint8_t kReadOnly = 0x01;
+  static constexpr uint8_t kHidden = 0x02;
+  static constexpr uint8_t kDirectory = 0x10;
+  static constexpr uint8_t kArchive = 0x20;
+  static constexpr uint8_t kDriveMark = 0x08;
+
+  std::vector<Entry> items;  // entry i is items[i - 1]
+
+  Entry& at(int index) {
+    if (index > static_cast<int>(items.size())) items.resize(index);
+    return items[index - 1];
+  }
+};
+
+}  // namespace kelvoran

@@ -1,0 +1,42 @@
+// The files of a job: the source, the EXP output and the three logs (job log, warning log,
+// change log), all named from the source's stem; the log headers and the final merge.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/text_file.h"
+
+namespace kelvoran {
+
+struct ProgramState;
+class FileSystem;
+
+struct JobFiles {
+  explicit JobFiles(FileSystem& fs)
+      : sourceFile(fs), expFile(fs), logFile(fs), lowFile(fs), lohFile(fs), tmpFile(fs) {}
+  TextFile sourceFile;
+  TextFile expFile;
+  TextFile logFile;
+  TextFile lowFile;
+  TextFile lohFile;
+  TextFile tmpFile;
+};
+
+// The name up to and including its last point; empty when it holds none.
+std::string_view nameStem(std::string_view name);
+// The stem followed by the extension ("EXP", "LOG", "SAV"...): an existing file of that name in
+// any case is found; a new one gets the extension in the case of the name's own extension
+// (lower case unless that extension is all upper case).
+std::string derivedName(const FileSystem& fs, std::string_view name, std::string_view extension);
+
+void prepareJobFiles(ProgramState& s);
+void openJobLogs(ProgramState& s);
+void openListJobLogs(ProgramState& s);
+void closeJobLogs(ProgramState& s);
+
+// The over-long-line warning in the warning log: message 33, the reference, message 34, then a
+// line of message 35; sets logHasEntries.
+void writeOverlongWarning(ProgramState& s, std::string_view reference);
+
+}  // namespace kelvoran

@@ -1,0 +1,121 @@
+// The three reader forms, the writer and the word operations of the long line. Lines are
+// scanned in bulk from the file's buffer; the segment boundaries are those of reading one
+// character at a time with the end-of-line test after (forms A, B) or before (form C) each one.
+#include "convert/long_line.h"
+
+#include <string_view>
+
+#include "app/program_state.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr char kBlank = ' ';
+
+// Length of the run at the start of text that holds no carriage return and no Ctrl-Z.
+size_t plainRun(std::string_view text) {
+  size_t n = 0;
+  while (n < text.size() && text[n] != '\r' && text[n] != '\x1a') ++n;
+  return n;
+}
+
+// Gathers characters up to the end of the line straight into the segments, segmentSize to a
+// full segment, while fewer than 100 segments are full. The segment being gathered is
+// segments[segmentCount]; a count of 101 means all 100 are full.
+void gatherSegments(TextFile& in, LongLine& line, size_t segmentSize) {
+  while (line.segmentCount <= LongLine::kMaxSegments && !in.eoln()) {
+    std::string& segment = line.segments[line.segmentCount];
+    const std::string_view text = in.available();
+    const size_t run = plainRun(text.substr(0, segmentSize - segment.size()));
+    segment.append(text.data(), run);
+    in.consume(run);
+    if (segment.size() == segmentSize) {
+      ++line.segmentCount;
+      if (line.segmentCount <= LongLine::kMaxSegments) line.segments[line.segmentCount].clear();
+    }
+  }
+  if (line.segmentCount > LongLine::kMaxSegments) {
+    line.segmentCount = LongLine::kMaxSegments;
+    line.lineOverflow = true;
+  }
+}
+
+void startRead(LongLine& line) {
+  line.lineOverflow = false;
+  line.segmentCount = 1;
+  line.segments[1].clear();
+}
+
+// Forms A and B: the first character is always taken; an empty line's CR LF at the start is
+// dropped and the gathering goes on with the following line.
+void readWithTestAfter(ProgramState& s, size_t segmentSize) {
+  TextFile& in = s.jobFiles.sourceFile;
+  LongLine& line = s.longLine;
+  startRead(line);
+  const uint8_t first = in.readChar();
+  if (first == TextFile::kCR && in.peek() == TextFile::kLF) {
+    in.readChar();
+  } else {
+    line.segments[1] += static_cast<char>(first);
+  }
+  gatherSegments(in, line, segmentSize);
+  in.skipLine();
+}
+
+}  // namespace
+
+void readSourceLine(ProgramState& s) {
+  readWithTestAfter(s, 251);
+}
+
+void readCheckLine(ProgramState& s) {
+  readWithTestAfter(s, 226);
+}
+
+void readCountedLine(ProgramState& s) {
+  startRead(s.longLine);
+  gatherSegments(s.jobFiles.sourceFile, s.longLine, 250);
+  s.jobFiles.sourceFile.skipLine();
+}
+
+void writeLongLine(ProgramState& s) {
+  TextFile& out = s.jobFiles.expFile;
+  const LongLine& line = s.longLine;
+  for (int i = 1; i < line.segmentCount; ++i) out.write(line.segments[i]);
+  out.writeLine(line.segments[line.segmentCount]);
+}
+
+void readNextTextLine(ProgramState& s) {
+  for (;;) {
+    readSourceLine(s);
+    if (!s.longLine.current().empty() && s.longLine.current()[0] == kBlank) stripLeadingBlanks(s);
+    if (!s.longLine.current().empty() || s.jobFiles.sourceFile.eof()) return;
+  }
+}
+
+void stripLeadingBlanks(ProgramState& s) {
+  std::string& line = s.longLine.current();
+  line.erase(0, line.find_first_not_of(kBlank) == std::string::npos
+                    ? line.size()
+                    : line.find_first_not_of(kBlank));
+}
+
+void takeFirstWord(ProgramState& s) {
+  const std::string& line = s.longLine.current();
+  s.firstToken = std::string_view(line).substr(0, line.find(kBlank));
+}
+
+void dropFirstWord(ProgramState& s) {
+  std::string& line = s.longLine.current();
+  const size_t blank = line.find(kBlank);
+  if (blank != std::string::npos) line.erase(0, blank + 1);
+}
+
+void cutFirstWord(ProgramState& s) {
+  takeFirstWord(s);
+  std::string& line = s.longLine.current();
+  const size_t blank = line.find(kBlank);
+  line.erase(0, blank == std::string::npos ? line.size() : blank + 1);
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,42 @@
+// The long line: one line of any length as up to 100 segments, read in three forms (the
+// converters' form A, the check pass's form B, the layout #2 form C) and written out unchanged;
+// and the word operations on the current line, segment 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kelvoran {
+
+struct ProgramState;
+
+struct LongLine {
+  static constexpr int kMaxSegments = 100;
+  // Segments hold up to 255 characters when read; the check pass's repairs may lengthen them,
+  // so each keeps room to grow without allocating per line.
+  static constexpr std::size_t kSegmentCapacity = 255;
+
+  LongLine() {
+    for (std::string& segment : segments) segment.reserve(2 * kSegmentCapacity);
+  }
+
+  std::array<std::string, kMaxSegments + 1> segments;  // 1-based; segments[1] is the current line
+  int32_t segmentCount = 1;
+  bool lineOverflow = false;
+
+  std::string& current() { return segments[1]; }
+};
+
+void readSourceLine(ProgramState& s);   // form A: segments of 251
+void readCheckLine(ProgramState& s);    // form B: segments of 226
+void readCountedLine(ProgramState& s);  // form C: segments of 250, empty lines kept
+void writeLongLine(ProgramState& s);
+void readNextTextLine(ProgramState& s);
+
+void stripLeadingBlanks(ProgramState& s);
+void takeFirstWord(ProgramState& s);
+void dropFirstWord(ProgramState& s);
+void cutFirstWord(ProgramState& s);
+
+}  // namespace kelvoran

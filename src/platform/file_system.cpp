@@ -1,0 +1,124 @@
+// POSIX directories, names and file operations behind FileSystem.
+#include "platform/file_system.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/io_error.h"
+#include "platform/temp_files.h"
+
+namespace kelvoran {
+namespace {
+
+char upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (upper(a[i]) != upper(b[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+void FileSystem::failOperation(long n) {
+  failAt_ = n > 0 ? operations_ + n : 0;
+}
+
+bool FileSystem::injectFault(IoOp) {
+  ++operations_;
+  return failAt_ != 0 && operations_ == failAt_;
+}
+
+std::string FileSystem::currentDirectory() const {
+  std::string buf(4096, '\0');
+  while (getcwd(buf.data(), buf.size()) == nullptr) {
+    if (errno != ERANGE) throw FatalIoError{errno, "current directory"};
+    buf.resize(buf.size() * 2);
+  }
+  buf.resize(buf.find('\0'));
+  return buf;
+}
+
+bool FileSystem::changeDirectory(const std::string& path) {
+  return chdir(path.c_str()) == 0;
+}
+
+std::optional<std::string> FileSystem::homeDirectory() const {
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0') return std::nullopt;
+  return std::string(home);
+}
+
+bool FileSystem::listDirectory(std::vector<DirEntry>& entries) const {
+  entries.clear();
+  DIR* dir = opendir(".");
+  if (dir == nullptr) return false;
+  const bool atRoot = currentDirectory() == "/";
+  while (dirent* d = readdir(dir)) {
+    std::string name = d->d_name;
+    if (name == "." || (name == ".." && atRoot)) continue;
+    struct stat st;
+    if (stat(name.c_str(), &st) != 0 && lstat(name.c_str(), &st) != 0) continue;
+    entries.push_back(DirEntry{name, S_ISDIR(st.st_mode), S_ISREG(st.st_mode)});
+  }
+  closedir(dir);
+  return true;
+}
+
+std::string FileSystem::resolveName(const std::string& path) const {
+  if (exists(path)) return path;
+  const size_t slash = path.rfind('/');
+  const std::string dirPart = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  DIR* dir = opendir(dirPart.c_str());
+  if (dir == nullptr) return path;
+  std::string found;
+  while (dirent* d = readdir(dir)) {
+    if (equalsIgnoringCase(d->d_name, base)) {
+      found = d->d_name;
+      break;
+    }
+  }
+  closedir(dir);
+  if (found.empty()) return path;
+  return slash == std::string::npos ? found : dirPart + found;
+}
+
+bool FileSystem::exists(const std::string& path) const {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+bool FileSystem::isRegularFile(const std::string& path) const {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string FileSystem::absolutePath(const std::string& path) const {
+  if (!path.empty() && path[0] == '/') return path;
+  const std::string cwd = currentDirectory();
+  return cwd == "/" ? "/" + path : cwd + "/" + path;
+}
+
+void FileSystem::remove(const std::string& path) {
+  if (injectFault(IoOp::Delete)) throw FatalIoError{kInjectedError, path};
+  const std::string absolute = absolutePath(path);
+  if (unlink(path.c_str()) != 0) throw FatalIoError{errno, path};
+  unregisterTempFile(absolute);
+}
+
+void FileSystem::rename(const std::string& from, const std::string& to) {
+  if (injectFault(IoOp::Rename)) throw FatalIoError{kInjectedError, from};
+  const std::string absolute = absolutePath(from);
+  if (::rename(from.c_str(), to.c_str()) != 0) throw FatalIoError{errno, from};
+  unregisterTempFile(absolute);
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,57 @@
+// FileSystem: the current directory, directory listing, case-blind name lookup, delete and
+// rename, mapped onto POSIX. DOS names have one case and one point; POSIX names have neither
+// rule, and this is the one place that bridges the two. A test mode makes the n-th file
+// operation fail, so that every failure path can be driven.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelvoran {
+
+enum class IoOp { Open, Read, Write, Close, Delete, Rename };
+
+struct DirEntry {
+  std::string name;
+  bool isDirectory = false;
+  bool isRegular = false;
+};
+
+class FileSystem {
+ public:
+  // Test mode: the n-th counted operation from now on fails (1 = the next one); 0 turns it off.
+  void failOperation(long n);
+  long operationCount() const { return operations_; }
+  // Counts one operation; true when the test mode says this one fails.
+  bool injectFault(IoOp op);
+  // The errno that an injected failure reports.
+  static constexpr int kInjectedError = 5;
+
+  std::string currentDirectory() const;
+  bool changeDirectory(const std::string& path);
+  std::optional<std::string> homeDirectory() const;
+
+  // The entries of the current directory, "." left out, ".." left out in "/". False when the
+  // directory cannot be read (entries then holds nothing).
+  bool listDirectory(std::vector<DirEntry>& entries) const;
+
+  // The name under which path exists: path itself when it exists as given, else an entry of its
+  // directory whose name equals the last component without regard to ASCII case; path when
+  // none does.
+  std::string resolveName(const std::string& path) const;
+  bool exists(const std::string& path) const;
+  bool isRegularFile(const std::string& path) const;
+  std::string absolutePath(const std::string& path) const;
+
+  // Both throw FatalIoError on failure.
+  void remove(const std::string& path);
+  void rename(const std::string& from, const std::string& to);
+
+ private:
+  long failAt_ = 0;
+  long operations_ = 0;
+};
+
+}  // namespace kelvoran

@@ -1,0 +1,86 @@
+// Parsing the key notation and feeding its keys to the console.
+#include "platform/scripted.h"
+
+#include <map>
+
+namespace kelvoran {
+namespace {
+
+const std::map<std::string, std::vector<int>, std::less<>>& namedKeys() {
+  static const std::map<std::string, std::vector<int>, std::less<>> keys = [] {
+    std::map<std::string, std::vector<int>, std::less<>> m = {
+        {"Enter", {13}},        {"Esc", {27}},      {"Bksp", {8}},     {"Tab", {9}},
+        {"Space", {32}},        {"lt", {'<'}},      {"Up", {0, 72}},   {"Down", {0, 80}},
+        {"Left", {0, 75}},      {"Right", {0, 77}}, {"Home", {0, 71}}, {"End", {0, 79}},
+        {"PgUp", {0, 73}},      {"PgDn", {0, 81}},  {"Ins", {0, 82}},  {"Del", {0, 83}},
+        {"Screen", {kSnapshot}}};
+    for (int f = 1; f <= 10; ++f) m["F" + std::to_string(f)] = {0, 58 + f};
+    return m;
+  }();
+  return keys;
+}
+
+}  // namespace
+
+std::vector<int> parseKeyScript(std::string_view script) {
+  std::vector<int> keys;
+  for (size_t i = 0; i < script.size(); ++i) {
+    const char c = script[i];
+    if (c == '\n' || c == '\r') continue;
+    if (c != '<') {
+      keys.push_back(static_cast<uint8_t>(c));
+      continue;
+    }
+    const size_t close = script.find('>', i);
+    if (close == std::string_view::npos)
+      throw std::invalid_argument("unclosed < in key script at " + std::to_string(i));
+    const std::string_view name = script.substr(i + 1, close - i - 1);
+    if (name.size() == 3 && name[0] == 'x') {
+      keys.push_back(std::stoi(std::string(name.substr(1)), nullptr, 16));
+    } else {
+      const auto found = namedKeys().find(name);
+      if (found == namedKeys().end())
+        throw std::invalid_argument("unknown key <" + std::string(name) + ">");
+      keys.insert(keys.end(), found->second.begin(), found->second.end());
+    }
+    i = close;
+  }
+  return keys;
+}
+
+void ScriptedConsole::present(const ScreenBuffer& screen) {
+  ++presents_;
+  last_ = screen.text();
+}
+
+uint8_t ScriptedConsole::nextByte() {
+  while (next_ < keys_.size() && keys_[next_] == kSnapshot) {
+    snapshots_.push_back(last_);
+    ++next_;
+  }
+  if (next_ >= keys_.size())
+    throw ScriptExhausted("the key script ran out after " + std::to_string(next_) +
+                          " keys while the program waits for a key; the screen:\n" + last_);
+  return static_cast<uint8_t>(keys_[next_++]);
+}
+
+size_t ScriptedConsole::keysLeft() const {
+  size_t n = 0;
+  for (size_t i = next_; i < keys_.size(); ++i)
+    if (keys_[i] != kSnapshot) ++n;
+  return n;
+}
+
+}  // namespace kelvoran
+
+namespace kelvoran {
+
+void ScriptedConsole::finish(const ScreenBuffer& screen) {
+  last_ = screen.text();
+  while (next_ < keys_.size() && keys_[next_] == kSnapshot) {
+    snapshots_.push_back(last_);
+    ++next_;
+  }
+}
+
+}  // namespace kelvoran

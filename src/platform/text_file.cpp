@@ -1,0 +1,237 @@
+// Buffered DOS text streams on POSIX file descriptors.
+#include "platform/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+#include "platform/io_error.h"
+#include "platform/temp_files.h"
+
+namespace kelvoran {
+namespace {
+constexpr size_t kBufferSize = 64 * 1024;
+}
+
+TextFile::~TextFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool TextFile::openFd(int flags, bool readOnlyRegular) {
+  close();
+  if (fs_.injectFault(IoOp::Open)) {
+    errno = FileSystem::kInjectedError;
+    return false;
+  }
+  const std::string name = fs_.resolveName(path_);
+  if (readOnlyRegular) {
+    // A directory or FIFO carrying the name is a file that cannot be opened, never a blocked read.
+    int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      errno = EISDIR;
+      return false;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    fd_ = fd;
+    mode_ = Mode::Read;
+  } else {
+    struct stat st;
+    if (stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      errno = EISDIR;
+      return false;
+    }
+    fd_ = ::open(name.c_str(), flags | O_CLOEXEC, 0644);
+    if (fd_ < 0) return false;
+    mode_ = Mode::Write;
+  }
+  path_ = name;
+  if (buf_.empty()) buf_.resize(kBufferSize);
+  pos_ = end_ = 0;
+  return true;
+}
+
+bool TextFile::tryOpenRead() {
+  return openFd(O_RDONLY, true);
+}
+
+void TextFile::openRead() {
+  if (!tryOpenRead()) throw FatalIoError{errno, path_};
+}
+
+bool TextFile::tryCreate() {
+  return openFd(O_WRONLY | O_CREAT | O_TRUNC, false);
+}
+
+void TextFile::create() {
+  if (!tryCreate()) throw FatalIoError{errno, path_};
+}
+
+void TextFile::openAppend() {
+  if (!openFd(O_WRONLY | O_APPEND, false)) throw FatalIoError{errno, path_};
+}
+
+void TextFile::createFresh(const std::string& dir) {
+  close();
+  if (fs_.injectFault(IoOp::Open)) throw FatalIoError{FileSystem::kInjectedError, dir};
+  std::random_device seed;
+  std::mt19937 random(seed());
+  const std::string prefix = (dir.empty() || dir == "/" ? dir : dir + "/") + ".kelvoran-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = prefix + std::to_string(random() % 1000000000u) + ".tmp";
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      throw FatalIoError{errno, name};
+    }
+    registerTempFile(fs_.absolutePath(name));
+    fd_ = fd;
+    mode_ = Mode::Write;
+    path_ = name;
+    if (buf_.empty()) buf_.resize(kBufferSize);
+    pos_ = end_ = 0;
+    return;
+  }
+  throw FatalIoError{EEXIST, prefix};
+}
+
+void TextFile::close() {
+  if (fd_ < 0) return;
+  if (mode_ == Mode::Write) flush();
+  const int fd = fd_;
+  fd_ = -1;
+  mode_ = Mode::Closed;
+  const bool injected = fs_.injectFault(IoOp::Close);
+  if (::close(fd) != 0) throw FatalIoError{errno, path_};
+  if (injected) throw FatalIoError{FileSystem::kInjectedError, path_};
+}
+
+void TextFile::closeSynced() {
+  if (fd_ < 0) return;
+  flush();
+  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, path_};
+  if (fsync(fd_) != 0) throw FatalIoError{errno, path_};
+  close();
+}
+
+void TextFile::requireMode(Mode mode) {
+  if (mode_ != mode) throw FatalIoError{kFileNotOpen, path_};
+}
+
+bool TextFile::fill() {
+  if (pos_ < end_) return true;
+  requireMode(Mode::Read);
+  if (fs_.injectFault(IoOp::Read)) throw FatalIoError{FileSystem::kInjectedError, path_};
+  ssize_t n;
+  do {
+    n = ::read(fd_, buf_.data(), buf_.size());
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) throw FatalIoError{errno, path_};
+  pos_ = 0;
+  end_ = static_cast<size_t>(n);
+  return n > 0;
+}
+
+bool TextFile::eof() {
+  if (!fill()) return true;
+  return static_cast<uint8_t>(buf_[pos_]) == kCtrlZ;
+}
+
+bool TextFile::eoln() {
+  if (!fill()) return true;
+  const auto c = static_cast<uint8_t>(buf_[pos_]);
+  return c == kCR || c == kCtrlZ;
+}
+
+uint8_t TextFile::readChar() {
+  if (!fill()) return kCtrlZ;
+  return static_cast<uint8_t>(buf_[pos_++]);
+}
+
+int TextFile::peek() {
+  if (!fill()) return -1;
+  return static_cast<uint8_t>(buf_[pos_]);
+}
+
+std::string_view TextFile::available() {
+  if (!fill()) return {};
+  return std::string_view(buf_.data() + pos_, end_ - pos_);
+}
+
+void TextFile::skipLine() {
+  for (;;) {
+    if (!fill()) return;
+    const char* start = buf_.data() + pos_;
+    const size_t avail = end_ - pos_;
+    const void* cr = memchr(start, kCR, avail);
+    const void* z = memchr(start, kCtrlZ, avail);
+    if (z != nullptr && (cr == nullptr || z < cr)) {
+      pos_ += static_cast<const char*>(z) - start;
+      return;
+    }
+    if (cr == nullptr) {
+      pos_ = end_;
+      continue;
+    }
+    pos_ += static_cast<const char*>(cr) - start + 1;
+    if (fill() && buf_[pos_] == static_cast<char>(kLF)) ++pos_;
+    return;
+  }
+}
+
+void TextFile::readLine(std::string& out, size_t capacity) {
+  out.clear();
+  for (;;) {
+    if (!fill()) return;
+    const char* start = buf_.data() + pos_;
+    size_t len = 0;
+    const size_t avail = end_ - pos_;
+    while (len < avail && start[len] != static_cast<char>(kCR) &&
+           start[len] != static_cast<char>(kCtrlZ))
+      ++len;
+    if (out.size() < capacity) out.append(start, std::min(len, capacity - out.size()));
+    pos_ += len;
+    if (len < avail) break;
+  }
+  skipLine();
+}
+
+void TextFile::write(std::string_view text) {
+  requireMode(Mode::Write);
+  while (!text.empty()) {
+    if (end_ == buf_.size()) flush();
+    const size_t n = std::min(text.size(), buf_.size() - end_);
+    memcpy(buf_.data() + end_, text.data(), n);
+    end_ += n;
+    text.remove_prefix(n);
+  }
+}
+
+void TextFile::writeChar(char c) {
+  requireMode(Mode::Write);
+  if (end_ == buf_.size()) flush();
+  buf_[end_++] = c;
+}
+
+void TextFile::flush() {
+  if (end_ == 0) return;
+  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, path_};
+  size_t done = 0;
+  while (done < end_) {
+    const ssize_t n = ::write(fd_, buf_.data() + done, end_ - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw FatalIoError{errno, path_};
+    }
+    done += static_cast<size_t>(n);
+  }
+  end_ = 0;
+}
+
+}  // namespace kelvoran

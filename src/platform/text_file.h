@@ -1,0 +1,91 @@
+// TextFile: the DOS text stream every file of the program is read and written through. A line
+// ends at a carriage return (a line feed right behind it belongs to the line end; any other line
+// feed is an ordinary character); the text ends at the physical end or in front of the first
+// Ctrl-Z; lines are written with CR LF. Buffered: no system call per character.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace kelvoran {
+
+class TextFile {
+ public:
+  static constexpr uint8_t kCtrlZ = 26;
+  static constexpr uint8_t kCR = 13;
+  static constexpr uint8_t kLF = 10;
+
+  explicit TextFile(FileSystem& fs) : fs_(fs) {}
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  // Binds the stream to a name (relative to the current directory, or absolute); the name is
+  // looked up without regard to case when the stream is opened.
+  void bind(std::string path) { path_ = std::move(path); }
+  const std::string& path() const { return path_; }
+
+  // Opens for reading; only regular files open. The try forms answer failure with false, the
+  // others throw FatalIoError.
+  bool tryOpenRead();
+  void openRead();
+  bool tryCreate();
+  void create();
+  void openAppend();
+  // Creates a new file under a fresh name in dir that no file has yet, binds the stream to it and
+  // registers it as a temporary file until it is renamed or deleted.
+  void createFresh(const std::string& dir);
+  // Closing a stream that is not open does nothing.
+  void close();
+  // Flushes, syncs to the disk and closes: for output that will replace a user's file.
+  void closeSynced();
+  bool isOpen() const { return fd_ >= 0; }
+
+  // The end-of-text test: true when the next character is a Ctrl-Z or there is none.
+  bool eof();
+  // The end-of-line test: true at a carriage return or at the end of the text.
+  bool eoln();
+  // The next character; at the physical end 26, consuming nothing. A Ctrl-Z is returned (and
+  // passed) like any other character.
+  uint8_t readChar();
+  // The next character without consuming it; -1 at the physical end.
+  int peek();
+  // The characters buffered from the read position on (refilled when empty; empty at the
+  // physical end), and consuming n of them: for readers that scan a line in bulk.
+  std::string_view available();
+  void consume(size_t n) { pos_ += n; }
+  // Passes over everything up to and including the next carriage return and a line feed
+  // directly behind it; at the end of the text it passes over nothing.
+  void skipLine();
+  // Reads a line, keeping its first capacity characters; the rest of the line is skipped. At the
+  // end of the text the line is empty.
+  void readLine(std::string& out, size_t capacity);
+
+  void write(std::string_view text);
+  void writeChar(char c);
+  void writeLineEnd() { write("\r\n"); }
+  void writeLine(std::string_view text) {
+    write(text);
+    writeLineEnd();
+  }
+
+ private:
+  enum class Mode { Closed, Read, Write };
+  bool openFd(int flags, bool readOnlyRegular);
+  void requireMode(Mode mode);
+  bool fill();  // false at the physical end
+  void flush();
+
+  FileSystem& fs_;
+  std::string path_;
+  int fd_ = -1;
+  Mode mode_ = Mode::Closed;
+  std::vector<char> buf_;
+  size_t pos_ = 0, end_ = 0;
+};
+
+}  // namespace kelvoran

@@ -1,0 +1,84 @@
+// Temporary directories and scripted program states for the tests.
+#include "test_support.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "data/message_table.h"
+
+namespace kelvoran::test {
+
+namespace fs = std::filesystem;
+
+fs::path shareDir() {
+  return fs::path(KELVORAN_SOURCE_DIR) / "share";
+}
+
+TempDir::TempDir() : previous_(fs::current_path()) {
+  std::random_device seed;
+  for (;;) {
+    path_ = fs::temp_directory_path() / ("kelvoran-test-" + std::to_string(seed()));
+    if (fs::create_directory(path_)) break;
+  }
+  path_ = fs::canonical(path_);
+  fs::current_path(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  fs::current_path(previous_, ignored);
+  if (!keep_) fs::remove_all(path_, ignored);
+}
+
+void TempDir::write(const std::string& name, std::string_view bytes) const {
+  const fs::path target = path_ / name;
+  fs::create_directories(target.parent_path());
+  std::ofstream out(target, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string TempDir::read(const std::string& name) const {
+  std::ifstream in(path_ / name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool TempDir::exists(const std::string& name) const {
+  return fs::exists(path_ / name);
+}
+
+void TempDir::addReferenceFiles() const {
+  for (const char* name : {"messages.txt", "orphd.str", "bible.tob", "bible.tov"})
+    fs::copy_file(shareDir() / name, path_ / name, fs::copy_options::overwrite_existing);
+}
+
+TestProgram::TestProgram(std::string_view keys) {
+  setKeys(keys);
+}
+
+void TestProgram::setKeys(std::string_view keys) {
+  script_ = std::make_unique<ScriptedConsole>(keys);
+  console_ = std::make_unique<Console>(*script_);
+  state_ = std::make_unique<ProgramState>(*console_, files_, clock_);
+}
+
+void TestProgram::loadMessages() {
+  if (!dir_.exists("messages.txt"))
+    fs::copy_file(shareDir() / "messages.txt", dir_.path() / "messages.txt");
+  loadMessageTable(*state_);
+}
+
+std::string trimRight(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string TestProgram::row(int screenRow) const {
+  return trimRight(console_->screen().rowText(screenRow));
+}
+
+}  // namespace kelvoran::test

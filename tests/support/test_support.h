@@ -1,0 +1,70 @@
+// What the tests share: a temporary directory that is the current one while a test runs, and a
+// whole program state on a scripted console, a real file system and a fixed clock.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/program_state.h"
+#include "platform/scripted.h"
+
+namespace kelvoran::test {
+
+// The date and time every test's job log header shows: 5.3.2003, 9:07.
+inline constexpr DateTime kTestTime{5, 3, 2003, 9, 7};
+
+std::filesystem::path shareDir();
+
+// A fresh directory, made current for its lifetime; the previous one is restored after.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  void write(const std::string& name, std::string_view bytes) const;
+  std::string read(const std::string& name) const;
+  bool exists(const std::string& name) const;
+  // Copies the four reference files of share/ into the directory.
+  void addReferenceFiles() const;
+  // Keeps the directory after the test (to look at a failure).
+  void keep() { keep_ = true; }
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path previous_;
+  bool keep_ = false;
+};
+
+// A program state on a scripted console in a TempDir, with the messages loaded from share/
+// when wanted.
+class TestProgram {
+ public:
+  explicit TestProgram(std::string_view keys = "");
+
+  // Loads messages.txt from share/ into the state (with programDir the temp directory).
+  void loadMessages();
+  void setKeys(std::string_view keys);
+  ProgramState& state() { return *state_; }
+  ScriptedConsole& keys() { return *script_; }
+  ScreenBuffer& screen() { return console_->screen(); }
+  TempDir& dir() { return dir_; }
+  // The screen row's text with trailing blanks removed.
+  std::string row(int screenRow) const;
+
+ private:
+  TempDir dir_;
+  FileSystem files_;
+  FixedClock clock_{kTestTime};
+  std::unique_ptr<ScriptedConsole> script_;
+  std::unique_ptr<Console> console_;
+  std::unique_ptr<ProgramState> state_;
+};
+
+std::string trimRight(std::string text);
+
+}  // namespace kelvoran::test

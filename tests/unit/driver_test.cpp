@@ -1,0 +1,87 @@
+// Start-up and the end of the run: the frame, the missing-file screen, the intro, the notice on
+// a missing standard table, the farewell.
+#include "app/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/program_state.h"
+#include "app/screen.h"
+#include "test_support.h"
+
+namespace kelvoran {
+namespace {
+
+TEST(Driver, TheTitleFrameFillsRowsOneTo24) {
+  test::TestProgram program;
+  ProgramState& s = program.state();
+  drawTitleFrame(s);
+  const ScreenBuffer& screen = program.screen();
+  const std::string title = screen.rowText(1);
+  EXPECT_EQ(title[0], ' ');
+  EXPECT_NE(title.find("Kelvoran"), std::string::npos);
+  EXPECT_NE(title.find("V2.10"), std::string::npos);
+  auto times = [](int n, const char* s) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  EXPECT_EQ(screen.rowText(2), "/" + times(78, "\u2550") + "\\");
+  EXPECT_EQ(screen.rowText(3), "\u2551" + std::string(78, ' ') + "\u2551");
+  EXPECT_EQ(screen.rowText(5), "+" + times(78, "\u2500") + "+");
+  EXPECT_EQ(screen.rowText(7), "+" + times(78, "\u2500") + "+");
+  EXPECT_EQ(screen.rowText(23), "\u2551" + std::string(78, ' ') + "\u2551");
+  EXPECT_EQ(screen.rowText(24), "\\" + times(78, "\u2550") + "/");
+  EXPECT_EQ(program.row(25), "");
+  EXPECT_EQ(screen.rowForeground(1), std::string(80, '0'));
+  EXPECT_EQ(screen.rowBackground(1), std::string(80, '7'));
+  EXPECT_EQ(screen.rowForeground(12), std::string(80, 'F'));
+  EXPECT_EQ(screen.cursorRow(), 25);
+  EXPECT_EQ(screen.cursorCol(), 1);
+  EXPECT_EQ(s.console.screen().fg(), 15);
+}
+
+TEST(Driver, TheMissingFileScreenNamesTheFirstMissingFile) {
+  struct Case {
+    std::vector<const char*> present;
+    const char* named;
+  } cases[] = {
+      {{}, "messages.txt"},
+      {{"orphd.str"}, "messages.txt"},
+      {{"messages.txt"}, "orphd.str"},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram program("x");
+    for (const char* name : c.present)
+      std::filesystem::copy_file(test::shareDir() / name, program.dir().path() / name);
+    EXPECT_EQ(runProgram(program.state()), 0);
+    EXPECT_EQ(program.row(1),
+              std::string(" The file ") + c.named + " is missing in the program directory");
+    EXPECT_EQ(program.row(2), " Please restore this file from the Kelvoran Zipfile.");
+    EXPECT_EQ(program.row(3), " See README.HTML for more details");
+    EXPECT_EQ(program.row(4), " Press any key");
+    EXPECT_EQ(program.keys().keysLeft(), 0u);
+  }
+}
+
+TEST(Driver, AMissingBookTableIsNoticedAfterTheIntroThenTheFarewellFollows) {
+  test::TestProgram program("<Screen>a<Screen>b<Screen>c");
+  program.dir().addReferenceFiles();
+  std::filesystem::remove(program.dir().path() / "bible.tob");
+  ProgramState& s = program.state();
+  EXPECT_EQ(runProgram(s), 0);
+  program.keys().finish(program.screen());
+  const auto& shots = program.keys().snapshots();
+  ASSERT_EQ(shots.size(), 3u);
+  EXPECT_NE(shots[0].find(std::string(s.msg(4))), std::string::npos);
+  EXPECT_NE(shots[1].find(std::string(s.msg(50))), std::string::npos);
+  EXPECT_NE(shots[1].find(std::string(s.msg(37)) + std::string(s.msg(3))), std::string::npos);
+  EXPECT_EQ(program.row(1), test::trimRight(std::string(s.msg(51))));
+  EXPECT_EQ(program.row(8), " Version number: V2.10.2");
+  EXPECT_EQ(program.row(10), test::trimRight(std::string(s.msg(3))));
+  EXPECT_EQ(program.row(11), " und tschuess...");
+}
+
+}  // namespace
+}  // namespace kelvoran

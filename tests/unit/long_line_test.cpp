@@ -1,0 +1,187 @@
+// The three reader forms, the writer and the word operations of the long line.
+#include "convert/long_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "test_support.h"
+
+namespace kelvoran {
+namespace {
+
+enum class Form { A, B, C };
+
+struct Read {
+  std::vector<size_t> segmentSizes;
+  bool overflow;
+  std::string firstSegment;
+};
+
+// Reads `reads` lines of bytes in one form and describes each.
+std::vector<Read> readAll(const std::string& bytes, Form form, int reads) {
+  test::TestProgram program;
+  program.dir().write("in.txt", bytes);
+  ProgramState& s = program.state();
+  s.jobFiles.sourceFile.bind("in.txt");
+  s.jobFiles.sourceFile.openRead();
+  std::vector<Read> result;
+  for (int i = 0; i < reads; ++i) {
+    if (form == Form::A) readSourceLine(s);
+    if (form == Form::B) readCheckLine(s);
+    if (form == Form::C) readCountedLine(s);
+    Read r{{}, s.longLine.lineOverflow, s.longLine.segments[1]};
+    for (int k = 1; k <= s.longLine.segmentCount; ++k)
+      r.segmentSizes.push_back(s.longLine.segments[k].size());
+    result.push_back(r);
+  }
+  return result;
+}
+
+TEST(LongLine, SegmentSizesAndOverflowOfEachForm) {
+  const std::string x600(600, 'x');
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Form form;
+    std::vector<size_t> sizes;
+    bool overflow;
+  } cases[] = {
+      {"600 A", x600 + "\r\n", Form::A, {251, 251, 98}, false},
+      {"600 B", x600 + "\r\n", Form::B, {226, 226, 148}, false},
+      {"600 C", x600 + "\r\n", Form::C, {250, 250, 100}, false},
+      {"exactly 251 A", std::string(251, 'x') + "\r\n", Form::A, {251, 0}, false},
+      {"exactly 250 C", std::string(250, 'x') + "\r\n", Form::C, {250, 0}, false},
+      {"25100 A", std::string(25100, 'x') + "\r\n", Form::A, std::vector<size_t>(100, 251), true},
+      {"22600 B", std::string(22600, 'x') + "\r\n", Form::B, std::vector<size_t>(100, 226), true},
+      {"25000 C", std::string(25000, 'x') + "\r\n", Form::C, std::vector<size_t>(100, 250), true},
+      {"25099 A", std::string(25099, 'x') + "\r\n", Form::A,
+       [] {
+         std::vector<size_t> v(100, 251);
+         v.back() = 250;
+         return v;
+       }(),
+       false},
+  };
+  for (const Case& c : cases) {
+    const Read r = readAll(c.bytes, c.form, 1)[0];
+    EXPECT_EQ(r.segmentSizes, c.sizes) << c.name;
+    EXPECT_EQ(r.overflow, c.overflow) << c.name;
+  }
+}
+
+TEST(LongLine, OneCharacterMoreThanTheLimitIsSkippedWithTheLineEnd) {
+  const auto reads = readAll(std::string(25101, 'x') + "y\r\nnext\r\n", Form::A, 2);
+  EXPECT_TRUE(reads[0].overflow);
+  EXPECT_EQ(reads[1].firstSegment, "next");
+}
+
+TEST(LongLine, EmptyLinesAndTheEndOfTheFileInEachForm) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Form form;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"A gathers past one empty line", "\r\nabc\r\nz", Form::A, {"abc", "z"}},
+      {"A on two empty lines", "\r\n\r\nabc\r\n", Form::A, {"", "abc"}},
+      {"C keeps an empty line", "\r\nabc\r\n", Form::C, {"", "abc"}},
+      {"A at the physical end", "abc", Form::A, {"abc", "\x1a"}},
+      {"B at the physical end", "", Form::B, {"\x1a", "\x1a"}},
+      {"C at the physical end", "abc", Form::C, {"abc", ""}},
+      {"A takes a Ctrl-Z with text behind it",
+       "a\x1a"
+       "bc\r\nd",
+       Form::A,
+       {"a",
+        "\x1a"
+        "bc"}},
+      {"C stops in front of a Ctrl-Z",
+       "\x1a"
+       "bc\r\n",
+       Form::C,
+       {"", ""}},
+      {"a lone line feed is a character", "abc\ndef\r\nx", Form::A, {"abc\ndef", "x"}},
+      {"A keeps a lone carriage return of an empty line", "\rabc\r\n", Form::A, {"\rabc", "\x1a"}},
+  };
+  for (const Case& c : cases) {
+    const auto reads = readAll(c.bytes, c.form, static_cast<int>(c.lines.size()));
+    for (size_t i = 0; i < c.lines.size(); ++i)
+      EXPECT_EQ(reads[i].firstSegment, c.lines[i]) << c.name << ", read " << i + 1;
+  }
+}
+
+TEST(LongLine, WriteLongLineWritesTheLineAsHeld) {
+  test::TestProgram program;
+  const std::string line = std::string(600, 'x') + "end";
+  program.dir().write("in.txt", line + "\r\nshort\r\n");
+  ProgramState& s = program.state();
+  s.jobFiles.sourceFile.bind("in.txt");
+  s.jobFiles.sourceFile.openRead();
+  s.jobFiles.expFile.bind("out.txt");
+  s.jobFiles.expFile.create();
+  readSourceLine(s);
+  writeLongLine(s);
+  writeLongLine(s);
+  readSourceLine(s);
+  writeLongLine(s);
+  s.jobFiles.expFile.close();
+  EXPECT_EQ(program.dir().read("out.txt"), line + "\r\n" + line + "\r\nshort\r\n");
+}
+
+TEST(LongLine, WordOperationsOnTheCurrentLine) {
+  struct Case {
+    const char* line;
+    const char* taken;
+    const char* afterDrop;
+    const char* afterCut;
+  } cases[] = {
+      {"12 In the beginning", "12", "In the beginning", "In the beginning"},
+      {"Amen", "Amen", "Amen", ""},
+      {"5", "5", "5", ""},
+      {"", "", "", ""},
+      {" lead", "", "lead", "lead"},
+      {"7  two", "7", " two", " two"},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram program;
+    ProgramState& s = program.state();
+    s.longLine.current() = c.line;
+    takeFirstWord(s);
+    EXPECT_EQ(s.firstToken, c.taken) << c.line;
+    dropFirstWord(s);
+    EXPECT_EQ(s.longLine.current(), c.afterDrop) << c.line;
+    s.longLine.current() = c.line;
+    s.firstToken.clear();
+    cutFirstWord(s);
+    EXPECT_EQ(s.firstToken, c.taken) << c.line;
+    EXPECT_EQ(s.longLine.current(), c.afterCut) << c.line;
+  }
+}
+
+TEST(LongLine, StripLeadingBlanksKeepsATab) {
+  test::TestProgram program;
+  ProgramState& s = program.state();
+  for (auto [line, stripped] : {std::pair{"   x y", "x y"}, {"\t x", "\t x"}, {"    ", ""}}) {
+    s.longLine.current() = line;
+    stripLeadingBlanks(s);
+    EXPECT_EQ(s.longLine.current(), stripped) << line;
+  }
+}
+
+TEST(LongLine, ReadNextTextLineSkipsBlankLinesAndLooksAtSegmentOneOnly) {
+  const std::string blanks251(251, ' ');
+  test::TestProgram program;
+  program.dir().write("in.txt", "\r\n   \r\n" + blanks251 + "tail\r\n  text\r\n\r\n");
+  ProgramState& s = program.state();
+  s.jobFiles.sourceFile.bind("in.txt");
+  s.jobFiles.sourceFile.openRead();
+  readNextTextLine(s);
+  EXPECT_EQ(s.longLine.current(), "text");
+  readNextTextLine(s);
+  EXPECT_EQ(s.longLine.current(), "");
+  EXPECT_TRUE(s.jobFiles.sourceFile.eof());
+}
+
+}  // namespace
+}  // namespace kelvoran

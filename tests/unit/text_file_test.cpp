@@ -1,0 +1,138 @@
+// The DOS text stream: line ends, Ctrl-Z, capacities, reading past the end, regular files only.
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <vector>
+
+#include "platform/io_error.h"
+#include "test_support.h"
+
+namespace kelvoran {
+namespace {
+
+std::vector<std::string> readLines(const std::string& bytes, size_t capacity, int count) {
+  test::TempDir dir;
+  dir.write("t.txt", bytes);
+  FileSystem fs;
+  TextFile f(fs);
+  f.bind("t.txt");
+  f.openRead();
+  std::vector<std::string> lines;
+  std::string line;
+  for (int i = 0; i < count; ++i) {
+    f.readLine(line, capacity);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(TextFile, ReadsLinesByTheDosRules) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    size_t capacity;
+    Lines lines;
+  } cases[] = {
+      {"crlf", "ab\r\ncd\r\n", 255, {"ab", "cd", "", ""}},
+      {"lone cr", "ab\rcd", 255, {"ab", "cd", "", ""}},
+      {"lone lf is a character", "ab\ncd\r\nx", 255, {"ab\ncd", "x", "", ""}},
+      {"cr cr lf", "a\r\r\nb", 255, {"a", "", "b", ""}},
+      {"ctrl-z ends the text",
+       "ab\r\ncd\x1a"
+       "ef\r\n",
+       255,
+       {"ab", "cd", "", ""}},
+      {"capacity keeps the first characters", "abcdef\r\ngh", 3, {"abc", "gh", "", ""}},
+      {"empty file", "", 255, {"", "", "", ""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(readLines(c.bytes, c.capacity, 4), c.lines) << c.name;
+}
+
+TEST(TextFile, CtrlZIsTheEndOfTextYetReadCharPassesIt) {
+  test::TempDir dir;
+  dir.write("t.txt", std::string("a\x1a"
+                                 "b",
+                                 3));
+  FileSystem fs;
+  TextFile f(fs);
+  f.bind("t.txt");
+  f.openRead();
+  EXPECT_FALSE(f.eof());
+  EXPECT_EQ(f.readChar(), 'a');
+  EXPECT_TRUE(f.eof());
+  EXPECT_TRUE(f.eoln());
+  EXPECT_EQ(f.readChar(), 26);
+  EXPECT_FALSE(f.eof());
+  EXPECT_EQ(f.readChar(), 'b');
+  EXPECT_TRUE(f.eof());
+  EXPECT_EQ(f.readChar(), 26);  // the physical end: consumes nothing
+  EXPECT_EQ(f.readChar(), 26);
+  EXPECT_TRUE(f.eof());
+}
+
+TEST(TextFile, WritesLinesWithCrLfAndAppends) {
+  test::TempDir dir;
+  FileSystem fs;
+  TextFile f(fs);
+  f.bind("out.txt");
+  f.create();
+  f.writeLine("one");
+  f.write("tw");
+  f.writeChar('o');
+  f.writeLineEnd();
+  f.close();
+  f.openAppend();
+  f.writeLine("three");
+  f.close();
+  EXPECT_EQ(dir.read("out.txt"), "one\r\ntwo\r\nthree\r\n");
+}
+
+TEST(TextFile, OnlyRegularFilesOpenForReading) {
+  test::TempDir dir;
+  ASSERT_EQ(mkdir("NOTES.TXT", 0755), 0);
+  ASSERT_EQ(mkfifo("pipe.txt", 0644), 0);
+  FileSystem fs;
+  TextFile f(fs);
+  for (const char* name : {"NOTES.TXT", "pipe.txt", "missing.txt"}) {
+    f.bind(name);
+    EXPECT_FALSE(f.tryOpenRead()) << name;
+    EXPECT_FALSE(f.isOpen()) << name;
+  }
+  f.close();  // closing what is not open does nothing
+}
+
+TEST(TextFile, NamesAreFoundWithoutRegardToCase) {
+  test::TempDir dir;
+  dir.write("Genesis.txt", "x");
+  FileSystem fs;
+  TextFile f(fs);
+  f.bind("GENESIS.TXT");
+  ASSERT_TRUE(f.tryOpenRead());
+  EXPECT_EQ(f.path(), "Genesis.txt");
+}
+
+TEST(TextFile, TheNthOperationFailsInTestMode) {
+  test::TempDir dir;
+  dir.write("in.txt", "x\r\n");
+  FileSystem fs;
+  TextFile f(fs);
+  f.bind("in.txt");
+  fs.failOperation(1);
+  EXPECT_FALSE(f.tryOpenRead());
+  EXPECT_TRUE(f.tryOpenRead());
+  fs.failOperation(1);
+  std::string line;
+  EXPECT_THROW(f.readLine(line, 255), FatalIoError);
+  TextFile out(fs);
+  out.bind("out.txt");
+  out.create();
+  out.writeLine("data");
+  fs.failOperation(1);
+  EXPECT_THROW(out.close(), FatalIoError);
+}
+
+}  // namespace
+}  // namespace kelvoran

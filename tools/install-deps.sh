@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs the packages the build and the tests need, if any is missing (Debian).
+set -euo pipefail
+packages=(cmake g++ make libncurses-dev libgtest-dev tmux)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
