@@ -1,6 +1,6 @@
 // The program's entry point: builds the real platform (file system, system clock, the terminal
-// front end), runs the program, and turns a fatal I/O error into its report after the terminal
-// is restored. The program takes no arguments; everything else happens in runProgram.
+// front end) and runs the program. A fatal I/O error becomes its report once the terminal is
+// restored and the job's temporary files are removed. The program takes no arguments.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/file_system.h"
 #include "platform/io_error.h"
+#include "platform/temp_files.h"
 #include "platform/terminal.h"
 
 // Exit status when the terminal cannot be used at all (an unknown TERM).
@@ -34,6 +35,7 @@ int main() {
     return status;
   } catch (const FatalIoError& e) {
     terminal->close();
+    removeTempFilesNow();  // the user's files still stand under their own names
     std::fprintf(stderr, "%s\n", fatalIoReport(e).c_str());
     return e.code;
   }

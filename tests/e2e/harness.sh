@@ -6,6 +6,11 @@
 
 set -euo pipefail
 
+if ! command -v tmux >/dev/null; then
+  echo "tmux is not installed: the e2e runs are skipped" >&2
+  exit 77
+fi
+
 E2E_BIN=$(realpath "$1")
 E2E_SHARE=$(realpath "$2")
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
