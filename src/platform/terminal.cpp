@@ -231,22 +231,29 @@ uint8_t TerminalConsole::extended(uint8_t code) {
   return 0;
 }
 
-// Esc with more input right behind it is an Alt combination or a key sequence the terminal
-// description does not name: it becomes one key that no screen acts on, never an Esc that
-// opens a question followed by stray letters.
-bool TerminalConsole::drainEscapeSequence() {
+// What an Esc with more input right behind it is. The numeric keypad, which keypad() puts in
+// application mode, sends Esc, "O" and its character + 64 on terminals whose description does not
+// name those keys (tmux, screen). Any other sequence, and an Alt combination, is -1: one key that
+// no screen acts on, never an Esc that opens a question followed by stray letters.
+int TerminalConsole::keyAfterEscape() {
   nodelay(stdscr, TRUE);
   wint_t ch = 0;
   const int kind = get_wch(&ch);
-  if (kind == OK && (ch == L'[' || ch == L'O')) {
-    const bool controlSequence = ch == L'[';
-    while (get_wch(&ch) == OK && controlSequence && !(ch >= 0x40 && ch <= 0x7E)) {
-    }
+  int key = -1;
+  if (kind == ERR) {
+    key = 27;
   } else if (kind == KEY_CODE_YES) {
     ungetch(static_cast<int>(ch));  // a key of its own, after a plain Esc
+    key = 27;
+  } else if (ch == L'O') {
+    if (get_wch(&ch) == OK && (ch == L'M' || (ch >= L'j' && ch <= L'y')))
+      key = static_cast<int>(ch) - 64;
+  } else if (ch == L'[') {
+    while (get_wch(&ch) == OK && !(ch >= 0x40 && ch <= 0x7E)) {
+    }
   }
   nodelay(stdscr, FALSE);
-  return kind == OK;
+  return key;
 }
 
 uint8_t TerminalConsole::nextByte() {
@@ -275,7 +282,10 @@ uint8_t TerminalConsole::nextByte() {
       if (ch == KEY_BACKSPACE) return 8;
       return extended(scanCodeFor(ch));
     }
-    if (ch == 27) return drainEscapeSequence() ? extended(kOtherKey) : 27;
+    if (ch == 27) {
+      const int key = keyAfterEscape();
+      return key >= 0 ? static_cast<uint8_t>(key) : extended(kOtherKey);
+    }
     if (ch == L'\r' || ch == L'\n') return 13;
     if (ch == 127 || ch == 8) return 8;
     if (ch == 0) return extended(kOtherKey);  // Ctrl-Space: a plain 0 would start an extended key

@@ -38,7 +38,7 @@ class TerminalConsole : public ConsoleFrontEnd {
   void draw();
   void waitUntilLargeEnough();
   uint8_t extended(uint8_t code);
-  bool drainEscapeSequence();
+  int keyAfterEscape();
 
   std::optional<ScreenBuffer> last_;
   int pending_ = -1;  // the extended code behind a 0 already returned

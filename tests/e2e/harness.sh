@@ -104,7 +104,7 @@ wait_for_any() {
 
 # send KEYS: keys in the key-script notation: printable characters as they are, and <Enter>
 # <Esc> <Up> <Down> <Left> <Right> <Home> <End> <PgUp> <PgDn> <Ins> <Del> <F1>...<F10> <Bksp>
-# <Tab> <Space> <lt>; also tmux's names for keys the program does not use, as <F12>, <C-c>, <M-x>.
+# <Tab> <Space> <lt>; also tmux's names for other keys, as <F12>, <C-c>, <M-x>, <KPEnter>.
 send() {
   local keys=$1 key
   while [[ -n $keys ]]; do
@@ -113,7 +113,7 @@ send() {
         Enter) key=Enter ;; Esc) key=Escape ;; Up | Down | Left | Right | Home | End) key=${BASH_REMATCH[1]} ;;
         PgUp) key=PPage ;; PgDn) key=NPage ;; Ins) key=IC ;; Del) key=DC ;; Bksp) key=BSpace ;;
         Tab) key=Tab ;; Space) key=Space ;; lt) key='<' ;;
-        F[1-9] | F1[0-2] | [CM]-*) key=${BASH_REMATCH[1]} ;;
+        F[1-9] | F1[0-2] | [CM]-* | KP*) key=${BASH_REMATCH[1]} ;;
         *) fail "unknown key <${BASH_REMATCH[1]}> in the key script" ;;
       esac
       tmx send-keys -t kelvoran "$key"

@@ -29,6 +29,8 @@ done <<'KEYS'
 <F1> 0 59
 <F10> 0 68
 <Enter> 13
+<KPEnter> 13
+<KP5> 53
 <Esc> 27
 <Bksp> 8
 <Tab> 9
