@@ -60,8 +60,11 @@ start() {
   cat >"$E2E_DIR/run.sh" <<EOF
 trap : INT
 cd "$RUN_DIR"
+stty -g >"$E2E_DIR/modes.before"
 $term LC_ALL=C.UTF-8 sh -c 'echo \$\$ > "$E2E_DIR/pid"; exec "$E2E_BIN"' 2>"$E2E_DIR/stderr"
-echo \$? >"$E2E_DIR/status.part" && mv "$E2E_DIR/status.part" "$E2E_DIR/status"
+code=\$?
+stty -g >"$E2E_DIR/modes.after"
+echo \$code >"$E2E_DIR/status.part" && mv "$E2E_DIR/status.part" "$E2E_DIR/status"
 exec sleep 3600
 EOF
   tmx -f /dev/null new-session -d -s kelvoran -x 80 -y 25 "sh '$E2E_DIR/run.sh'"
@@ -139,10 +142,15 @@ expect_status() {
   [[ $actual == "$1" ]] || fail "exit status $actual, expected $1"
 }
 
-# The program has given the terminal back: the normal screen shows again.
+# The program has given the terminal back: the normal screen, a visible cursor, the keypad in its
+# normal mode and the terminal's modes (echo, line input) as they were before the start.
 expect_terminal_restored() {
-  [[ $(tmx display -p -t kelvoran '#{alternate_on}') == 0 ]] ||
-    fail "the terminal is still on the alternate screen"
+  local flags
+  flags=$(tmx display -p -t kelvoran '#{alternate_on} #{cursor_flag} #{keypad_cursor_flag} #{keypad_flag}')
+  [[ $flags == "0 1 0 0" ]] ||
+    fail "the terminal is not restored (alternate screen, cursor, cursor keys, keypad: $flags)"
+  cmp -s "$E2E_DIR/modes.before" "$E2E_DIR/modes.after" ||
+    fail "the terminal's modes differ from before the start"
 }
 
 # signal NAME: sends the signal to the running program.
