@@ -21,6 +21,8 @@ unset TMUX
 
 e2e_cleanup() {
   tmux -L "$E2E_SERVER" kill-server 2>/dev/null || true
+  # A killed server leaves its socket behind.
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$E2E_SERVER"
   rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT
