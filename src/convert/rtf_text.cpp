@@ -158,8 +158,8 @@ class TextConverter {
   // character is left for the loop (text, a brace with its pending code, an escape).
   void collectControlRun(uint8_t d) {
     String255& word = s_.rtfWord;
-    word = "\\";
-    word += std::string_view(reinterpret_cast<const char*>(&d), 1);
+    const char start[] = {'\\', static_cast<char>(d)};
+    word = std::string_view(start, sizeof start);
     if (!isLetter(d)) return;  // a control symbol ends right behind its character
     RunPart part = RunPart::Letters;
     while (!atLineEnd()) {
