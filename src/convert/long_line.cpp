@@ -3,6 +3,7 @@
 // character at a time with the end-of-line test after (forms A, B) or before (form C) each one.
 #include "convert/long_line.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "app/program_state.h"
@@ -14,9 +15,10 @@ constexpr char kBlank = ' ';
 
 // Length of the run at the start of text that holds no carriage return and no Ctrl-Z.
 size_t plainRun(std::string_view text) {
-  size_t n = 0;
-  while (n < text.size() && text[n] != '\r' && text[n] != '\x1a') ++n;
-  return n;
+  const void* cr = memchr(text.data(), '\r', text.size());
+  const size_t n = cr == nullptr ? text.size() : static_cast<const char*>(cr) - text.data();
+  const void* z = memchr(text.data(), '\x1a', n);
+  return z == nullptr ? n : static_cast<const char*>(z) - text.data();
 }
 
 // Gathers characters up to the end of the line straight into the segments, segmentSize to a

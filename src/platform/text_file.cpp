@@ -170,8 +170,11 @@ void TextFile::skipLine() {
     const char* start = buf_.data() + pos_;
     const size_t avail = end_ - pos_;
     const void* cr = memchr(start, kCR, avail);
-    const void* z = memchr(start, kCtrlZ, avail);
-    if (z != nullptr && (cr == nullptr || z < cr)) {
+    // Only a Ctrl-Z in front of the carriage return matters: no scan of the whole buffer per line.
+    const size_t span =
+        cr == nullptr ? avail : static_cast<size_t>(static_cast<const char*>(cr) - start);
+    const void* z = memchr(start, kCtrlZ, span);
+    if (z != nullptr) {
       pos_ += static_cast<const char*>(z) - start;
       return;
     }
