@@ -1,7 +1,6 @@
 // The steps the layout #1 and layout #3 converters share: the start of the job (the EXP file,
-// the logs, the layout line, the busy notice), the header line of a book, and numbers written
-// into the EXP file. The verse lines and the closing sequence are left to the converters and
-// to finishConversion.
+// the logs, the layout line, the busy notice) and the header line of a book. The verse lines
+// and the closing sequence are left to the converters and to finishConversion.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +11,10 @@
 namespace kelvoran {
 
 struct ProgramState;
-class TextFile;
+
+// The converters offer the screen for presentation once per this many lines: often enough for
+// the notices to show, seldom enough that asking the clock costs nothing.
+inline constexpr int32_t kLinesPerPresentCheck = 512;
 
 // Clears jobDone, expCreated and logHasEntries, creates the EXP file, opens the logs, writes
 // the layout line with layoutTag ("#1", "#3") and shows the busy notice. False when the EXP
@@ -20,13 +22,12 @@ class TextFile;
 bool startTxtConversion(ProgramState& s, std::string_view layoutTag);
 
 // A header line's first three characters are "$$$".
-bool isHeaderLine(std::string_view line);
+inline bool isHeaderLine(std::string_view line) {
+  return line.starts_with("$$$");
+}
 
 // Takes the current line as the new book's header: one blank at its end, the progress notice
 // with the number of header lines met before it, and the count raised.
 void takeHeaderLine(ProgramState& s, String255& header, int32_t& bookCount);
-
-// Decimal, without leading zeros or blanks.
-void writeDecimal(TextFile& out, int32_t value);
 
 }  // namespace kelvoran
