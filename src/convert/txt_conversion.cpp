@@ -1,6 +1,8 @@
 // The start of a layout #1 or #3 job and the handling of a book's header line.
 #include "convert/txt_conversion.h"
 
+#include <charconv>
+
 #include "app/program_state.h"
 #include "app/screen.h"
 #include "convert/job_files.h"
@@ -35,6 +37,12 @@ void takeHeaderLine(ProgramState& s, String255& header, int32_t& bookCount) {
   writeMessage(s, 32);
   ++bookCount;
   header = line;
+}
+
+void writeDecimal(TextFile& out, int32_t value) {
+  char digits[12];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.write(std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
 }  // namespace kelvoran

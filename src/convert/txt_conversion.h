@@ -1,6 +1,7 @@
 // The steps the layout #1 and layout #3 converters share: the start of the job (the EXP file,
-// the logs, the layout line, the busy notice) and the header line of a book. The verse lines
-// and the closing sequence are left to the converters and to finishConversion.
+// the logs, the layout line, the busy notice), the header line of a book, and numbers written
+// into the EXP file. The verse lines and the closing sequence are left to the converters and
+// to finishConversion.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 namespace kelvoran {
 
 struct ProgramState;
+class TextFile;
 
 // The converters offer the screen for presentation once per this many lines: often enough for
 // the notices to show, seldom enough that asking the clock costs nothing.
@@ -29,5 +31,8 @@ inline bool isHeaderLine(std::string_view line) {
 // Takes the current line as the new book's header: one blank at its end, the progress notice
 // with the number of header lines met before it, and the count raised.
 void takeHeaderLine(ProgramState& s, String255& header, int32_t& bookCount);
+
+// Decimal, without leading zeros or blanks.
+void writeDecimal(TextFile& out, int32_t value);
 
 }  // namespace kelvoran
