@@ -1,6 +1,7 @@
 // The layout #1 conversion of a whole Bible's size and ten times that, through a program state
 // on a scripted console (the check declined, the end notice taken), against a plain copy.
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

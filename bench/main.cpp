@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
   try {
     Bench bench(argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::temp_directory_path());
     bench.addReferenceFiles();
+    std::printf(
+        "MB = 10^6 bytes. Each rate is the best of its runs; before every run its outputs are\n"
+        "removed and written data is synced. Peak: resident high-water mark during the job.\n");
     measureLayout1(bench);
   } catch (const kelvoran::FatalIoError& error) {
     std::fprintf(stderr, "%s\n", kelvoran::fatalIoReport(error).c_str());

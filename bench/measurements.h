@@ -1,4 +1,6 @@
-// The measurements of the benchmark, one file each; main.cpp runs them in this order.
+// The measurements of the benchmark, one file each; main.cpp runs them in this order. A new
+// one gets a file of its own (listed in bench/CMakeLists.txt), its function declared here and
+// called from main.cpp, and prints its figures with Bench::print.
 #pragma once
 
 namespace kelvoran::bench {
