@@ -70,7 +70,8 @@ void startRead(LongLine& line) {
 
 // Forms A and B: the first character is always taken; an empty line's CR LF at the start is
 // dropped and the gathering goes on with the following line.
-void readWithTestAfter(ProgramState& s, size_t segmentSize) {
+// With keepRest, characters behind the 100th segment stay unread; true when there are any.
+bool readWithTestAfter(ProgramState& s, size_t segmentSize, bool keepRest = false) {
   TextFile& in = s.jobFiles.sourceFile;
   LongLine& line = s.longLine;
   startRead(line);
@@ -81,7 +82,9 @@ void readWithTestAfter(ProgramState& s, size_t segmentSize) {
     line.segments[1] += static_cast<char>(first);
   }
   gatherSegments(in, line, segmentSize);
-  skipRestOfLine(in, line);
+  const bool restKept = keepRest && line.lineOverflow && !in.eoln();
+  if (!restKept) skipRestOfLine(in, line);
+  return restKept;
 }
 
 }  // namespace
@@ -92,6 +95,10 @@ void readSourceLine(ProgramState& s) {
 
 void readCheckLine(ProgramState& s) {
   readWithTestAfter(s, 226);
+}
+
+bool readCheckLineHead(ProgramState& s) {
+  return readWithTestAfter(s, 226, true);
 }
 
 void readCountedLine(ProgramState& s) {
