@@ -170,8 +170,10 @@ void TextFile::skipLine() {
     const char* start = buf_.data() + pos_;
     const size_t avail = end_ - pos_;
     const void* cr = memchr(start, kCR, avail);
-    const void* z = memchr(start, kCtrlZ, avail);
-    if (z != nullptr && (cr == nullptr || z < cr)) {
+    // Only a Ctrl-Z in front of the line end matters: the search stops there.
+    const size_t lineLength = cr == nullptr ? avail : static_cast<const char*>(cr) - start;
+    const void* z = memchr(start, kCtrlZ, lineLength);
+    if (z != nullptr) {
       pos_ += static_cast<const char*>(z) - start;
       return;
     }
