@@ -1,12 +1,42 @@
-// PLACEHOLDER until this piece is built: fails loudly if reached.
+// The closing sequence of the TXT and list conversions: the check question, then the check pass
+// or its refusal in the three logs, the end notice, the summary line and the merge of the logs.
+// The check itself is left to runExpCheck, the merge to closeJobLogs.
 #include "convert/finish_conversion.h"
 
-#include <stdexcept>
+#include <string>
+
+#include "app/program_state.h"
+#include "app/screen.h"
+#include "check/exp_check.h"
+#include "convert/job_files.h"
 
 namespace kelvoran {
 
-void finishConversion(ProgramState&, int32_t, bool) {
-  throw std::logic_error("finishConversion is not built yet");
+void finishConversion(ProgramState& s, int32_t summaryCount, bool closingLine) {
+  JobFiles& job = s.jobFiles;
+  clearStatusArea(s);
+  writeMessage(s, 58);
+  s.answerChar = readYesNo(s);
+  if (isYes(s.answerChar)) {
+    runExpCheck(s);
+  } else {
+    for (TextFile* log : {&job.logFile, &job.lowFile, &job.lohFile}) log->writeLine(s.msg(59));
+  }
+  s.jobDone = true;
+  if (closingLine) {
+    job.lowFile.writeLine(s.msg(78));
+    s.logHasEntries = true;
+  }
+  if (s.logHasEntries) {
+    clearStatusArea(s);
+    writeMessage(s, 55);
+    writeName(s, s.logName);
+    writeLineEnd(s);
+    waitForKey(s);
+  }
+  job.logFile.write(std::to_string(summaryCount));
+  job.logFile.writeLine(s.msg(56));
+  closeJobLogs(s);
 }
 
 }  // namespace kelvoran

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "test_support.h"
@@ -52,6 +53,8 @@ TEST(LongLine, SegmentSizesAndOverflowOfEachForm) {
       {"600 C", x600 + "\r\n", Form::C, {250, 250, 100}, false},
       {"exactly 251 A", std::string(251, 'x') + "\r\n", Form::A, {251, 0}, false},
       {"exactly 250 C", std::string(250, 'x') + "\r\n", Form::C, {250, 0}, false},
+      {"exactly 226 B", std::string(226, 'x') + "\r\n", Form::B, {226, 0}, false},
+      {"250 A", std::string(250, 'x') + "\r\n", Form::A, {250}, false},
       {"25100 A", std::string(25100, 'x') + "\r\n", Form::A, std::vector<size_t>(100, 251), true},
       {"22600 B", std::string(22600, 'x') + "\r\n", Form::B, std::vector<size_t>(100, 226), true},
       {"25000 C", std::string(25000, 'x') + "\r\n", Form::C, std::vector<size_t>(100, 250), true},
@@ -71,9 +74,12 @@ TEST(LongLine, SegmentSizesAndOverflowOfEachForm) {
 }
 
 TEST(LongLine, OneCharacterMoreThanTheLimitIsSkippedWithTheLineEnd) {
-  const auto reads = readAll(std::string(25101, 'x') + "y\r\nnext\r\n", Form::A, 2);
-  EXPECT_TRUE(reads[0].overflow);
-  EXPECT_EQ(reads[1].firstSegment, "next");
+  for (auto [form, limit] : {std::pair{Form::A, 25100}, {Form::B, 22600}, {Form::C, 25000}}) {
+    const auto reads = readAll(std::string(limit, 'x') + "y\r\nnext\r\n", form, 2);
+    EXPECT_TRUE(reads[0].overflow) << limit;
+    EXPECT_EQ(reads[0].segmentSizes.size(), 100u) << limit;
+    EXPECT_EQ(reads[1].firstSegment, "next") << limit;
+  }
 }
 
 TEST(LongLine, EmptyLinesAndTheEndOfTheFileInEachForm) {
@@ -85,6 +91,8 @@ TEST(LongLine, EmptyLinesAndTheEndOfTheFileInEachForm) {
   } cases[] = {
       {"A gathers past one empty line", "\r\nabc\r\nz", Form::A, {"abc", "z"}},
       {"A on two empty lines", "\r\n\r\nabc\r\n", Form::A, {"", "abc"}},
+      {"B gathers past one empty line", "\r\nabc\r\n", Form::B, {"abc", "\x1a"}},
+      {"C on two empty lines", "\r\n\r\nabc", Form::C, {"", "", "abc"}},
       {"C keeps an empty line", "\r\nabc\r\n", Form::C, {"", "abc"}},
       {"A at the physical end", "abc", Form::A, {"abc", "\x1a"}},
       {"B at the physical end", "", Form::B, {"\x1a", "\x1a"}},
@@ -103,6 +111,8 @@ TEST(LongLine, EmptyLinesAndTheEndOfTheFileInEachForm) {
        {"", ""}},
       {"a lone line feed is a character", "abc\ndef\r\nx", Form::A, {"abc\ndef", "x"}},
       {"A keeps a lone carriage return of an empty line", "\rabc\r\n", Form::A, {"\rabc", "\x1a"}},
+      {"A on a carriage return before an empty line", "\r\r\nabc", Form::A, {"\r", "abc"}},
+      {"C on a lone carriage return", "\rabc", Form::C, {"", "abc"}},
   };
   for (const Case& c : cases) {
     const auto reads = readAll(c.bytes, c.form, static_cast<int>(c.lines.size()));
@@ -181,6 +191,133 @@ TEST(LongLine, ReadNextTextLineSkipsBlankLinesAndLooksAtSegmentOneOnly) {
   readNextTextLine(s);
   EXPECT_EQ(s.longLine.current(), "");
   EXPECT_TRUE(s.jobFiles.sourceFile.eof());
+}
+
+// The reader forms one character at a time, exactly as their steps read, on a string: the
+// yardstick for the bulk readers, whose scans cross the file buffer's refills.
+class ModelReader {
+ public:
+  explicit ModelReader(std::string bytes) : in_(std::move(bytes)) {}
+
+  struct Line {
+    std::vector<std::string> segments;
+    bool overflow = false;
+    bool operator==(const Line&) const = default;
+  };
+
+  Line read(Form form) { return form == Form::C ? readTestBefore() : readTestAfter(form); }
+  size_t position() const { return pos_; }
+
+ private:
+  bool atEndOfLine() const { return pos_ >= in_.size() || in_[pos_] == '\r' || in_[pos_] == 26; }
+  char readChar() { return pos_ >= in_.size() ? '\x1a' : in_[pos_++]; }
+  void skipLine() {
+    while (pos_ < in_.size() && in_[pos_] != '\r' && in_[pos_] != 26) ++pos_;
+    if (pos_ < in_.size() && in_[pos_] == '\r' && ++pos_ < in_.size() && in_[pos_] == '\n') ++pos_;
+  }
+
+  Line readTestAfter(Form form) {
+    const size_t limit = form == Form::A ? 250 : 225;
+    Line line;
+    std::string buffer;
+    size_t count = 0;
+    size_t segmentCount = 1;
+    for (;;) {
+      buffer += readChar();
+      ++count;
+      if (count == 2 && buffer == "\r\n") {
+        buffer.clear();
+        count = 0;
+      }
+      if (count > limit) {
+        line.segments.push_back(buffer);
+        ++segmentCount;
+        buffer.clear();
+        count = 0;
+      }
+      if (atEndOfLine() || segmentCount == 101) break;
+    }
+    skipLine();
+    if (segmentCount == 101) {
+      line.overflow = true;
+    } else {
+      line.segments.push_back(buffer);
+    }
+    return line;
+  }
+
+  Line readTestBefore() {
+    Line line;
+    std::string buffer;
+    size_t count = 1;
+    size_t segmentCount = 1;
+    while (!atEndOfLine() && segmentCount != 101) {
+      buffer += readChar();
+      ++count;
+      if (count > 250) {
+        line.segments.push_back(buffer);
+        ++segmentCount;
+        buffer.clear();
+        count = 1;
+      }
+    }
+    if (segmentCount == 101) {
+      line.overflow = true;
+    } else {
+      line.segments.push_back(buffer);
+    }
+    skipLine();
+    return line;
+  }
+
+  std::string in_;
+  size_t pos_ = 0;
+};
+
+// Lines of every length up to past the overflow, with every kind of line end, lone line feeds,
+// blanks and now and then a Ctrl-Z: several hundred kilobytes, so lines straddle the refills.
+// Form C never reads past a Ctrl-Z, so its texts hold none.
+std::string randomText(unsigned seed, bool withCtrlZ) {
+  std::mt19937 random(seed);
+  const char* ends[] = {"\r\n", "\r\n", "\r\n", "\r", "\n", "\r\n\r\n", "\r\n\x1a"};
+  std::string text;
+  while (text.size() < 400000) {
+    const unsigned kind = random() % 10;
+    const size_t length = kind == 0  ? 22000 + random() % 4000
+                          : kind < 3 ? random() % 600
+                                     : random() % 80;
+    for (size_t i = 0; i < length; ++i) text += random() % 7 == 0 ? ' ' : 'a' + random() % 26;
+    text += ends[random() % (std::size(ends) - (withCtrlZ ? 0 : 1))];
+  }
+  return text;
+}
+
+TEST(LongLine, EachFormReadsAsItsStepsDoOneCharacterAtATime) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    for (Form form : {Form::A, Form::B, Form::C}) {
+      const std::string text = randomText(seed, form != Form::C);
+      test::TestProgram program;
+      program.dir().write("in.txt", text);
+      ProgramState& s = program.state();
+      s.jobFiles.sourceFile.bind("in.txt");
+      s.jobFiles.sourceFile.openRead();
+      ModelReader model(text);
+      for (int read = 1; model.position() < text.size() && read < 100000; ++read) {
+        const size_t before = model.position();
+        const ModelReader::Line want = model.read(form);
+        if (form == Form::A) readSourceLine(s);
+        if (form == Form::B) readCheckLine(s);
+        if (form == Form::C) readCountedLine(s);
+        ModelReader::Line got;
+        got.overflow = s.longLine.lineOverflow;
+        for (int k = 1; k <= s.longLine.segmentCount; ++k)
+          got.segments.push_back(s.longLine.segments[k]);
+        ASSERT_EQ(got, want) << "seed " << seed << ", form " << static_cast<int>(form) << ", read "
+                             << read << " at byte " << before;
+        if (model.position() == before) break;
+      }
+    }
+  }
 }
 
 }  // namespace

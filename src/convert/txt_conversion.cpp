@@ -1,0 +1,52 @@
+// The start of a layout #1 or #3 job and the handling of a book's header line.
+#include "convert/txt_conversion.h"
+
+#include <charconv>
+
+#include "app/program_state.h"
+#include "app/screen.h"
+#include "convert/job_files.h"
+
+namespace kelvoran {
+
+bool startTxtConversion(ProgramState& s, std::string_view layoutTag) {
+  s.jobDone = false;
+  s.expCreated = false;
+  s.logHasEntries = false;
+  JobFiles& job = s.jobFiles;
+  if (!job.expFile.tryCreate()) {
+    job.sourceFile.close();
+    return false;
+  }
+  s.expCreated = true;
+  openJobLogs(s);
+  job.logFile.write(s.msg(65));
+  job.logFile.write(s.msg(69));
+  job.logFile.writeLine(layoutTag);
+  clearStatusArea(s);
+  writeMessage(s, 30);
+  return true;
+}
+
+bool isHeaderLine(std::string_view line) {
+  return line.starts_with("$$$");
+}
+
+void takeHeaderLine(ProgramState& s, String255& header, int32_t& bookCount) {
+  std::string& line = s.longLine.current();
+  if (line.empty() || line.back() != ' ') line += ' ';
+  clearStatusArea(s);
+  writeMessage(s, 31);
+  writeNumber(s, bookCount);
+  writeMessage(s, 32);
+  ++bookCount;
+  header = line;
+}
+
+void writeDecimal(TextFile& out, int32_t value) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.write(std::string_view(digits, static_cast<size_t>(end - digits)));
+}
+
+}  // namespace kelvoran

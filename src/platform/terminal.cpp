@@ -1,0 +1,326 @@
+// TerminalConsole on ncursesw: setup, drawing the buffer's cells, key decoding, resize, and the
+// terminal's restoration on an orderly end, before the fatal report and on SIGINT, SIGTERM and
+// SIGHUP. The signal path keeps a prepared restore sequence and the terminal's original modes in
+// fixed storage, since a handler may only write() and tcsetattr(); the temporary files of a
+// running job are removed there too.
+#define NCURSES_WIDECHAR 1
+#include "platform/terminal.h"
+
+#include <ncurses.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/io_error.h"
+#include "platform/temp_files.h"
+
+namespace kelvoran {
+namespace {
+
+// The extended code of keys the DOS key map does not name: no screen acts on it, yet every
+// "any key" wait ends on it.
+constexpr uint8_t kOtherKey = 255;
+
+struct ScanCode {
+  int key;
+  uint8_t code;
+};
+
+constexpr ScanCode kScanCodes[] = {
+    {KEY_UP, 72},   {KEY_DOWN, 80}, {KEY_LEFT, 75},   {KEY_RIGHT, 77},
+    {KEY_HOME, 71}, {KEY_END, 79},  {KEY_PPAGE, 73},  {KEY_NPAGE, 81},
+    {KEY_IC, 82},   {KEY_DC, 83},   {KEY_A1, 71},     {KEY_C1, 79},
+    {KEY_A3, 73},   {KEY_C3, 81},   {KEY_F(11), 133}, {KEY_F(12), 134}};
+
+uint8_t scanCodeFor(wint_t key) {
+  if (key >= KEY_F(1) && key <= KEY_F(10)) return static_cast<uint8_t>(59 + (key - KEY_F(1)));
+  for (const ScanCode& s : kScanCodes)
+    if (static_cast<wint_t>(s.key) == key) return s.code;
+  return kOtherKey;
+}
+
+// DOS colour order (1 blue, 4 red) to curses order (1 red, 4 blue).
+constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
+                                                COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
+                                                COLOR_YELLOW, COLOR_WHITE};
+
+// Pair 0 is the terminal's assumed default, light grey on black, the colours of the whole-screen
+// notices; the XOR gives that combination the number 0 and keeps the others apart.
+short pairFor(int fg, int bg) {
+  return static_cast<short>(((fg ^ 7) << 3) | bg);
+}
+
+int cursesForeground(int dosFg) {
+  return kCursesColour[dosFg & 7] + (dosFg >= 8 ? 8 : 0);
+}
+
+// The glyph the terminal is given for a cell: exactly one column wide and never a control
+// character, so no text of any file can move the cursor or start an escape sequence.
+wchar_t shownGlyph(char32_t ch) {
+  if (ch < 0x20 || ch == 0x7F) ch = cp437ToUnicode(static_cast<uint8_t>(ch));
+  if (wcwidth(static_cast<wchar_t>(ch)) == 1) return static_cast<wchar_t>(ch);
+  // A locale without these characters (LANG unset) still shows the frame's lines.
+  switch (ch) {
+    case U'═':
+      return L'=';
+    case U'║':
+      return L'|';
+    case U'─':
+      return L'-';
+    default:
+      return L'?';
+  }
+}
+
+// What a signal handler needs to put the terminal back, prepared while the terminal is open.
+struct SignalRestore {
+  std::array<char, 512> sequence{};
+  size_t length = 0;
+  termios modes{};
+  volatile std::sig_atomic_t haveModes = 0;
+  volatile std::sig_atomic_t active = 0;
+};
+SignalRestore signalRestore;
+
+// A terminfo string, or null when the terminal has none.
+const char* capability(const char* name) {
+  const char* value = tigetstr(name);
+  return value == reinterpret_cast<char*>(-1) ? nullptr : value;
+}
+
+void appendCapability(std::string& out, const char* value) {
+  if (value != nullptr) out += value;
+}
+
+void blockEndSignals(int how) {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, sig);
+  sigprocmask(how, &set, nullptr);
+}
+
+// What endwin() sends: normal attributes, the cursor to the last row, visible, keypad off, the
+// normal screen back. Rebuilt after a resize, since the last row moves.
+void prepareSignalRestore() {
+  std::string seq;
+  appendCapability(seq, capability("sgr0"));
+  appendCapability(seq, capability("op"));
+  if (const char* cup = capability("cup")) appendCapability(seq, tiparm(cup, LINES - 1, 0));
+  appendCapability(seq, capability("cnorm"));
+  appendCapability(seq, capability("rmkx"));
+  appendCapability(seq, capability("rmcup"));
+  blockEndSignals(SIG_BLOCK);
+  signalRestore.length = std::min(seq.size(), signalRestore.sequence.size());
+  seq.copy(signalRestore.sequence.data(), signalRestore.length);
+  signalRestore.active = 1;
+  blockEndSignals(SIG_UNBLOCK);
+}
+
+void onEndSignal(int sig) {
+  if (signalRestore.active) {
+    ssize_t ignored = write(STDOUT_FILENO, signalRestore.sequence.data(), signalRestore.length);
+    (void)ignored;
+    if (signalRestore.haveModes) tcsetattr(STDOUT_FILENO, TCSANOW, &signalRestore.modes);
+  }
+  removeTempFilesNow();
+  _exit(128 + sig);
+}
+
+void installEndSignalHandlers() {
+  struct sigaction action {};
+  action.sa_handler = onEndSignal;
+  sigemptyset(&action.sa_mask);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&action.sa_mask, sig);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
+  std::setlocale(LC_ALL, "");
+  if (tcgetattr(STDOUT_FILENO, &signalRestore.modes) == 0) signalRestore.haveModes = 1;
+  if (newterm(nullptr, stdout, stdin) == nullptr) {
+    error =
+        "kelvoran: this terminal cannot be used, its type is unknown.\n"
+        "Set TERM to the terminal's type, for example TERM=xterm-256color.";
+    return nullptr;
+  }
+  std::unique_ptr<TerminalConsole> terminal(new TerminalConsole());
+  terminal->open_ = true;
+  cbreak();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(25);  // Esc is a main key here; the default second makes it feel broken
+  if (has_colors() && start_color() == OK && COLOR_PAIRS >= 64) {
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    terminal->colour_ = true;
+    terminal->brightColours_ = COLORS >= 16 && COLOR_PAIRS >= 128;
+    const int foregrounds = terminal->brightColours_ ? 16 : 8;
+    for (int fg = 0; fg < foregrounds; ++fg)
+      for (int bg = 0; bg < 8; ++bg)
+        if (pairFor(fg, bg) != 0)
+          init_pair(pairFor(fg, bg), static_cast<short>(fg), static_cast<short>(bg));
+  }
+  const char* rmcup = capability("rmcup");
+  terminal->alternateScreen_ = rmcup != nullptr && *rmcup != '\0';
+  prepareSignalRestore();
+  installEndSignalHandlers();
+  return terminal;
+}
+
+TerminalConsole::~TerminalConsole() {
+  close();
+}
+
+bool TerminalConsole::largeEnough() const {
+  return COLS >= ScreenBuffer::kWidth && LINES >= ScreenBuffer::kHeight;
+}
+
+void TerminalConsole::present(const ScreenBuffer& screen) {
+  last_ = screen;
+  draw();
+}
+
+void TerminalConsole::draw() {
+  if (!largeEnough()) {
+    attrset(A_NORMAL);
+    erase();
+    mvaddnstr(0, 0, "Please make this window at least 80 columns wide and 25 rows high.", COLS);
+    refresh();
+    return;
+  }
+  if (!last_) return;
+  for (int row = 1; row <= ScreenBuffer::kHeight; ++row) {
+    for (int col = 1; col <= ScreenBuffer::kWidth; ++col) {
+      const Cell& cell = last_->cell(col, row);
+      const wchar_t text[2] = {shownGlyph(cell.ch), L'\0'};
+      attr_t attrs = A_NORMAL;
+      short pair = 0;
+      if (colour_) {
+        const int fg = brightColours_ ? cursesForeground(cell.fg) : kCursesColour[cell.fg & 7];
+        pair = pairFor(fg, kCursesColour[cell.bg & 7]);
+        if (cell.fg >= 8 && !brightColours_) attrs |= A_BOLD;
+      } else {
+        if (cell.bg != 0) attrs |= A_REVERSE;
+        if (cell.fg >= 8) attrs |= A_BOLD;
+      }
+      cchar_t shown;
+      setcchar(&shown, text, attrs, pair, nullptr);
+      mvadd_wch(row - 1, col - 1, &shown);
+    }
+  }
+  const Window& window = last_->window();
+  const int row = std::clamp(window.top + last_->cursorRow() - 1, 1, ScreenBuffer::kHeight);
+  const int col = std::clamp(window.left + last_->cursorCol() - 1, 1, ScreenBuffer::kWidth);
+  move(row - 1, col - 1);
+  refresh();
+}
+
+uint8_t TerminalConsole::extended(uint8_t code) {
+  pending_ = code;
+  return 0;
+}
+
+// What an Esc with more input right behind it is. The numeric keypad, which keypad() puts in
+// application mode, sends Esc, "O" and its character + 64 on terminals whose description does not
+// name those keys (tmux, screen). Any other sequence, and an Alt combination, is -1: one key that
+// no screen acts on, never an Esc that opens a question followed by stray letters.
+int TerminalConsole::keyAfterEscape() {
+  nodelay(stdscr, TRUE);
+  wint_t ch = 0;
+  const int kind = get_wch(&ch);
+  int key = -1;
+  if (kind == ERR) {
+    key = 27;
+  } else if (kind == KEY_CODE_YES) {
+    ungetch(static_cast<int>(ch));  // a key of its own, after a plain Esc
+    key = 27;
+  } else if (ch == L'O') {
+    if (get_wch(&ch) == OK && (ch == L'M' || (ch >= L'j' && ch <= L'y')))
+      key = static_cast<int>(ch) - 64;
+  } else if (ch == L'[') {
+    while (get_wch(&ch) == OK && !(ch >= 0x40 && ch <= 0x7E)) {
+    }
+  }
+  nodelay(stdscr, FALSE);
+  return key;
+}
+
+uint8_t TerminalConsole::nextByte() {
+  if (pending_ >= 0) {
+    const auto code = static_cast<uint8_t>(pending_);
+    pending_ = -1;
+    return code;
+  }
+  for (;;) {
+    wint_t ch = 0;
+    errno = 0;
+    const int kind = get_wch(&ch);
+    if (kind == ERR) {
+      if (errno == EINTR) continue;
+      throw FatalIoError{errno != 0 ? errno : kReadError, "the keyboard"};
+    }
+    if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
+      clearok(stdscr, TRUE);
+      prepareSignalRestore();
+      draw();
+      continue;
+    }
+    if (!largeEnough()) continue;  // the key would answer a screen the user cannot see
+    if (kind == KEY_CODE_YES) {
+      if (ch == KEY_ENTER) return 13;
+      if (ch == KEY_BACKSPACE) return 8;
+      return extended(scanCodeFor(ch));
+    }
+    if (ch == 27) {
+      const int key = keyAfterEscape();
+      return key >= 0 ? static_cast<uint8_t>(key) : extended(kOtherKey);
+    }
+    if (ch == L'\r' || ch == L'\n') return 13;
+    if (ch == 127 || ch == 8) return 8;
+    if (ch == 0) return extended(kOtherKey);  // Ctrl-Space: a plain 0 would start an extended key
+    if (ch < 0x80) return static_cast<uint8_t>(ch);
+    const int byte = unicodeToCp437(static_cast<char32_t>(ch));
+    if (byte > 0) return static_cast<uint8_t>(byte);
+  }
+}
+
+void TerminalConsole::close() {
+  if (!open_) return;
+  open_ = false;
+  endwin();
+  signalRestore.active = 0;
+  std::fflush(stdout);
+}
+
+void TerminalConsole::closeShowing(const ScreenBuffer& lastScreen) {
+  if (!open_) return;
+  const bool printAfterwards = alternateScreen_ || !largeEnough();
+  if (!printAfterwards) present(lastScreen);  // stays on the terminal after endwin()
+  close();
+  if (!printAfterwards) return;
+  std::string rows[ScreenBuffer::kHeight];
+  int lastUsed = 0;
+  for (int row = 1; row <= ScreenBuffer::kHeight; ++row) {
+    std::u32string glyphs;
+    for (int col = 1; col <= ScreenBuffer::kWidth; ++col)
+      glyphs += static_cast<char32_t>(shownGlyph(lastScreen.cell(col, row).ch));
+    glyphs.erase(glyphs.find_last_not_of(U' ') + 1);
+    for (char32_t ch : glyphs) appendUtf8(rows[row - 1], ch);
+    if (!glyphs.empty()) lastUsed = row;
+  }
+  for (int row = 0; row < lastUsed; ++row) std::printf("%s\n", rows[row].c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,51 @@
+// TerminalConsole: the console front end for a real terminal, on ncursesw. It draws the screen
+// buffer's glyphs with the wide-character calls, turns the terminal's keys into the DOS key stream,
+// redraws on a resize, and puts the terminal back as it found it on every way out, a signal
+// included. The screen model and the key logic above the byte stream live in Console.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/screen_buffer.h"
+
+namespace kelvoran {
+
+class TerminalConsole : public ConsoleFrontEnd {
+ public:
+  // Takes over the terminal. Returns null, with a message for the user in error, when the
+  // terminal cannot be used (an unknown TERM).
+  static std::unique_ptr<TerminalConsole> open(std::string& error);
+  ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  void present(const ScreenBuffer& screen) override;
+  uint8_t nextByte() override;
+
+  // The orderly end: restores the terminal and leaves the last screen standing on the normal
+  // screen, which a terminal with an alternate screen would otherwise take away.
+  void closeShowing(const ScreenBuffer& lastScreen);
+  // Restores the terminal and shows nothing more (before the fatal error report).
+  void close();
+
+ private:
+  TerminalConsole() = default;
+  bool largeEnough() const;
+  void draw();
+  void waitUntilLargeEnough();
+  uint8_t extended(uint8_t code);
+  int keyAfterEscape();
+
+  std::optional<ScreenBuffer> last_;
+  int pending_ = -1;  // the extended code behind a 0 already returned
+  bool colour_ = false;
+  bool brightColours_ = false;
+  bool alternateScreen_ = false;
+  bool open_ = false;
+};
+
+}  // namespace kelvoran

@@ -1,0 +1,58 @@
+// The closing sequence of a conversion: the check question, the refusal in the three logs, the
+// closing line of the warnings, the end notice (in the layout #2 variant only after warnings)
+// and the summary line.
+#include "convert/finish_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include "app/program_state.h"
+#include "convert/job_files.h"
+#include "test_support.h"
+
+namespace kelvoran {
+namespace {
+
+size_t countOf(const std::string& text, std::string_view part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(FinishConversion, ClosingLineAndEndNoticeInEachVariant) {
+  struct Case {
+    const char* name;
+    bool closingLine;
+    bool warned;
+    const char* keys;  // a key beyond the answer is the end notice's
+  } cases[] = {
+      {"closing line, nothing warned", true, false, "nx"},
+      {"closing line after warnings", true, true, "Nx"},
+      {"layout #2 variant, nothing warned: no end notice", false, false, "n"},
+      {"layout #2 variant after warnings", false, true, "nx"},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram program(c.keys);
+    program.loadMessages();
+    program.dir().write("GEN.TXT", "x");
+    ProgramState& s = program.state();
+    s.fileName = "GEN.TXT";
+    prepareJobFiles(s);
+    s.jobFiles.sourceFile.close();
+    openJobLogs(s);
+    s.logHasEntries = c.warned;
+    if (c.warned) s.jobFiles.lowFile.writeLine("a warning");
+    finishConversion(s, 3, c.closingLine);
+    EXPECT_TRUE(s.jobDone) << c.name;
+    EXPECT_EQ(program.keys().keysLeft(), 0u) << c.name;
+    EXPECT_EQ(s.answerChar, c.keys[0]) << c.name;
+    const std::string log = program.dir().read("GEN.LOG");
+    EXPECT_EQ(countOf(log, std::string(s.msg(59)) + "\r\n"), 3u) << c.name;
+    EXPECT_EQ(countOf(log, s.msg(78)), c.closingLine ? 1u : 0u) << c.name;
+    EXPECT_NE(log.find("\r\n3" + std::string(s.msg(56)) + "\r\n"), std::string::npos) << c.name;
+    EXPECT_EQ(s.logHasEntries, c.closingLine || c.warned) << c.name;
+    EXPECT_FALSE(program.dir().exists("GEN.LOW") || program.dir().exists("GEN.LOH")) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace kelvoran

@@ -1,0 +1,139 @@
+// The layout #1 converter: reference lines from the header, the counted chapter and the verse
+// number; continuation lines; the over-long-line warning; the job log of a whole job.
+#include "convert/layout1.h"
+
+#include <gtest/gtest.h>
+
+#include "app/program_state.h"
+#include "convert/layout_detection.h"
+#include "test_support.h"
+
+namespace kelvoran {
+namespace {
+
+struct Job {
+  std::string exp;
+  std::string log;
+  std::string statusRow;  // row 3 at the end: the end notice
+  std::string dir;
+};
+
+// Detects and converts GEN.TXT, declining the check and taking the end notice with a key.
+Job convert(const std::string& source, const std::string& keys = "nx") {
+  test::TestProgram program(keys);
+  program.loadMessages();
+  program.dir().write("GEN.TXT", source);
+  ProgramState& s = program.state();
+  s.fileName = "GEN.TXT";
+  detectTxtLayout(s);
+  EXPECT_TRUE(s.isNumbered) << source.substr(0, 60);
+  convertLayout1(s);
+  EXPECT_TRUE(s.jobDone && s.expCreated && s.logHasEntries);
+  EXPECT_EQ(program.keys().keysLeft(), 0u);
+  EXPECT_FALSE(program.dir().exists("GEN.LOW") || program.dir().exists("GEN.LOH"));
+  return {program.dir().read("GEN.EXP"), program.dir().read("GEN.LOG"), program.row(3),
+          program.dir().path().string()};
+}
+
+TEST(Layout1, VerseLinesBecomeReferenceLinesAndText) {
+  struct Case {
+    const char* name;
+    std::string source;
+    std::string exp;
+  } cases[] = {
+      {"a verse numbered 1 starts the next chapter",
+       "$$$ Ge\r\n1 In the beginning\r\n2 And the earth\r\n1 These are the generations\r\n",
+       "$$$ Ge 1:1\r\nIn the beginning\r\n$$$ Ge 1:2\r\nAnd the earth\r\n$$$ Ge 2:1\r\n"
+       "These are the generations\r\n"},
+      {"chapter 0 until a verse numbered 1", "$$$ Ge\r\n5 Five\r\n1 One\r\n",
+       "$$$ Ge 0:5\r\nFive\r\n$$$ Ge 1:1\r\nOne\r\n"},
+      {"a continuation line as read, without its leading blanks",
+       "$$$ Ge\r\n1 In the\r\n   beginning, God  \r\n",
+       "$$$ Ge 1:1\r\nIn the\r\nbeginning, God  \r\n"},
+      {"a verse holding only its number", "$$$ Ge\r\n1 a\r\n7\r\n",
+       "$$$ Ge 1:1\r\na\r\n$$$ Ge 1:7\r\n7\r\n"},
+      {"only the first blank behind the number goes", "$$$ Ge\r\n1  two\r\n",
+       "$$$ Ge 1:1\r\n two\r\n"},
+      {"a second header in a row is a text line", "$$$ Ge\r\n1 a\r\n$$$ Ex\r\n$$$ Le\r\n1 b\r\n",
+       "$$$ Ge 1:1\r\na\r\n$$$ Le\r\n$$$ Ex 1:1\r\nb\r\n"},
+      {"a header keeps its trailing blanks", "$$$ Ge  \r\n1 In\r\n", "$$$ Ge  1:1\r\nIn\r\n"},
+      {"a new header restarts the chapters", "$$$ Ge\r\n1 a\r\n1 b\r\n$$$ Ex\r\n1 c\r\n",
+       "$$$ Ge 1:1\r\na\r\n$$$ Ge 2:1\r\nb\r\n$$$ Ex 1:1\r\nc\r\n"},
+      {"empty lines and lines of blanks leave no trace", "\r\n$$$ Ge\r\n\r\n1 a\r\n\r\n  \r\n2 b",
+       "$$$ Ge 1:1\r\na\r\n$$$ Ge 1:2\r\nb\r\n"},
+      {"a last empty line is written", "$$$ Ge\r\n1 a\r\n\r\n", "$$$ Ge 1:1\r\na\r\n\r\n"},
+      {"verse numbers as parsed, in decimal",
+       "$$$ Ge\r\n1 a\r\n007 b\r\n+8 c\r\n$A d\r\n2147483647 e\r\n",
+       "$$$ Ge 1:1\r\na\r\n$$$ Ge 1:7\r\nb\r\n$$$ Ge 1:8\r\nc\r\n$$$ Ge 1:10\r\nd\r\n"
+       "$$$ Ge 1:2147483647\r\ne\r\n"},
+      {"a first line the reader does not take for a header", "\r$$$ Ge\r\n1 In\r\n",
+       "\r$$$ Ge\r\n1:1\r\nIn\r\n"},
+      {"a header as the last line is followed by the end-of-file line", "$$$ Ge\r\n1 a\r\n$$$ Ex",
+       "$$$ Ge 1:1\r\na\r\n\x1a\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(convert(c.source).exp, c.exp) << c.name;
+}
+
+TEST(Layout1, AnOverlongLineIsCutAndWarnedWithItsReference) {
+  const std::string x30000(30000, 'x');
+  const Job job =
+      convert("$$$ Ge\r\n1 a\r\n3 " + x30000 + "\r\n" + x30000 + "\r\n4 d\r\n" + "\r\n");
+  EXPECT_EQ(job.exp, "$$$ Ge 1:1\r\na\r\n$$$ Ge 1:3\r\n" + std::string(25098, 'x') + "\r\n" +
+                         std::string(25100, 'x') + "\r\n$$$ Ge 1:4\r\nd\r\n\r\n");
+  test::TestProgram messages;
+  messages.loadMessages();
+  const ProgramState& s = messages.state();
+  const std::string line2 = std::string(s.msg(35)) + "\r\n";
+  EXPECT_NE(
+      job.log.find(std::string(s.msg(33)) + "$$$ Ge 1:3" + std::string(s.msg(34)) + "\r\n" + line2 +
+                   std::string(s.msg(33)) + "$$$ Ge 1:0" + std::string(s.msg(34)) + "\r\n" + line2),
+      std::string::npos)
+      << job.log;
+}
+
+TEST(Layout1, TheJobLogHoldsLayoutCheckSummaryAndWarnings) {
+  const Job job = convert("$$$ Ge\r\n1 " + std::string(25200, 'a') + "\r\n$$$ Ex\r\n1 b\r\n");
+  test::TestProgram messages;
+  messages.loadMessages();
+  const ProgramState& s = messages.state();
+  auto m = [&](int n) { return std::string(s.msg(n)); };
+  const std::string dashes(77, '-');
+  EXPECT_EQ(job.log, m(64) + "GEN.LOG\r\n" + m(65) + "GEN.TXT\r\n" + m(66) + "GEN.EXP\r\n" + m(67) +
+                         job.dir + "/\r\n" + m(68) + "5.3.2003, 9:07\r\n" + m(65) + m(69) +
+                         "#1\r\n" + m(59) + "\r\n2" + m(56) + "\r\n\r\n" + dashes + "\r\n" + m(62) +
+                         "\r\n" + m(33) + "$$$ Ge 1:1" + m(34) + "\r\n" + m(35) + "\r\n" + m(59) +
+                         "\r\n" + m(78) + "\r\n\r\n" + dashes + "\r\n" + m(63) + "\r\n" + m(59) +
+                         "\r\n\r\n" + dashes + "\r\n" + m(89) + "\r\n");
+  EXPECT_EQ(job.statusRow, " " + m(55) + "GEN.LOG");
+}
+
+TEST(Layout1, TheSummaryCountsOnlyTheHeadersTakenAsHeaders) {
+  test::TestProgram messages;
+  messages.loadMessages();
+  const std::string summary = "\r\n2" + std::string(messages.state().msg(56)) + "\r\n";
+  EXPECT_NE(convert("$$$ Ge\r\n1 a\r\n$$$ Ex\r\n$$$ Le\r\n1 b\r\n").log.find(summary),
+            std::string::npos);
+}
+
+TEST(Layout1, OnlyTheSixAnswersToTheCheckQuestionCount) {
+  const Job job = convert("$$$ Ge\r\n1 a\r\n", "q<Enter>Xnx");
+  EXPECT_EQ(job.exp, "$$$ Ge 1:1\r\na\r\n");
+}
+
+TEST(Layout1, AnExpFileThatCannotBeCreatedEndsTheJobUntouched) {
+  test::TestProgram program;
+  program.loadMessages();
+  program.dir().write("GEN.TXT", "$$$ Ge\r\n1 a\r\n");
+  std::filesystem::create_directory(program.dir().path() / "GEN.EXP");
+  ProgramState& s = program.state();
+  s.fileName = "GEN.TXT";
+  detectTxtLayout(s);
+  convertLayout1(s);
+  EXPECT_FALSE(s.expCreated);
+  EXPECT_FALSE(s.jobDone);
+  EXPECT_FALSE(s.jobFiles.sourceFile.isOpen());
+  EXPECT_FALSE(program.dir().exists("GEN.LOG") || program.dir().exists("GEN.LOW"));
+}
+
+}  // namespace
+}  // namespace kelvoran
