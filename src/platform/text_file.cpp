@@ -170,9 +170,10 @@ void TextFile::skipLine() {
     const char* start = buf_.data() + pos_;
     const size_t avail = end_ - pos_;
     const void* cr = memchr(start, kCR, avail);
-    // Only a Ctrl-Z in front of the line end matters: the search stops there.
-    const size_t lineLength = cr == nullptr ? avail : static_cast<const char*>(cr) - start;
-    const void* z = memchr(start, kCtrlZ, lineLength);
+    // Only a Ctrl-Z in front of the carriage return matters: the search stops there, so a line
+    // costs its own length and not the rest of the buffer.
+    const size_t span = cr == nullptr ? avail : static_cast<const char*>(cr) - start;
+    const void* z = memchr(start, kCtrlZ, span);
     if (z != nullptr) {
       pos_ += static_cast<const char*>(z) - start;
       return;
