@@ -14,6 +14,7 @@
 #include "convert/layout_detection.h"
 #include "data/book_range.h"
 #include "data/book_table.h"
+#include "data/substitution_table.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -54,7 +55,8 @@ std::vector<std::string> referenceLines(const std::string& exp) {
   return refs;
 }
 
-// A state with the messages and the standard book table loaded, as after start-up, and GEN.TXT
+// A state with the messages, the substitution list and the standard book table loaded, as after
+// start-up, and GEN.TXT
 // opened and found to be of layout #2.
 class Layout2Job {
  public:
@@ -62,6 +64,7 @@ class Layout2Job {
     program_.dir().addReferenceFiles();
     program_.loadMessages();
     ProgramState& s = program_.state();
+    loadSubstitutionTable(s);
     s.tobName = "bible.tob";
     s.dataFile.bind(referencePath(s, s.tobName));
     s.tableChoice = BookTable::kStandard;
@@ -213,6 +216,14 @@ TEST(Layout2, EveryLineIsAVerseAndKeepsItsText) {
   EXPECT_EQ(
       job.dir().read("GEN.EXP"),
       "$$$ Ge 1:1\r\nIn the beginning\r\n$$$ Ge 1:2\r\n\r\n$$$ Ge 1:3\r\n  And the earth\r\n");
+}
+
+TEST(Layout2, AYesToTheCheckQuestionChecksTheNewExpFile) {
+  Layout2Job job("OJx", "In the beginning ,God\r\n");
+  job.run();
+  EXPECT_EQ(job.dir().read("GEN.EXP"), "$$$ Ge 1:1\r\nIn the beginning, God\r\n");
+  EXPECT_EQ(job.dir().read("GEN.SAV"), "$$$ Ge 1:1\r\nIn the beginning ,God\r\n");
+  EXPECT_TRUE(job.state().jobDone);
 }
 
 TEST(Layout2, WithoutBooks40To56TheTextRunsFromBook39IntoBook57) {
