@@ -4,6 +4,7 @@
 #include "app/program_state.h"
 #include "app/reference_files.h"
 #include "app/screen.h"
+#include "browser/browser_pass.h"
 
 namespace kelvoran {
 
@@ -25,6 +26,7 @@ int runProgram(ProgramState& s) {
     writeMessage(s, 37);
     waitForKey(s);
   }
+  while (!s.quitRequested) runBrowserPass(s);
   showFarewell(s);
   return 0;
 }

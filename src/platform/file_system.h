@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kelvoran {
@@ -41,6 +42,10 @@ class FileSystem {
   // directory whose name equals the last component without regard to ASCII case; path when
   // none does.
   std::string resolveName(const std::string& path) const;
+  // While a scan holds the listing of the current directory, bare names are looked up in this
+  // case-blind index of it instead of one directory read per name that is not there as given.
+  void indexListing(const std::vector<DirEntry>& entries);
+  void dropListingIndex();
   bool exists(const std::string& path) const;
   bool isRegularFile(const std::string& path) const;
   std::string absolutePath(const std::string& path) const;
@@ -52,6 +57,8 @@ class FileSystem {
  private:
   long failAt_ = 0;
   long operations_ = 0;
+  bool indexed_ = false;
+  std::unordered_map<std::string, std::string> listingIndex_;  // upper-cased name -> name
 };
 
 }  // namespace kelvoran
