@@ -87,7 +87,7 @@ void moveTo(ProgramState& s, GridCursor& g, int column, int row, int cursor) {
 void refuseDrive(ProgramState& s, const std::string& drive) {
   clearStatusArea(s);
   writeMessage(s, 7);
-  writeName(s, drive);
+  writeText(s, drive);
   writeMessage(s, 8);
   s.console.readKey();
   showPathLine(s);
