@@ -1,8 +1,11 @@
 // A program state for the browser's tests whose front end keeps whole screens (glyphs and
 // colours) at every <Screen> of its key script, with the messages of share/ loaded and the
-// title frame drawn, in a temporary directory of its own.
+// title frame drawn, in a temporary directory of its own that holds only what the test puts
+// there (the message file is removed once loaded, so that the grid does not list it).
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +27,14 @@ class ShotKeys : public ConsoleFrontEnd {
   uint8_t nextByte() override {
     takeShots();
     if (next_ >= keys_.size()) throw ScriptExhausted("the key script ran out");
+    if (++delivered_ == actionAt_ && action_) action_();
     return static_cast<uint8_t>(keys_[next_++]);
+  }
+  // Runs the action just before the n-th key byte (from 1) is delivered: something that happens
+  // behind the program's back while it waits for that key.
+  void beforeKey(size_t n, std::function<void()> action) {
+    actionAt_ = n;
+    action_ = std::move(action);
   }
   // The shots that stand behind the last key, of the screen as it is now.
   void finish(const ScreenBuffer& screen) {
@@ -43,6 +53,9 @@ class ShotKeys : public ConsoleFrontEnd {
   }
   std::vector<int> keys_;
   size_t next_ = 0;
+  size_t delivered_ = 0;
+  size_t actionAt_ = 0;
+  std::function<void()> action_;
   ScreenBuffer last_;
   std::vector<ScreenBuffer> shots_;
 };
@@ -51,8 +64,9 @@ class BrowserProgram {
  public:
   explicit BrowserProgram(std::string_view keys) : keys_(keys), console_(keys_) {
     state_ = std::make_unique<ProgramState>(console_, files_, clock_);
-    dir_.addReferenceFiles();
+    std::filesystem::copy_file(shareDir() / "messages.txt", dir_.path() / "messages.txt");
     loadMessageTable(*state_);
+    std::filesystem::remove(dir_.path() / "messages.txt");
     drawTitleFrame(*state_);
   }
   ProgramState& state() { return *state_; }
