@@ -1,12 +1,227 @@
-// PLACEHOLDER until this piece is built: fails loudly if reached.
+// The list-file job: the heading lines, the pairs of a source's name and its book abbreviation,
+// and the two per-source converters. A listed name is opened relative to the current directory,
+// with "\" taken as "/"; a name that stands for one of the job's own files (its EXP file or a
+// log) is never opened, since the job would read what it is writing.
 #include "convert/list_file.h"
 
-#include <stdexcept>
+#include <filesystem>
+#include <string>
+
+#include "app/parse_number.h"
+#include "app/program_state.h"
+#include "app/screen.h"
+#include "convert/finish_conversion.h"
+#include "convert/job_files.h"
+#include "convert/layout_detection.h"
+#include "convert/long_line.h"
+#include "convert/txt_conversion.h"
 
 namespace kelvoran {
+namespace {
 
-void convertList(ProgramState&) {
-  throw std::logic_error("convertList is not built yet");
+constexpr int32_t kMinListLines = 4;
+
+void readListLine(ProgramState& s, std::string& line) {
+  s.listFile.readLine(line, String255::kCapacity);
+}
+
+// The lines up to and including the first non-empty one, and the line after it.
+void skipHeadingLines(ProgramState& s, std::string& line) {
+  do {
+    readListLine(s, line);
+  } while (line.empty() && !s.listFile.eof());
+  readListLine(s, line);
+}
+
+std::string listedPath(std::string_view name) {
+  std::string path(name);
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  return path;
+}
+
+// The file a name stands for, as the opening of a stream would find it.
+std::string fileIdentity(const FileSystem& fs, const std::string& name) {
+  return std::filesystem::path(fs.absolutePath(fs.resolveName(name))).lexically_normal().string();
+}
+
+bool isOwnJobFile(ProgramState& s, const std::string& path) {
+  const std::string identity = fileIdentity(s.files, path);
+  const JobFiles& job = s.jobFiles;
+  for (const std::string& own :
+       {s.expName.str(), s.logName.str(), job.lowFile.path(), job.lohFile.path()})
+    if (fileIdentity(s.files, own) == identity) return true;
+  return false;
+}
+
+// Opens sourceFile on the listed fileName; false when it cannot be opened or must not be.
+bool openListedSource(ProgramState& s) {
+  const std::string path = listedPath(s.fileName);
+  if (isOwnJobFile(s, path)) return false;
+  s.jobFiles.sourceFile.bind(path);
+  return s.jobFiles.sourceFile.tryOpenRead();
+}
+
+// The layout of the first listed source, the one name after the heading lines.
+void detectFirstSourceLayout(ProgramState& s) {
+  std::string line;
+  skipHeadingLines(s, line);
+  readListLine(s, line);
+  s.fileName = line;
+  s.isNumbered = false;
+  s.isChapterVerse = false;
+  s.isCounted = false;
+  if (!s.fileName.empty() && openListedSource(s)) {
+    detectListLayout(s);
+    s.jobFiles.sourceFile.close();
+  }
+  s.listFile.close();
+  s.listFile.openRead();
+}
+
+void writeLayoutLines(ProgramState& s) {
+  TextFile& log = s.jobFiles.logFile;
+  log.writeLine(s.msg(70));
+  log.write(s.msg(65));
+  log.write(s.msg(69));
+  log.writeLine(s.isNumbered ? "#1" : "#3");
+  log.writeLine(s.msg(71));
+}
+
+void convertListedSource(ProgramState& s) {
+  TextFile& log = s.jobFiles.logFile;
+  if (!openListedSource(s)) {
+    s.logHasEntries = true;
+    log.write(s.msg(31));
+    log.write(s.fileName);
+    log.writeLine(s.msg(72));
+    return;
+  }
+  clearStatusArea(s);
+  writeMessage(s, 31);
+  writeNumber(s, s.listIndex);
+  writeMessage(s, 32);
+  log.write(" ");
+  writeDecimal(log, s.listIndex + 1);
+  log.write(": ");
+  log.writeLine(s.fileName);
+  if (s.isChapterVerse)
+    convertListFile3(s);
+  else if (s.isNumbered)
+    convertListFile1(s);
+  ++s.listIndex;
+  s.jobFiles.sourceFile.close();
+}
+
+// "$$$ ", the listed abbreviation and a blank: the book part of every reference line.
+void writeBookPart(ProgramState& s) {
+  TextFile& exp = s.jobFiles.expFile;
+  exp.write("$$$ ");
+  exp.write(s.bookAbbrev);
+  exp.write(" ");
+}
+
+}  // namespace
+
+void convertList(ProgramState& s) {
+  s.jobDone = false;
+  s.expCreated = false;
+  s.logHasEntries = false;
+  s.listFile.bind(s.listName.str());
+  if (!s.listFile.tryOpenRead()) return;
+  if (!checkListLength(s)) {
+    s.listFile.close();
+    return;
+  }
+  detectFirstSourceLayout(s);
+  if (!s.isChapterVerse && !s.isNumbered) {
+    clearStatusArea(s);
+    writeMessage(s, 44);
+    writeLineEnd(s);
+    waitForKey(s);
+    s.listFile.close();
+    return;
+  }
+  if (!s.jobFiles.expFile.tryCreate()) {
+    s.listFile.close();
+    return;
+  }
+  openListJobLogs(s);
+  writeLayoutLines(s);
+  s.listIndex = 0;
+  s.expCreated = true;
+  clearStatusArea(s);
+  writeMessage(s, 30);
+
+  std::string line;
+  skipHeadingLines(s, line);
+  do {
+    readListLine(s, line);
+    s.fileName = line;
+    readListLine(s, line);
+    s.bookAbbrev = line;
+    if (!s.fileName.empty()) convertListedSource(s);
+  } while (!s.listFile.eof());
+  s.listFile.close();
+  s.jobFiles.expFile.close();
+  finishConversion(s, s.listIndex);
+}
+
+bool checkListLength(ProgramState& s) {
+  int32_t count = 0;
+  std::string line;
+  do {
+    readListLine(s, line);
+    if (!line.empty()) ++count;
+  } while (!s.listFile.eof());
+  s.listFile.close();
+  s.listFile.openRead();
+  if (count >= kMinListLines) return true;
+  clearStatusArea(s);
+  writeMessage(s, 86);
+  writeLineEnd(s);
+  writeMessage(s, 87);
+  waitForKey(s);
+  return false;
+}
+
+void convertListFile1(ProgramState& s) {
+  TextFile& exp = s.jobFiles.expFile;
+  int32_t chapter = 1;
+  int32_t previousVerse = 0;
+  while (!s.jobFiles.sourceFile.eof()) {
+    readNextTextLine(s);
+    writeBookPart(s);
+    cutFirstWord(s);
+    // Every line is a verse line: a first word that is not a number gives verse 0.
+    const int32_t verse = parseNumber(s.firstToken).value_or(0);
+    if (verse < previousVerse) ++chapter;
+    previousVerse = verse;
+    writeDecimal(exp, chapter);
+    exp.write(":");
+    writeDecimal(exp, verse);
+    exp.writeLineEnd();
+    writeLongLine(s);
+    if (s.longLine.lineOverflow)
+      writeOverlongWarning(
+          s, s.bookAbbrev.str() + " " + std::to_string(chapter) + ":" + std::to_string(verse));
+    s.console.presentIfDue();
+  }
+}
+
+void convertListFile3(ProgramState& s) {
+  TextFile& exp = s.jobFiles.expFile;
+  while (!s.jobFiles.sourceFile.eof()) {
+    readNextTextLine(s);
+    writeBookPart(s);
+    // The first word is the reference as it stands, colon or not.
+    cutFirstWord(s);
+    exp.writeLine(s.firstToken);
+    writeLongLine(s);
+    if (s.longLine.lineOverflow)
+      writeOverlongWarning(s, s.bookAbbrev.str() + " " + s.firstToken.str());
+    s.console.presentIfDue();
+  }
 }
 
 }  // namespace kelvoran

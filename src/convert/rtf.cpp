@@ -1,12 +1,108 @@
-// PLACEHOLDER until this piece is built: fails loudly if reached.
+// The RTF job: the converted text goes to the EXP file first; the finished file is assembled in
+// a temporary file of its own (the line "$$$ 0", the index, the converted text) and then moved
+// onto the EXP name, so a user's file of any name is never touched.
 #include "convert/rtf.h"
 
-#include <stdexcept>
+#include <string>
+
+#include "app/program_state.h"
+#include "app/screen.h"
+#include "convert/job_files.h"
+#include "convert/rtf_text.h"
 
 namespace kelvoran {
+namespace {
 
-void convertRtf(ProgramState&) {
-  throw std::logic_error("convertRtf is not built yet");
+constexpr std::string_view kMarker = "$$$ ";
+constexpr size_t kIndexNumberWidth = 5;
+
+std::string indexNumber(int32_t number) {
+  std::string digits = std::to_string(number);
+  if (digits.size() < kIndexNumberWidth) digits.insert(0, kIndexNumberWidth - digits.size(), '0');
+  return digits;
+}
+
+// One index line per line that holds a marker: its number and the line behind it, the entry's
+// title. A line taken as a title is not tested for a marker itself.
+void appendIndex(ProgramState& s) {
+  TextFile& text = s.jobFiles.expFile;
+  TextFile& out = s.jobFiles.tmpFile;
+  text.openRead();
+  out.openAppend();
+  out.writeLine("$Index");
+  int32_t entry = 0;
+  std::string line;
+  while (!text.eof()) {
+    text.readLine(line, String255::kCapacity);
+    if (line.find(kMarker) == std::string::npos) continue;
+    out.write(indexNumber(++entry));
+    out.write(" ");
+    text.readLine(line, String255::kCapacity);
+    out.writeLine(line);
+  }
+  text.close();
+  out.close();
+}
+
+// Line by line, whatever their length; the first step is made before the end is tested, so an
+// empty text still gives one line end.
+void appendConvertedText(ProgramState& s) {
+  TextFile& text = s.jobFiles.expFile;
+  TextFile& out = s.jobFiles.tmpFile;
+  text.openRead();
+  out.openAppend();
+  do {
+    if (text.eoln()) {
+      text.skipLine();
+      out.writeLineEnd();
+    } else {
+      out.writeChar(static_cast<char>(text.readChar()));
+    }
+  } while (!text.eof());
+  text.close();
+  out.closeSynced();
+}
+
+}  // namespace
+
+void convertRtf(ProgramState& s) {
+  if (s.tableError) return;
+  s.jobDone = false;
+  s.expCreated = false;
+  s.logHasEntries = false;
+  prepareJobFiles(s);
+  if (!s.filesReady) return;
+  JobFiles& job = s.jobFiles;
+  if (!job.expFile.tryCreate()) {
+    job.sourceFile.close();
+    return;
+  }
+  openJobLogs(s);
+  job.logFile.write(s.msg(65));
+  job.logFile.write(s.msg(69));
+  job.logFile.writeLine(s.msg(73));
+  job.tmpFile.createFresh(s.files.currentDirectory());
+  job.tmpFile.writeLine("$$$ 0");
+
+  s.expCreated = true;
+  s.bodyStarted = false;
+  s.boldOn = s.italicOn = s.underlineOn = false;
+  s.pendingCode.clear();
+  clearStatusArea(s);
+  writeMessage(s, 30);
+  const int32_t markerCount = convertRtfText(s);
+  s.jobDone = true;
+  job.sourceFile.close();
+  job.expFile.close();
+  job.tmpFile.close();
+
+  if (markerCount > 0) appendIndex(s);
+  appendConvertedText(s);
+  s.files.rename(job.tmpFile.path(), s.expName.str());
+
+  job.logFile.writeLine(s.msg(57));
+  job.logFile.writeLine(s.msg(59));
+  closeJobLogs(s);
 }
 
 }  // namespace kelvoran

@@ -1,0 +1,113 @@
+// The table of control words and the style codes, tested against the run in the table's order.
+#include "convert/rtf_control.h"
+
+#include <string_view>
+
+#include "app/program_state.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr std::string_view kBoldCode = "\\\\";
+constexpr std::string_view kItalicCode = "\\@";
+constexpr std::string_view kUnderlineCode = "\\%";
+constexpr std::string_view kBoldUnderlineCode = "\\_";
+constexpr std::string_view kBoldItalicCode = "\\^";
+constexpr std::string_view kItalicUnderlineCode = "\\~";
+constexpr std::string_view kSize20Code = "\\!";
+constexpr std::string_view kSize28Code = "\\$";
+constexpr std::string_view kFont0Code = "\\+";
+constexpr std::string_view kFont1Code = "\\=";
+constexpr std::string_view kFont2Code = "\\-";
+
+void writePendingCode(ProgramState& s) {
+  s.jobFiles.expFile.write(s.pendingCode);
+  s.pendingCode.clear();
+}
+
+// A paragraph or section word: in the body it closes the current formatting (with a line end
+// for a paragraph), before the body it starts the body.
+void startOrCloseFormatting(ProgramState& s, bool lineEnd) {
+  if (s.bodyStarted) {
+    writePendingCode(s);
+    if (lineEnd) s.jobFiles.expFile.writeLineEnd();
+  } else {
+    s.bodyStarted = true;
+    s.pendingCode.clear();
+  }
+}
+
+// A size or font word in the body: the formatting before it ends, its own code opens, and
+// closing is what the next brace will write.
+void switchCode(ProgramState& s, std::string_view code, std::string_view closing) {
+  writePendingCode(s);
+  s.jobFiles.expFile.write(code);
+  s.pendingCode = closing;
+}
+
+// Each code replaces the pending one without writing it: a run naming all three styles writes
+// the three pair codes in a row and leaves the last pending.
+void writeStyleCodes(ProgramState& s) {
+  const bool bold = s.boldOn, italic = s.italicOn, underline = s.underlineOn;
+  const struct {
+    bool holds;
+    std::string_view code;
+  } styles[] = {
+      {bold && !underline && !italic, kBoldCode},
+      {underline && !bold && !italic, kUnderlineCode},
+      {italic && !underline && !bold, kItalicCode},
+      {bold && underline, kBoldUnderlineCode},
+      {italic && bold, kBoldItalicCode},
+      {italic && underline, kItalicUnderlineCode},
+  };
+  for (const auto& style : styles) {
+    if (!style.holds) continue;
+    s.pendingCode = style.code;
+    s.jobFiles.expFile.write(style.code);
+  }
+}
+
+}  // namespace
+
+void applyControlRun(ProgramState& s) {
+  const std::string_view run = s.rtfWord;
+  const auto holds = [run](std::string_view word) { return run.find(word) != run.npos; };
+  s.boldOn = holds("\\b\\") || holds("\\b ");
+  s.underlineOn = holds("\\ul\\") || holds("\\ul ");
+  s.italicOn = holds("\\i\\") || holds("\\i ");
+
+  if (holds("\\plain ")) writePendingCode(s);
+  if (holds("\\pard ")) startOrCloseFormatting(s, true);
+  if (holds("\\pard\\")) startOrCloseFormatting(s, true);
+  if (holds("\\par ")) {
+    if (s.bodyStarted)
+      s.jobFiles.expFile.writeLineEnd();
+    else
+      s.bodyStarted = true;
+  }
+  if (holds("\\line ")) s.jobFiles.expFile.writeLineEnd();
+  if (holds("\\sectd ")) startOrCloseFormatting(s, false);
+  if (holds("\\sectd\\")) startOrCloseFormatting(s, false);
+
+  bool sizeOrFont = false;
+  const auto sizeOrFontWord = [&](std::string_view word, std::string_view code,
+                                  std::string_view closing, bool endsRun) {
+    if (!s.bodyStarted || !holds(word)) return;
+    switchCode(s, code, closing);
+    sizeOrFont = sizeOrFont || endsRun;
+  };
+  sizeOrFontWord("\\fs20 ", kSize20Code, kSize20Code, true);
+  sizeOrFontWord("\\fs20\\", kSize20Code, kSize20Code, true);
+  sizeOrFontWord("\\fs28 ", kSize28Code, kSize28Code, true);
+  sizeOrFontWord("\\fs28\\", kSize28Code, kSize28Code, true);
+  // Font 0 is the plain font: it has nothing to close and lets the style codes follow.
+  sizeOrFontWord("\\f0\\", kFont0Code, "", false);
+  sizeOrFontWord("\\f0 ", kFont0Code, "", false);
+  sizeOrFontWord("\\f1\\", kFont1Code, kFont0Code, true);
+  sizeOrFontWord("\\f1 ", kFont1Code, kFont0Code, true);
+  sizeOrFontWord("\\f2\\", kFont2Code, kFont0Code, true);
+  sizeOrFontWord("\\f2 ", kFont2Code, kFont0Code, true);
+  if (!sizeOrFont) writeStyleCodes(s);
+}
+
+}  // namespace kelvoran
