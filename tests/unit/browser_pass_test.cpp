@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "browser_program.h"
 
@@ -147,6 +148,82 @@ TEST(BrowserPass, AnUnrecognisedTextAfterEarlierJobsReportsOnlyThatNoExpFileWasM
   EXPECT_FALSE(program.dir().exists("notes.exp"));
   EXPECT_FALSE(program.dir().exists("notes.log"));
   EXPECT_EQ(program.keys().keysLeft(), 0u);
+}
+
+fs::path demoFile(const char* name) {
+  return fs::path(KELVORAN_SOURCE_DIR) / "demo" / name;
+}
+
+TEST(BrowserPass, EachKindOfFileGoesToItsJobByItsLastThreeCharactersInAnyCase) {
+  struct Case {
+    std::vector<const char*> files;  // from demo/; the first is the one chosen (entry 2)
+    const char* keys;                // after the Enter on it, up to the report's offer of the log
+    const char* made;                // a file only that job makes
+    bool isList;
+    bool txtChosen;
+  } cases[] = {
+      {{"GENESIS.TXT"}, "Nk", "GENESIS.EXP", false, true},
+      {{"john.txt"}, "Nk", "john.exp", false, true},
+      {{"RUTH.LIS", "ruth1.txt", "ruth2.txt"}, "Nk", "RUTH.EXP", true, false},
+      {{"notes.rtf"}, "", "notes.exp", false, false},
+      {{"psalm.exp"}, "J", "psalm.sav", false, false},
+  };
+  for (const Case& c : cases) {
+    test::BrowserProgram program(std::string("<Right><Enter>") + c.keys + "<Screen>N");
+    for (const char* name : c.files) fs::copy_file(demoFile(name), program.dir().path() / name);
+    ProgramState& s = program.state();
+    runBrowserPass(s);
+    const std::string what = c.files[0];
+    EXPECT_TRUE(program.dir().exists(c.made)) << what;
+    EXPECT_EQ(test::cellsText(program.shots().at(0), 4), test::trimRight(program.msg(91))) << what;
+    EXPECT_EQ(s.isList, c.isList) << what;
+    EXPECT_EQ(s.txtChosen, c.txtChosen) << what;
+    EXPECT_EQ(program.keys().keysLeft(), 0u) << what;
+  }
+}
+
+TEST(BrowserPass, TheOfferedLogIsTheChosenEntrysAndATextJobAfterAListJobClearsIsList) {
+  test::BrowserProgram program("<Right><Enter>NkJ<Screen>xy<Right><Right><Right><Enter>ab");
+  for (const char* name : {"RUTH.LIS", "ruth1.txt", "ruth2.txt"})
+    fs::copy_file(demoFile(name), program.dir().path() / name);
+  ProgramState& s = program.state();
+  runBrowserPass(s);
+  EXPECT_EQ(test::cellsText(program.shots().at(0), 3), program.msg(90) + "RUTH.LOG");
+  EXPECT_TRUE(s.isList);
+  // Now behind RUTH.EXP and RUTH.LIS, ruth1.txt on its own: verse lines without a header line,
+  // a layout not recognised.
+  runBrowserPass(s);
+  EXPECT_FALSE(s.isList);
+  EXPECT_TRUE(s.txtChosen);
+  EXPECT_FALSE(program.dir().exists("ruth1.exp"));
+  EXPECT_EQ(program.keys().keysLeft(), 0u);
+}
+
+TEST(BrowserPass, TheViewersEndThePassWithoutAReport) {
+  struct Case {
+    const char* key;
+    const char* keysInViewer;
+    const char* shown;  // in the StatusArea while the viewer waits for its first key
+  } cases[] = {{"V", "<Esc>x", "v: next verse"},
+               {"v", "<Esc>x", "v: next verse"},
+               {"L", "x", "GEN.LOG"},
+               {"l", "x", "GEN.LOG"}};
+  for (const Case& c : cases) {
+    test::BrowserProgram program(std::string("<Right><Right>") + c.key + "<Screen>" +
+                                 c.keysInViewer);
+    program.dir().write("GEN.TXT", "$$$ Ge\r\n1 In the beginning\r\n");
+    program.dir().write("GEN.EXP", "$$$ Ge 1:1\r\nIn the beginning\r\n");
+    program.dir().write("GEN.LOG", " an earlier job log\r\n");
+    ProgramState& s = program.state();
+    // A report would offer the log of this earlier job and wait for the answer.
+    s.jobDone = true;
+    s.expCreated = true;
+    runBrowserPass(s);
+    const std::string what = c.key;
+    EXPECT_NE(test::cellsText(program.shots().at(0), 3).find(c.shown), std::string::npos) << what;
+    EXPECT_EQ(program.keys().keysLeft(), 0u) << what;
+    EXPECT_FALSE(s.quitRequested) << what;
+  }
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ class ShotKeys : public ConsoleFrontEnd {
   void present(const ScreenBuffer& screen) override { last_ = screen; }
   uint8_t nextByte() override {
     takeShots();
-    if (next_ >= keys_.size()) throw ScriptExhausted("the key script ran out");
+    if (next_ >= keys_.size())
+      throw ScriptExhausted("the key script ran out; the screen:\n" + last_.text());
     if (++delivered_ == actionAt_ && action_) action_();
     return static_cast<uint8_t>(keys_[next_++]);
   }
