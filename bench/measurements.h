@@ -10,4 +10,7 @@ class Bench;
 // The layout #1 converter on Bible-like texts of 4.5 MB and 45 MB.
 void measureLayout1(Bench& bench);
 
+// The directory scan of 20,000 source files against a plain listing of them.
+void measureDirectoryScan(Bench& bench);
+
 }  // namespace kelvoran::bench
