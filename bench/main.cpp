@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
         "removed and written data is synced. Peak: resident high-water mark during the job.\n");
     measureLayout1(bench);
     measureExpViewer(bench);
+    measureDirectoryScan(bench);
   } catch (const kelvoran::FatalIoError& error) {
     std::fprintf(stderr, "%s\n", kelvoran::fatalIoReport(error).c_str());
     return 1;
