@@ -6,6 +6,23 @@
 #include "app/screen.h"
 
 namespace kelvoran {
+namespace {
+
+// The standard book table loaded and the standard verse table checked; false on a faulty record.
+bool loadStandardTables(ProgramState& s) {
+  s.tableError = false;
+  s.tobName = "bible.tob";
+  s.dataFile.bind(referencePath(s, s.tobName));
+  s.tableChoice = BookTable::kStandard;
+  loadBookTable(s);
+  if (s.tableError) return false;
+  s.tovName = "bible.tov";
+  s.verseTable.bind(referencePath(s, s.tovName));
+  checkVerseTable(s);
+  return !s.tableError;
+}
+
+}  // namespace
 
 int runProgram(ProgramState& s) {
   drawTitleFrame(s);
@@ -24,6 +41,9 @@ int runProgram(ProgramState& s) {
     writeLineEnd(s);
     writeMessage(s, 37);
     waitForKey(s);
+  } else if (loadStandardTables(s)) {
+    // MAIN LOOP: browser passes until quitRequested is set; until they are connected, the run
+    // goes on to the farewell.
   }
   showFarewell(s);
   return 0;

@@ -1,12 +1,164 @@
-// PLACEHOLDER until this piece is built: fails loudly if reached.
+// The check pass: the EXP file read line by line, its text lines repaired and written under a
+// fresh temporary name beside it, which then takes the EXP file's name in one atomic rename once
+// the old text is kept under the SAV name; the counts go to the job log. The repairs are the
+// repair rules'; the logs are opened and closed by the job.
 #include "check/exp_check.h"
 
-#include <stdexcept>
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "app/program_state.h"
+#include "app/screen.h"
+#include "check/repair_rules.h"
+#include "convert/job_files.h"
+#include "convert/long_line.h"
+#include "platform/io_error.h"
 
 namespace kelvoran {
+namespace {
 
-void runExpCheck(ProgramState&) {
-  throw std::logic_error("runExpCheck is not built yet");
+constexpr int32_t kAppliedEntries = 641;
+constexpr int32_t kProgressStep = 50;
+constexpr int kLinesPerPresentTest = 64;
+
+std::string directoryOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return std::string();
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// Writes the line as the long line holds it. The rest of an over-long line is carried from the
+// EXP file unchanged (and unrepaired), and reported.
+void writeLine(ProgramState& s, bool restFollows) {
+  if (!restFollows) {
+    writeLongLine(s);
+    return;
+  }
+  TextFile& in = s.jobFiles.sourceFile;
+  TextFile& out = s.jobFiles.expFile;
+  for (int i = 1; i <= s.longLine.segmentCount; ++i) out.write(s.longLine.segments[i]);
+  while (!in.eoln()) {
+    const std::string_view text = in.available();
+    const size_t run = std::min(text.find_first_of("\r\x1a"), text.size());
+    out.write(text.substr(0, run));
+    in.consume(run);
+  }
+  in.skipLine();
+  out.writeLineEnd();
+  ++s.warnCount;
+  writeOverlongWarning(s, s.currentRef);
+}
+
+void checkLines(ProgramState& s, const SubstitutionIndex& index) {
+  int32_t refCount = 0;
+  int lines = 0;
+  do {
+    bool restFollows = readCheckLineHead(s);
+    if (s.longLine.current().starts_with("$$$")) {
+      if (++refCount % kProgressStep == 0) {
+        clearStatusArea(s);
+        writeMessage(s, 61);
+        writeNumber(s, refCount);
+      }
+      s.currentRef = s.longLine.current();
+      writeLine(s, restFollows);
+      // The line behind a reference line is a text line, whatever it holds.
+      restFollows = readCheckLineHead(s);
+    }
+    repairLine(s, index);
+    writeLine(s, restFollows);
+    if (++lines % kLinesPerPresentTest == 0) s.console.presentIfDue();
+  } while (!s.jobFiles.sourceFile.eof());
+}
+
+// On the way out of a failure: what cannot be removed here stays registered as a temporary
+// file and goes when the program ends.
+void discardTemporary(ProgramState& s, TextFile& file) {
+  try {
+    file.close();
+  } catch (const FatalIoError&) {  // the failure being reported is the earlier one
+  }
+  try {
+    s.files.remove(file.path());
+  } catch (const FatalIoError&) {
+  }
+}
+
+// Keeps the EXP file's text under the backup name: a second name of the same file, or a copy
+// where the file system has no hard links; either replaces an earlier backup in one step.
+void keepBackup(ProgramState& s, const std::string& expPath, const std::string& savName) {
+  if (s.files.linkOnto(expPath, savName)) return;
+  TextFile& original = s.jobFiles.sourceFile;
+  TextFile copy(s.files);
+  original.bind(expPath);
+  original.openRead();
+  copy.createFresh(directoryOf(savName));
+  try {
+    for (std::string_view bytes = original.available(); !bytes.empty();
+         bytes = original.available()) {
+      copy.write(bytes);
+      original.consume(bytes.size());
+    }
+    original.close();
+    copy.closeSynced();
+    s.files.rename(copy.path(), savName);
+  } catch (const FatalIoError&) {
+    discardTemporary(s, copy);
+    throw;
+  }
+}
+
+void writeCount(TextFile& log, std::string_view message, int32_t count) {
+  log.write(" ");
+  log.write(message);
+  log.writeLine(std::to_string(count));
+}
+
+}  // namespace
+
+void runExpCheck(ProgramState& s) {
+  JobFiles& job = s.jobFiles;
+  job.logFile.writeLineEnd();
+  job.logFile.writeLine(s.msg(60));
+  s.warnCount = 0;
+  s.changeCount = 0;
+  s.substCount = kAppliedEntries;
+  const SubstitutionIndex index(s.substitutions, s.substCount);
+
+  job.sourceFile.close();
+  job.expFile.close();
+  job.sourceFile.bind(s.expName.str());
+  job.sourceFile.openRead();
+  const std::string expPath = job.sourceFile.path();  // the name as found on the disk
+  // Beside the EXP file, so that the final rename stays in one directory and atomic.
+  job.expFile.createFresh(directoryOf(expPath));
+  std::string savName;
+  try {
+    checkLines(s, index);
+    job.sourceFile.close();
+    job.expFile.closeSynced();
+    savName = derivedName(s.files, expPath, "SAV");
+    // The EXP name holds the old text until this rename puts the new one there.
+    keepBackup(s, expPath, savName);
+    s.files.rename(job.expFile.path(), expPath);
+  } catch (const FatalIoError&) {
+    try {
+      job.sourceFile.close();
+    } catch (const FatalIoError&) {  // the failure being reported is the earlier one
+    }
+    discardTemporary(s, job.expFile);
+    throw;
+  }
+  job.expFile.bind(expPath);
+  job.sourceFile.bind(savName);
+
+  job.logFile.write(s.msg(85));
+  job.logFile.writeLine(savName);
+  writeCount(job.logFile, s.msg(62), s.warnCount);
+  writeCount(job.logFile, s.msg(63), s.changeCount);
+  if (s.warnCount == 0) job.lowFile.writeLine(s.msg(79));
+  if (s.changeCount == 0) job.lohFile.writeLine(s.msg(79));
 }
 
 }  // namespace kelvoran

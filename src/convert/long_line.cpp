@@ -3,6 +3,7 @@
 // character at a time with the end-of-line test after (forms A, B) or before (form C) each one.
 #include "convert/long_line.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "app/program_state.h"
@@ -12,31 +13,52 @@ namespace {
 
 constexpr char kBlank = ' ';
 
-// Length of the run at the start of text that holds no carriage return and no Ctrl-Z.
+// Length of the run at the start of text (which ends in front of any Ctrl-Z) that holds no
+// carriage return.
 size_t plainRun(std::string_view text) {
-  size_t n = 0;
-  while (n < text.size() && text[n] != '\r' && text[n] != '\x1a') ++n;
-  return n;
+  const void* cr = std::memchr(text.data(), '\r', text.size());
+  return cr == nullptr ? text.size() : static_cast<const char*>(cr) - text.data();
 }
 
 // Gathers characters up to the end of the line straight into the segments, segmentSize to a
 // full segment, while fewer than 100 segments are full. The segment being gathered is
 // segments[segmentCount]; a count of 101 means all 100 are full.
 void gatherSegments(TextFile& in, LongLine& line, size_t segmentSize) {
-  while (line.segmentCount <= LongLine::kMaxSegments && !in.eoln()) {
+  while (line.segmentCount <= LongLine::kMaxSegments) {
+    const std::string_view text = in.availableText();
+    if (text.empty()) break;  // at a Ctrl-Z or the physical end
     std::string& segment = line.segments[line.segmentCount];
-    const std::string_view text = in.available();
-    const size_t run = plainRun(text.substr(0, segmentSize - segment.size()));
+    const size_t room = segmentSize - segment.size();
+    const size_t run = plainRun(text.substr(0, room));
     segment.append(text.data(), run);
     in.consume(run);
-    if (segment.size() == segmentSize) {
+    if (run == room) {
       ++line.segmentCount;
       if (line.segmentCount <= LongLine::kMaxSegments) line.segments[line.segmentCount].clear();
+    } else if (run < text.size()) {
+      break;  // at a carriage return
     }
   }
   if (line.segmentCount > LongLine::kMaxSegments) {
     line.segmentCount = LongLine::kMaxSegments;
     line.lineOverflow = true;
+  }
+}
+
+// Passes over the rest of the line as TextFile::skipLine does; without an overflow the gathering
+// stopped right at the line end, which needs no search.
+void skipRestOfLine(TextFile& in, const LongLine& line) {
+  if (line.lineOverflow) {
+    in.skipLine();
+    return;
+  }
+  const std::string_view text = in.available();
+  if (text.empty() || text[0] != '\r') return;  // a Ctrl-Z or the physical end stays
+  if (text.size() >= 2) {
+    in.consume(text[1] == '\n' ? 2 : 1);
+  } else {
+    in.consume(1);
+    if (in.peek() == TextFile::kLF) in.consume(1);
   }
 }
 
@@ -48,7 +70,8 @@ void startRead(LongLine& line) {
 
 // Forms A and B: the first character is always taken; an empty line's CR LF at the start is
 // dropped and the gathering goes on with the following line.
-void readWithTestAfter(ProgramState& s, size_t segmentSize) {
+// With keepRest, characters behind the 100th segment stay unread; true when there are any.
+bool readWithTestAfter(ProgramState& s, size_t segmentSize, bool keepRest = false) {
   TextFile& in = s.jobFiles.sourceFile;
   LongLine& line = s.longLine;
   startRead(line);
@@ -59,7 +82,9 @@ void readWithTestAfter(ProgramState& s, size_t segmentSize) {
     line.segments[1] += static_cast<char>(first);
   }
   gatherSegments(in, line, segmentSize);
-  in.skipLine();
+  const bool restKept = keepRest && line.lineOverflow && !in.eoln();
+  if (!restKept) skipRestOfLine(in, line);
+  return restKept;
 }
 
 }  // namespace
@@ -72,10 +97,14 @@ void readCheckLine(ProgramState& s) {
   readWithTestAfter(s, 226);
 }
 
+bool readCheckLineHead(ProgramState& s) {
+  return readWithTestAfter(s, 226, true);
+}
+
 void readCountedLine(ProgramState& s) {
   startRead(s.longLine);
   gatherSegments(s.jobFiles.sourceFile, s.longLine, 250);
-  s.jobFiles.sourceFile.skipLine();
+  skipRestOfLine(s.jobFiles.sourceFile, s.longLine);
 }
 
 void writeLongLine(ProgramState& s) {

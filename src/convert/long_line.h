@@ -33,6 +33,9 @@ void readCheckLine(ProgramState& s);    // form B: segments of 226
 void readCountedLine(ProgramState& s);  // form C: segments of 250, empty lines kept
 void writeLongLine(ProgramState& s);
 void readNextTextLine(ProgramState& s);
+// Form B, except that characters behind the 100th segment stay unread, with the line end, for
+// the check pass to carry through; true when there are such characters.
+bool readCheckLineHead(ProgramState& s);
 
 void stripLeadingBlanks(ProgramState& s);
 void takeFirstWord(ProgramState& s);

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <random>
 
 #include "platform/io_error.h"
 #include "platform/temp_files.h"
@@ -119,6 +120,39 @@ void FileSystem::rename(const std::string& from, const std::string& to) {
   const std::string absolute = absolutePath(from);
   if (::rename(from.c_str(), to.c_str()) != 0) throw FatalIoError{errno, from};
   unregisterTempFile(absolute);
+}
+
+bool FileSystem::linkOnto(const std::string& from, const std::string& to) {
+  if (injectFault(IoOp::Link)) throw FatalIoError{kInjectedError, from};
+  if (!hardLinks_) return false;
+  // The link is made under a fresh name beside `to` first, because link() never replaces.
+  const size_t slash = to.rfind('/');
+  const std::string prefix =
+      (slash == std::string::npos ? std::string() : to.substr(0, slash + 1)) + ".kelvoran-";
+  std::random_device seed;
+  std::mt19937 random(seed());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string fresh = prefix + std::to_string(random() % 1000000000u) + ".lnk";
+    if (::link(from.c_str(), fresh.c_str()) != 0) {
+      if (errno == EEXIST) continue;
+      if (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK) return false;
+      throw FatalIoError{errno, from};
+    }
+    const std::string absolute = absolutePath(fresh);
+    registerTempFile(absolute);
+    const bool injected = injectFault(IoOp::Rename);
+    if (injected || ::rename(fresh.c_str(), to.c_str()) != 0) {
+      const int error = injected ? kInjectedError : errno;
+      ::unlink(fresh.c_str());
+      unregisterTempFile(absolute);
+      throw FatalIoError{error, to};
+    }
+    // Still there only when `to` already named the same file: rename() then does nothing.
+    ::unlink(fresh.c_str());
+    unregisterTempFile(absolute);
+    return true;
+  }
+  throw FatalIoError{EEXIST, prefix};
 }
 
 }  // namespace kelvoran

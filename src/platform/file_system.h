@@ -11,7 +11,7 @@
 
 namespace kelvoran {
 
-enum class IoOp { Open, Read, Write, Close, Delete, Rename };
+enum class IoOp { Open, Read, Write, Close, Delete, Rename, Link };
 
 struct DirEntry {
   std::string name;
@@ -28,6 +28,8 @@ class FileSystem {
   bool injectFault(IoOp op);
   // The errno that an injected failure reports.
   static constexpr int kInjectedError = 5;
+  // Test mode: linkOnto behaves as on a file system without hard links.
+  void setHardLinks(bool available) { hardLinks_ = available; }
 
   std::string currentDirectory() const;
   bool changeDirectory(const std::string& path);
@@ -48,10 +50,15 @@ class FileSystem {
   // Both throw FatalIoError on failure.
   void remove(const std::string& path);
   void rename(const std::string& from, const std::string& to);
+  // Makes `to` a second name of the file `from` (a hard link), replacing a file of that name in
+  // one step, so that `to` names either its earlier file or this one at every moment. False,
+  // with nothing changed, where the file system keeps no hard links; other failures throw.
+  bool linkOnto(const std::string& from, const std::string& to);
 
  private:
   long failAt_ = 0;
   long operations_ = 0;
+  bool hardLinks_ = true;
 };
 
 }  // namespace kelvoran

@@ -1,0 +1,320 @@
+// The check pass over whole EXP files: reference lines, the repaired text, the SAV backup, the
+// counts in the job log, over-long lines, and the exchange of the files under injected faults.
+#include "check/exp_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/program_state.h"
+#include "platform/io_error.h"
+#include "test_support.h"
+
+namespace kelvoran {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string repeat(std::string_view text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
+Lines splitLines(const std::string& text) {
+  Lines lines;
+  size_t start = 0;
+  for (size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// An EXP job as the grid starts it: the EXP file in a fresh directory, the messages loaded, the
+// job's logs open; the substitution table holds what the test adds.
+class CheckJob {
+ public:
+  explicit CheckJob(const std::string& expName = "GEN.EXP", const std::string& bytes = "")
+      : s(program.state()), expName_(expName) {
+    program.loadMessages();
+    program.dir().write(expName, bytes);
+  }
+
+  void addEntry(std::string_view search, std::string_view replacement) {
+    SubstitutionEntry& entry = s.substitutions.entries[++s.substitutions.substFilled];
+    entry.search = search;
+    entry.replacement = replacement;
+  }
+  void open() {
+    s.fileName = expName_;
+    prepareJobFiles(s);
+    s.jobFiles.sourceFile.close();
+    openJobLogs(s);
+  }
+  void run() {
+    open();
+    runExpCheck(s);
+    closeJobLogs(s);
+  }
+  std::string read(const std::string& name) { return program.dir().read(name); }
+  Lines log() { return splitLines(read(s.logName.str())); }
+  // The entries of the job log's warning or change section.
+  Lines section(std::string_view title) {
+    const Lines lines = log();
+    const std::string separator(77, '-');
+    Lines entries;
+    for (size_t i = 1; i < lines.size(); ++i) {
+      if (lines[i - 1] != separator || lines[i] != title) continue;
+      for (size_t k = i + 1; k < lines.size() && !lines[k].empty(); ++k)
+        entries.push_back(lines[k]);
+    }
+    return entries;
+  }
+  std::vector<std::string> files() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(program.dir().path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::string msg(int number) const { return std::string(s.msg(number)); }
+
+  test::TestProgram program;
+  ProgramState& s;
+
+ private:
+  std::string expName_;
+};
+
+TEST(CheckPass, ACleanFileGetsZeroCountsAndNothingToReportInBothLogs) {
+  CheckJob job("GEN.EXP", "$$$ Ge 1:1\r\nIn the beginning.\r\n");
+  job.run();
+  const std::string separator(77, '-');
+  const Lines expected = {
+      job.msg(64) + "GEN.LOG",
+      job.msg(65) + "GEN.EXP",
+      job.msg(66) + "GEN.EXP",
+      job.msg(67) + job.program.dir().path().string() + "/",
+      job.msg(68) + "5.3.2003, 9:07",
+      "",
+      job.msg(60),
+      job.msg(85) + "GEN.SAV",
+      " " + job.msg(62) + "0",
+      " " + job.msg(63) + "0",
+      "",
+      separator,
+      job.msg(62),
+      job.msg(79),
+      "",
+      separator,
+      job.msg(63),
+      job.msg(79),
+      "",
+      separator,
+      job.msg(89),
+  };
+  EXPECT_EQ(job.log(), expected);
+  EXPECT_EQ(job.read("GEN.EXP"), "$$$ Ge 1:1\r\nIn the beginning.\r\n");
+  EXPECT_EQ(job.read("GEN.SAV"), "$$$ Ge 1:1\r\nIn the beginning.\r\n");
+  EXPECT_EQ(job.files(),
+            (std::vector<std::string>{"GEN.EXP", "GEN.LOG", "GEN.SAV", "messages.txt"}));
+  EXPECT_FALSE(job.s.logHasEntries);
+}
+
+TEST(CheckPass, CountsAndEntriesOfARepairedFile) {
+  CheckJob job("GEN.EXP", "$$$ Ge 1:1\r\nHe said {softly}. \" Go ,a\r\n");
+  job.addEntry(",a", ", a");
+  job.run();
+  EXPECT_EQ(job.read("GEN.EXP"), "$$$ Ge 1:1\r\nHe said. {softly} \" Go , a\r\n");
+  const Lines log = job.log();
+  EXPECT_EQ(Lines(log.begin() + 7, log.begin() + 10),
+            (Lines{job.msg(85) + "GEN.SAV", " " + job.msg(62) + "1", " " + job.msg(63) + "2"}));
+  EXPECT_EQ(job.section(job.msg(62)).size(), 1u);
+  EXPECT_EQ(job.section(job.msg(63)).size(), 2u);
+  EXPECT_TRUE(job.s.logHasEntries);
+}
+
+TEST(CheckPass, WarningsWithoutChangesPutNothingToReportInTheChangeLogOnly) {
+  CheckJob job("GEN.EXP", "$$$ Ge 1:1\r\nNo brace}; here\r\n");
+  job.run();
+  EXPECT_EQ(job.section(job.msg(62)).size(), 3u);
+  EXPECT_EQ(job.section(job.msg(63)), Lines{job.msg(79)});
+}
+
+TEST(CheckPass, TheProgressNoticeComesEveryFiftyReferences) {
+  struct Case {
+    int references;
+    std::string shown;
+  } cases[] = {{49, ""}, {60, "50"}, {120, "100"}};
+  for (const Case& c : cases) {
+    std::string text;
+    for (int i = 1; i <= c.references; ++i) text += "$$$ Ge 1:" + std::to_string(i) + "\r\nv\r\n";
+    CheckJob job("GEN.EXP", text);
+    job.run();
+    EXPECT_EQ(job.program.row(3),
+              c.shown.empty() ? std::string() : test::trimRight(" " + job.msg(61) + c.shown))
+        << c.references;
+  }
+}
+
+TEST(CheckPass, ReferenceLinesAndWhatTheReaderReturns) {
+  const std::string wide = repeat(",a", 11300);  // exactly 100 segments of 226
+  const std::string repaired = repeat(", a", 11300);
+  struct Case {
+    const char* name;
+    std::string before;
+    std::string after;
+    std::string refBefore;
+    Lines changeRefs;         // the reference each change entry names
+    std::string overlongRef;  // the reference of the over-long-line warning, if one is due
+  } cases[] = {
+      {"two reference lines in a row: the second is text",
+       "$$$ Ge 1:1\r\n$$$ Ge 1:2 ,a\r\nx ,a\r\n",
+       "$$$ Ge 1:1\r\n$$$ Ge 1:2 , a\r\nx , a\r\n",
+       "",
+       {"$$$ Ge 1:1", "$$$ Ge 1:1"},
+       ""},
+      {"text before the first reference keeps the earlier reference",
+       "x ,a\r\n$$$ Le 1:1\r\ny ,a\r\n",
+       "x , a\r\n$$$ Le 1:1\r\ny , a\r\n",
+       "$$$ Ex 40:38",
+       {"$$$ Ex 40:38", "$$$ Le 1:1"},
+       ""},
+      {"an empty file gets the end-of-file line", "", "\x1a\r\n", "", {}, ""},
+      {"a file ending after a reference line",
+       "$$$ Ge 1:1\r\n",
+       "$$$ Ge 1:1\r\n\x1a\r\n",
+       "",
+       {},
+       ""},
+      {"the reader drops empty lines",
+       "$$$ Ge 1:1\r\na\r\n\r\nb\r\n\r\n\r\nc\r\n",
+       "$$$ Ge 1:1\r\na\r\nb\r\n\r\nc\r\n",
+       "",
+       {},
+       ""},
+      {"a segment grown beyond 255 keeps everything", "$$$ Ge 1:1\r\n" + repeat(",a", 123) + "\r\n",
+       "$$$ Ge 1:1\r\n" + repeat(", a", 123) + "\r\n", "", Lines(123, "$$$ Ge 1:1"), ""},
+      {"a line of exactly 100 segments", "$$$ Ge 1:1\r\n" + wide + "\r\nz\r\n",
+       "$$$ Ge 1:1\r\n" + repaired + "\r\nz\r\n", "", Lines(11300, "$$$ Ge 1:1"), ""},
+      {"the rest of a longer line is carried unrepaired",
+       "$$$ Ge 1:1\r\n" + wide + ",a,a\r\n$$$ Ge 1:2\r\nz\r\n",
+       "$$$ Ge 1:1\r\n" + repaired + ",a,a\r\n$$$ Ge 1:2\r\nz\r\n", "", Lines(11300, "$$$ Ge 1:1"),
+       "$$$ Ge 1:1"},
+      {"an over-long reference line is carried whole",
+       "$$$ Ge 1:1" + std::string(23000, ' ') + "!\r\n,a\r\n",
+       "$$$ Ge 1:1" + std::string(23000, ' ') + "!\r\n, a\r\n",
+       "",
+       {"$$$ Ge 1:1"},
+       "$$$ Ge 1:1" + std::string(216, ' ')},
+  };
+  for (const Case& c : cases) {
+    CheckJob job("GEN.EXP", c.before);
+    job.addEntry(",a", ", a");
+    job.s.currentRef = c.refBefore;
+    job.run();
+    EXPECT_TRUE(job.read("GEN.EXP") == c.after) << c.name;
+    EXPECT_TRUE(job.read("GEN.SAV") == c.before) << c.name;
+    const Lines changes = job.section(job.msg(63));
+    Lines refs;
+    for (const std::string& entry : changes)
+      if (entry != job.msg(79))
+        refs.push_back(test::trimRight(entry.substr(1, entry.find(job.msg(95)) - 1)));
+    EXPECT_TRUE(refs == c.changeRefs) << c.name;
+    const Lines warnings = job.section(job.msg(62));
+    if (c.overlongRef.empty()) {
+      EXPECT_EQ(warnings, Lines{job.msg(79)}) << c.name;
+    } else {
+      EXPECT_EQ(warnings, (Lines{job.msg(33) + c.overlongRef + job.msg(34), job.msg(35)}))
+          << c.name;
+    }
+    EXPECT_EQ(job.s.warnCount, c.overlongRef.empty() ? 0 : 1) << c.name;
+    EXPECT_EQ(job.s.logHasEntries, !c.overlongRef.empty()) << c.name;
+  }
+}
+
+TEST(CheckPass, TheBackupTakesTheCaseOfTheExtensionAndReplacesAnEarlierOne) {
+  struct Case {
+    const char* exp;
+    const char* earlier;  // an earlier backup, or nullptr
+    const char* sav;
+  } cases[] = {
+      {"GEN.EXP", nullptr, "GEN.SAV"},   {"gen.exp", nullptr, "gen.sav"},
+      {"GEN.EXP", "GEN.SAV", "GEN.SAV"}, {"GEN.EXP", "gen.sav", "gen.sav"},
+      {"test.exp", nullptr, "test.sav"},
+  };
+  for (const Case& c : cases) {
+    CheckJob job(c.exp, "$$$ Ge 1:1\r\n,a\r\n");
+    job.addEntry(",a", ", a");
+    if (c.earlier != nullptr) job.program.dir().write(c.earlier, "earlier backup");
+    job.run();
+    EXPECT_EQ(job.read(c.exp), "$$$ Ge 1:1\r\n, a\r\n") << c.exp;
+    EXPECT_EQ(job.read(c.sav), "$$$ Ge 1:1\r\n,a\r\n") << c.exp;
+    EXPECT_EQ(job.log()[7], job.msg(85) + c.sav) << c.exp;
+    const auto files = job.files();
+    EXPECT_EQ(std::count_if(files.begin(), files.end(),
+                            [](const std::string& name) {
+                              return name.size() > 4 &&
+                                     (name.ends_with(".SAV") || name.ends_with(".sav"));
+                            }),
+              1)
+        << c.exp;
+  }
+}
+
+TEST(CheckPass, AUserFileNamedTestExpSurvives) {
+  CheckJob job("GEN.EXP", "$$$ Ge 1:1\r\n,a\r\n");
+  job.addEntry(",a", ", a");
+  job.program.dir().write("test.exp", "the user's own text\r\n");
+  job.run();
+  EXPECT_EQ(job.read("test.exp"), "the user's own text\r\n");
+  EXPECT_EQ(job.read("GEN.EXP"), "$$$ Ge 1:1\r\n, a\r\n");
+  EXPECT_EQ(job.files(), (std::vector<std::string>{"GEN.EXP", "GEN.LOG", "GEN.SAV", "messages.txt",
+                                                   "test.exp"}));
+}
+
+// Every file operation of a check job fails in turn, with and without hard links: the EXP name
+// always holds the old or the new text whole, the backup the earlier backup or the old text,
+// and no temporary file is left.
+TEST(CheckPass, AFailureAtAnyStepLeavesTheTextWholeAndNoTemporaryFile) {
+  // More than one buffer of text, so that reads and writes repeat.
+  const std::string before = repeat("$$$ Ge 1:1\r\nx ,a y\r\n", 4000);
+  const std::string after = repeat("$$$ Ge 1:1\r\nx , a y\r\n", 4000);
+  for (const bool hardLinks : {true, false}) {
+    bool completed = false;
+    for (long n = 1; !completed; ++n) {
+      ASSERT_LT(n, 500) << "the job never completed";
+      CheckJob job("GEN.EXP", before);
+      job.program.dir().write("GEN.SAV", "earlier backup");
+      job.addEntry(",a", ", a");
+      job.s.files.setHardLinks(hardLinks);
+      job.open();
+      job.s.files.failOperation(n);
+      try {
+        runExpCheck(job.s);
+        closeJobLogs(job.s);
+        completed = true;
+      } catch (const FatalIoError& error) {
+        EXPECT_EQ(error.code, FileSystem::kInjectedError);
+      }
+      job.s.files.failOperation(0);
+      const std::string exp = job.read("GEN.EXP");
+      const std::string sav = job.read("GEN.SAV");
+      EXPECT_TRUE(exp == before || exp == after) << "operation " << n << " links " << hardLinks;
+      EXPECT_TRUE(sav == "earlier backup" || sav == before) << "operation " << n;
+      for (const std::string& name : job.files())
+        EXPECT_FALSE(name.starts_with(".")) << name << " left at operation " << n;
+      if (completed) {
+        EXPECT_EQ(exp, after) << "links " << hardLinks;
+        EXPECT_EQ(sav, before) << "links " << hardLinks;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvoran

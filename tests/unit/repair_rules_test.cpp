@@ -1,0 +1,334 @@
+// The brace rules, the substitutions and the lone-quote warning on the current line, their log
+// entries, and the indexed substitutions against trying every entry in turn on random lines.
+#include "check/repair_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program_state.h"
+#include "test_support.h"
+
+namespace kelvoran {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines splitLines(const std::string& text) {
+  Lines lines;
+  size_t start = 0;
+  for (size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// A current line with its warning and change logs, the messages loaded, the reference
+// "$$$ Ge 1:1" (10 characters) and an empty substitution table.
+class LineUnderRepair {
+ public:
+  LineUnderRepair() : s(program.state()) {
+    program.loadMessages();
+    s.jobFiles.lowFile.bind("job.low");
+    s.jobFiles.lowFile.create();
+    s.jobFiles.lohFile.bind("job.loh");
+    s.jobFiles.lohFile.create();
+    s.currentRef = "$$$ Ge 1:1";
+    s.substCount = 641;
+  }
+
+  void setLine(const Lines& segments) {
+    s.longLine.segmentCount = static_cast<int32_t>(segments.size());
+    for (size_t i = 0; i < segments.size(); ++i) s.longLine.segments[i + 1] = segments[i];
+  }
+  Lines line() const {
+    return Lines(s.longLine.segments.begin() + 1,
+                 s.longLine.segments.begin() + 1 + s.longLine.segmentCount);
+  }
+  void addEntry(std::string_view search, std::string_view replacement) {
+    SubstitutionEntry& entry = s.substitutions.entries[++s.substitutions.substFilled];
+    entry.search = search;
+    entry.replacement = replacement;
+  }
+  void repair() { repairLine(s, SubstitutionIndex(s.substitutions, s.substCount)); }
+  Lines warnings() {
+    s.jobFiles.lowFile.close();
+    return splitLines(program.dir().read("job.low"));
+  }
+  Lines changes() {
+    s.jobFiles.lohFile.close();
+    return splitLines(program.dir().read("job.loh"));
+  }
+
+  // The expected entries, behind the prefix of a 10-character reference.
+  std::string at() const { return " " + s.currentRef.str() + "     "; }
+  std::string move(const std::string& pattern, const std::string& replacement) const {
+    return at() + std::string(s.msg(80)) + ">{..." + pattern + "<" + std::string(s.msg(81)) + ">" +
+           replacement + "{...}<";
+  }
+  std::string braceAtStart(const std::string& pattern) const {
+    return at() + std::string(s.msg(74)) + ">{..." + pattern + "<" + std::string(s.msg(75)) +
+           std::string(s.msg(84));
+  }
+  std::string noOpeningBrace(const std::string& pattern) const {
+    return at() + std::string(s.msg(74)) + ">" + pattern + "<" + std::string(s.msg(75)) +
+           std::string(s.msg(76)) + ">{<" + std::string(s.msg(77)) + s.currentRef.str();
+  }
+  std::string replaced(const std::string& search, const std::string& replacement) const {
+    return at() + std::string(s.msg(95)) + ">" + search + "<" + std::string(s.msg(94)) + ">" +
+           replacement + "<";
+  }
+  std::string loneQuote() const {
+    return at() + std::string(s.msg(74)) + "> \" <" + std::string(s.msg(75)) +
+           std::string(s.msg(83));
+  }
+
+  test::TestProgram program;
+  ProgramState& s;
+};
+
+TEST(RepairRules, BraceRulesMoveMarksOrWarn) {
+  const LineUnderRepair e;  // spells the expected entries
+  struct Case {
+    const char* name;
+    Lines before;
+    Lines after;
+    Lines changes;
+    Lines warnings;
+  } cases[] = {
+      {"softly", {"He said {softly}."}, {"He said. {softly}"}, {e.move("}.", ". ")}, {}},
+      {"softly-paren",
+       {"He said {softly}.)"},
+       {"He said.) {softly}"},
+       {e.move("}.", ". "), e.move("})", ") ")},
+       {}},
+      {"own's", {"His {own}'s"}, {"His's {own}"}, {e.move("}'s", "'s ")}, {}},
+      {"Note at start",
+       {"{Note}."},
+       {"{Note}."},
+       {},
+       {e.braceAtStart("}."), e.braceAtStart("}."), e.braceAtStart("}.")}},
+      {"No brace",
+       {"No brace}; here"},
+       {"No brace}; here"},
+       {},
+       {e.noOpeningBrace("};"), e.noOpeningBrace("};"), e.noOpeningBrace("};")}},
+      {"two repairable in one segment",
+       {"a {x}, b {y}, c"},
+       {"a, {x} b, {y} c"},
+       {e.move("},", ", "), e.move("},", ", ")},
+       {}},
+      {"the first of two without an opening brace",
+       {"a}, b {y}, c"},
+       {"a}, b {y}, c"},
+       {},
+       {e.noOpeningBrace("},"), e.noOpeningBrace("},"), e.noOpeningBrace("},")}},
+      {"a pattern split across segments is not found",
+       {"He said {softly}", ". On"},
+       {"He said {softly}", ". On"},
+       {},
+       {}},
+      {"the walk crosses segments; the blank before the brace goes",
+       {"He said {soft", "ly}. On"},
+       {"He said. {soft", "ly} On"},
+       {e.move("}.", ". ")},
+       {}},
+      {"a brace first in its segment keeps the blank before it",
+       {"He said ", "{softly}. On"},
+       {"He said ", ". {softly} On"},
+       {e.move("}.", ". ")},
+       {}},
+  };
+  for (const Case& c : cases) {
+    LineUnderRepair r;
+    r.setLine(c.before);
+    r.repair();
+    EXPECT_EQ(r.line(), c.after) << c.name;
+    EXPECT_EQ(r.changes(), c.changes) << c.name;
+    EXPECT_EQ(r.warnings(), c.warnings) << c.name;
+    EXPECT_EQ(r.s.changeCount, static_cast<int32_t>(c.changes.size())) << c.name;
+    EXPECT_EQ(r.s.warnCount, static_cast<int32_t>(c.warnings.size())) << c.name;
+    EXPECT_EQ(r.s.logHasEntries, !c.warnings.empty()) << c.name;
+  }
+}
+
+TEST(RepairRules, SubstitutionsRepeatInTableOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::string before;
+    std::string after;
+    int changes;
+  } cases[] = {
+      {"each replacement searches again from the start", {{"  ", " "}}, "a    b", "a b", 3},
+      {"an earlier entry is not tried again", {{"bc", "x"}, {"ab", "bc"}}, "abd", "bcd", 1},
+      {"a later entry finds what an earlier one made", {{"ab", "b"}, {"bc", "x"}}, "abc", "x", 2},
+      {"an entry of three characters", {{"abc", "c"}}, "ababcc", "cc", 2},
+      {"entries that could never end are left out",
+       {{"", "x"}, {"a", "ab"}, {"b", "b"}, {"b", "c"}},
+       "ab",
+       "ac",
+       1},
+      {"a segment may grow beyond 255 characters",
+       {{",a", ", a"}},
+       [] {
+         std::string text;
+         for (int i = 0; i < 113; ++i) text += ",a";
+         return text;
+       }(),
+       [] {
+         std::string text;
+         for (int i = 0; i < 113; ++i) text += ", a";
+         return text;
+       }(),
+       113},
+  };
+  for (const Case& c : cases) {
+    LineUnderRepair r;
+    for (const auto& [search, replacement] : c.entries) r.addEntry(search, replacement);
+    r.setLine({c.before});
+    r.repair();
+    EXPECT_EQ(r.line(), Lines{c.after}) << c.name;
+    EXPECT_EQ(r.s.changeCount, c.changes) << c.name;
+    const Lines changes = r.changes();
+    EXPECT_EQ(changes.size(), static_cast<size_t>(c.changes)) << c.name;
+  }
+}
+
+TEST(RepairRules, TheEntryOfAReplacementNamesBothTexts) {
+  LineUnderRepair r;
+  r.addEntry(" ,", ",");
+  r.setLine({"Yea , he"});
+  r.repair();
+  EXPECT_EQ(r.changes(), Lines{r.replaced(" ,", ",")});
+  EXPECT_FALSE(r.s.logHasEntries);
+}
+
+TEST(RepairRules, OnlyFilledEntriesUpTo641Apply) {
+  LineUnderRepair r;
+  for (int i = 1; i <= 640; ++i) r.addEntry("#", "+");
+  r.addEntry("x", "y");  // entry 641
+  r.addEntry("y", "z");  // entry 642: filled, but behind the entries a check applies
+  r.s.substitutions.entries[643].search = "z";
+  r.s.substitutions.entries[643].replacement = "!";  // not filled
+  r.setLine({"x"});
+  r.repair();
+  EXPECT_EQ(r.line(), Lines{"y"});
+}
+
+TEST(RepairRules, AnEntryThatFeedsItselfEndsAtTheSegmentLimit) {
+  LineUnderRepair r;
+  r.addEntry("ab", "baa");  // each "b" that an "a" passes doubles the a's
+  r.setLine({"a" + std::string(40, 'b')});
+  r.repair();
+  EXPECT_GE(r.line()[0].size(), kMaxRepairedSegment);
+  EXPECT_LE(r.line()[0].size(), kMaxRepairedSegment + 1);
+}
+
+TEST(RepairRules, ALoneQuoteIsWarnedOncePerSegment) {
+  struct Case {
+    Lines segments;
+    size_t warnings;
+  } cases[] = {
+      {{"a \" b \" c \" d"}, 1},
+      {{"a \" b", "c \" d", "e \" f"}, 3},
+      {{"a\" b \"c", " \"", "\" "}, 0},
+  };
+  for (const Case& c : cases) {
+    LineUnderRepair r;
+    r.setLine(c.segments);
+    r.repair();
+    EXPECT_EQ(r.warnings(), Lines(c.warnings, r.loneQuote())) << c.segments[0];
+    EXPECT_EQ(r.line(), c.segments);
+  }
+}
+
+TEST(RepairRules, TheReferenceFillsFifteenColumnsOfTheEntry) {
+  struct Case {
+    const char* ref;
+    const char* prefix;
+  } cases[] = {
+      {"$$$ Ge 1:1", " $$$ Ge 1:1     "},
+      {"$$$ Ps 119:176a", " $$$ Ps 119:176a"},
+      {"$$$ Song 8:14 [KJV]x", " $$$ Song 8:14 [KJV]x"},
+  };
+  for (const Case& c : cases) {
+    LineUnderRepair r;
+    r.s.currentRef = c.ref;
+    r.setLine({"a \" b"});
+    r.repair();
+    EXPECT_EQ(r.warnings(), Lines{c.prefix + std::string(r.s.msg(74)) + "> \" <" +
+                                  std::string(r.s.msg(75)) + std::string(r.s.msg(83))})
+        << c.ref;
+  }
+}
+
+// The repair rules as plainly stated, every substitution entry tried in turn: the reference the
+// indexed substitutions must match.
+void repairLinePlainly(LineUnderRepair& r) {
+  ProgramState& s = r.s;
+  const int last = std::min(s.substCount, s.substitutions.substFilled);
+  for (int i = 1; i <= s.longLine.segmentCount; ++i) {
+    std::string& text = s.longLine.segments[i];
+    for (int series = 1; series <= 3; ++series)
+      for (const std::string mark : {")", ";", ".", ",", "!", "?", ":", "\"", "'s", "'"})
+        if (mark != "'s" || series == 1) applyBraceRule(s, i, "}" + mark, "{", mark + " ", "}");
+    for (int j = 1; j <= last; ++j) {
+      const SubstitutionEntry& entry = s.substitutions.entries[j];
+      const std::string search(entry.search.view()), replacement(entry.replacement.view());
+      if (search.empty() || replacement.find(search) != std::string::npos) continue;
+      for (size_t at = text.find(search); at != std::string::npos; at = text.find(search)) {
+        if (replacement.size() > search.size() && text.size() >= kMaxRepairedSegment) break;
+        text.replace(at, search.size(), replacement);
+        writeSubstitutionEntry(s, entry);
+      }
+    }
+    if (text.find(" \" ") != std::string::npos) {
+      s.jobFiles.lowFile.writeLine(r.loneQuote());
+      ++s.warnCount;
+    }
+  }
+}
+
+TEST(RepairRules, IndexedSubstitutionsMatchTryingEveryEntryOnRandomLines) {
+  std::mt19937 random(20030305);
+  const std::string characters = "ab ,.;'\"s{}()";
+  auto pick = [&](size_t length) {
+    std::string text;
+    for (size_t i = 0; i < length; ++i) text += characters[random() % characters.size()];
+    return text;
+  };
+  for (int table = 0; table < 10; ++table) {
+    LineUnderRepair fast, plain;
+    for (int j = 0; j < 60; ++j) {
+      // Mostly pairs; some entries add a blank, the others keep or shorten the text.
+      const size_t length = "1222222333"[random() % 10] - '0';
+      const std::string search = pick(length);
+      const std::string replacement = random() % 10 < 3
+                                          ? search.substr(0, 1) + " " + search.substr(1)
+                                          : pick(random() % (length + 1));
+      fast.addEntry(search, replacement);
+      plain.addEntry(search, replacement);
+    }
+    for (int trial = 0; trial < 100; ++trial) {
+      Lines segments(1 + random() % 4);
+      for (std::string& segment : segments) segment = pick(random() % 230);
+      fast.setLine(segments);
+      plain.setLine(segments);
+      fast.repair();
+      repairLinePlainly(plain);
+      ASSERT_EQ(fast.line(), plain.line()) << "table " << table << ", line " << trial;
+      ASSERT_EQ(fast.s.changeCount, plain.s.changeCount) << "table " << table << ", line " << trial;
+      ASSERT_EQ(fast.s.warnCount, plain.s.warnCount) << "table " << table << ", line " << trial;
+    }
+    EXPECT_EQ(fast.changes(), plain.changes()) << "table " << table;
+    EXPECT_EQ(fast.warnings(), plain.warnings()) << "table " << table;
+  }
+}
+
+}  // namespace
+}  // namespace kelvoran
