@@ -4,8 +4,26 @@
 #include "app/program_state.h"
 #include "app/reference_files.h"
 #include "app/screen.h"
+#include "browser/browser_pass.h"
 
 namespace kelvoran {
+namespace {
+
+// The standard book table loaded and the standard verse table checked; false on a faulty record.
+bool loadStandardTables(ProgramState& s) {
+  s.tableError = false;
+  s.tobName = "bible.tob";
+  s.dataFile.bind(referencePath(s, s.tobName));
+  s.tableChoice = BookTable::kStandard;
+  loadBookTable(s);
+  if (s.tableError) return false;
+  s.tovName = "bible.tov";
+  s.verseTable.bind(referencePath(s, s.tovName));
+  checkVerseTable(s);
+  return !s.tableError;
+}
+
+}  // namespace
 
 int runProgram(ProgramState& s) {
   drawTitleFrame(s);
@@ -24,6 +42,10 @@ int runProgram(ProgramState& s) {
     writeLineEnd(s);
     writeMessage(s, 37);
     waitForKey(s);
+  } else if (loadStandardTables(s)) {
+    do {
+      runBrowserPass(s);
+    } while (!s.quitRequested);
   }
   showFarewell(s);
   return 0;

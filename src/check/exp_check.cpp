@@ -50,7 +50,7 @@ void writeLine(ProgramState& s, bool restFollows) {
   writeOverlongWarning(s, s.currentRef);
 }
 
-void checkLines(ProgramState& s, const RepairIndex& index) {
+void checkLines(ProgramState& s, const SubstitutionIndex& index) {
   int32_t refCount = 0;
   int lines = 0;
   do {
@@ -124,7 +124,7 @@ void runExpCheck(ProgramState& s) {
   s.warnCount = 0;
   s.changeCount = 0;
   s.substCount = kAppliedEntries;
-  const RepairIndex index(s.substitutions, s.substCount);
+  const SubstitutionIndex index(s.substitutions, s.substCount);
 
   job.sourceFile.close();
   job.expFile.close();

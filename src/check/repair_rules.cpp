@@ -86,8 +86,8 @@ void applyBraceRules(ProgramState& s, int segment) {
 }
 
 // True when a replacement was made.
-bool applySubstitutions(ProgramState& s, int segment, const RepairIndex& index,
-                        RepairIndex::EntrySet& candidates) {
+bool applySubstitutions(ProgramState& s, int segment, const SubstitutionIndex& index,
+                        SubstitutionIndex::EntrySet& candidates) {
   std::string& text = s.longLine.segments[segment];
   bool replaced = false;
   for (size_t word = 0; word < candidates.size(); ++word) {
@@ -116,11 +116,11 @@ bool applySubstitutions(ProgramState& s, int segment, const RepairIndex& index,
   return replaced;
 }
 
-void repairSegment(ProgramState& s, int segment, const RepairIndex& index) {
+void repairSegment(ProgramState& s, int segment, const SubstitutionIndex& index) {
   const std::string& text = s.longLine.segments[segment];
-  RepairIndex::EntrySet candidates{};
+  SubstitutionIndex::EntrySet candidates{};
   uint8_t found = index.scan(text, 0, text.size(), 0, candidates);
-  if (found & RepairIndex::kBraceMark) {
+  if (found & SubstitutionIndex::kBraceMark) {
     const int32_t changes = s.changeCount;
     applyBraceRules(s, segment);
     if (s.changeCount != changes) {  // a move changed the segment: look again
@@ -128,15 +128,16 @@ void repairSegment(ProgramState& s, int segment, const RepairIndex& index) {
       found = index.scan(text, 0, text.size(), 0, candidates);
     }
   }
-  const bool replaced = (found & (RepairIndex::kPairKey | RepairIndex::kSingleKey)) != 0 &&
-                        applySubstitutions(s, segment, index, candidates);
-  if ((replaced || (found & RepairIndex::kBlankQuote)) && hasLoneQuote(text))
+  const bool replaced =
+      (found & (SubstitutionIndex::kPairKey | SubstitutionIndex::kSingleKey)) != 0 &&
+      applySubstitutions(s, segment, index, candidates);
+  if ((replaced || (found & SubstitutionIndex::kBlankQuote)) && hasLoneQuote(text))
     writePieces(startWarning(s), {s.msg(74), ">", kLoneQuote, "<", s.msg(75), s.msg(83)});
 }
 
 }  // namespace
 
-RepairIndex::RepairIndex(const SubstitutionTable& table, int32_t substCount)
+SubstitutionIndex::SubstitutionIndex(const SubstitutionTable& table, int32_t substCount)
     : table_(table), pairRows_(256) {
   for (const char mark : kMarks) rowFor(kClosing[0])[static_cast<uint8_t>(mark)] |= kBraceMark;
   rowFor(' ')[static_cast<uint8_t>(kQuote)] |= kBlankQuote;
@@ -159,7 +160,7 @@ RepairIndex::RepairIndex(const SubstitutionTable& table, int32_t substCount)
   std::sort(keyed_.begin(), keyed_.end());
 }
 
-uint8_t* RepairIndex::rowFor(uint8_t first) {
+uint8_t* SubstitutionIndex::rowFor(uint8_t first) {
   if (rowOf_[first] == 0) {
     rowOf_[first] = static_cast<uint16_t>(pairRows_.size() >> 8);
     pairRows_.resize(pairRows_.size() + 256);
@@ -167,7 +168,7 @@ uint8_t* RepairIndex::rowFor(uint8_t first) {
   return &pairRows_[uint32_t{rowOf_[first]} << 8];
 }
 
-void RepairIndex::addKey(uint32_t key, int after, EntrySet& set) const {
+void SubstitutionIndex::addKey(uint32_t key, int after, EntrySet& set) const {
   auto it = std::lower_bound(keyed_.begin(), keyed_.end(), key << kNumberBits);
   for (; it != keyed_.end() && (*it >> kNumberBits) == key; ++it) {
     const uint32_t number = *it & ((1u << kNumberBits) - 1);
@@ -175,8 +176,8 @@ void RepairIndex::addKey(uint32_t key, int after, EntrySet& set) const {
   }
 }
 
-uint8_t RepairIndex::scan(const std::string& text, size_t from, size_t to, int after,
-                          EntrySet& set) const {
+uint8_t SubstitutionIndex::scan(const std::string& text, size_t from, size_t to, int after,
+                                EntrySet& set) const {
   constexpr size_t kBlock = 16;
   constexpr size_t kBlocks = 16;
   to = std::min(to, text.size());
@@ -254,7 +255,7 @@ void applyBraceRule(ProgramState& s, int segment, std::string_view pattern,
   }
 }
 
-void repairLine(ProgramState& s, const RepairIndex& index) {
+void repairLine(ProgramState& s, const SubstitutionIndex& index) {
   const int count = s.longLine.segmentCount;
   for (int segment = 1; segment <= count; ++segment) repairSegment(s, segment, index);
 }

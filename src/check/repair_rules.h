@@ -22,7 +22,7 @@ struct ProgramState;
 // mark. One look at each character of a segment finds them all, so that a segment is tried only
 // against the entries that can occur in it. Entries that could never end (an empty search text,
 // or one that occurs in its own new text) are left out.
-class RepairIndex {
+class SubstitutionIndex {
  public:
   using EntrySet = std::array<uint64_t, SubstitutionTable::kCapacity / 64 + 1>;  // bit per entry
   // What a scan finds.
@@ -31,7 +31,7 @@ class RepairIndex {
   static constexpr uint8_t kBraceMark = 4;
   static constexpr uint8_t kBlankQuote = 8;
 
-  RepairIndex(const SubstitutionTable& table, int32_t substCount);
+  SubstitutionIndex(const SubstitutionTable& table, int32_t substCount);
 
   const SubstitutionEntry& entry(int number) const { return table_.entries[number]; }
   // Looks at the characters of text from `from` to before `to`: adds to `set` each entry
@@ -66,7 +66,7 @@ inline constexpr size_t kMaxRepairedSegment = 1024;
 void applyBraceRule(ProgramState& s, int segment, std::string_view pattern,
                     std::string_view opening, std::string_view replacement,
                     std::string_view closing);
-void repairLine(ProgramState& s, const RepairIndex& index);
+void repairLine(ProgramState& s, const SubstitutionIndex& index);
 // The change entry of one replacement by a substitution entry, counted in changeCount.
 void writeSubstitutionEntry(ProgramState& s, const SubstitutionEntry& entry);
 

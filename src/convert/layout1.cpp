@@ -3,8 +3,10 @@
 // is left to long_line, the closing sequence and the check pass to finishConversion.
 #include "convert/layout1.h"
 
+#include <charconv>
+#include <cstring>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "app/parse_number.h"
 #include "app/program_state.h"
@@ -16,13 +18,41 @@
 namespace kelvoran {
 namespace {
 
-void writeReferenceLine(TextFile& exp, const String255& header, int32_t chapter, int32_t verse) {
-  exp.write(header);
-  writeDecimal(exp, chapter);
-  exp.write(":");
-  writeDecimal(exp, verse);
-  exp.writeLineEnd();
+// The verse number of a first word, as parseNumber reads it; a word of up to nine decimal digits,
+// the usual verse number, is read at once since it can be nothing else.
+std::optional<int32_t> verseNumber(std::string_view word) {
+  if (word.empty() || word.size() > 9) return parseNumber(word);
+  int32_t value = 0;
+  for (const char c : word) {
+    if (c < '0' || c > '9') return parseNumber(word);
+    value = value * 10 + (c - '0');
+  }
+  return value;
 }
+
+// A reference as the header, the chapter, ":" and the verse, built on the stack: the longest
+// header and two 32-bit numbers with their signs fit.
+class Reference {
+ public:
+  Reference(const String255& header, int32_t chapter, int32_t verse) {
+    std::memcpy(text_, header.str().data(), header.size());
+    char* end = text_ + header.size();
+    end = std::to_chars(end, text_ + sizeof text_, chapter).ptr;
+    *end++ = ':';
+    length_ = static_cast<size_t>(std::to_chars(end, text_ + sizeof text_, verse).ptr - text_);
+  }
+  std::string_view text() const { return {text_, length_}; }
+  // The reference followed by a line end, to go out in one write.
+  std::string_view line() {
+    text_[length_] = '\r';
+    text_[length_ + 1] = '\n';
+    return {text_, length_ + 2};
+  }
+
+ private:
+  char text_[String255::kCapacity + 2 * 11 + 1 + 2];
+  size_t length_;
+};
 
 }  // namespace
 
@@ -32,6 +62,7 @@ void convertLayout1(ProgramState& s) {
   // A source whose first text line is not seen as a header gets references without a book part.
   String255 header;
   int32_t bookCount = 0;
+  int32_t linesToPresentCheck = kLinesPerPresentCheck;
   int32_t chapter = 0;
   while (!job.sourceFile.eof()) {
     readNextTextLine(s);
@@ -42,17 +73,19 @@ void convertLayout1(ProgramState& s) {
       readNextTextLine(s);
     }
     takeFirstWord(s);
-    const std::optional<int32_t> number = parseNumber(s.firstToken);
+    const std::optional<int32_t> number = verseNumber(s.firstToken);
     const int32_t verse = number.value_or(0);
     if (number) {
       dropFirstWord(s);
       if (verse == 1) ++chapter;
-      writeReferenceLine(job.expFile, header, chapter, verse);
+      job.expFile.write(Reference(header, chapter, verse).line());
     }
     writeLongLine(s);
-    if (s.longLine.lineOverflow)
-      writeOverlongWarning(s, header.str() + std::to_string(chapter) + ":" + std::to_string(verse));
-    s.console.presentIfDue();
+    if (s.longLine.lineOverflow) writeOverlongWarning(s, Reference(header, chapter, verse).text());
+    if (--linesToPresentCheck == 0) {
+      s.console.presentIfDue();
+      linesToPresentCheck = kLinesPerPresentCheck;
+    }
   }
   job.sourceFile.close();
   job.expFile.close();

@@ -30,6 +30,7 @@ void convertLayout3(ProgramState& s) {
   // A source whose first text line is not seen as a header gets references without a book part.
   String255 header;
   int32_t bookCount = 0;
+  int32_t linesToPresentCheck = kLinesPerPresentCheck;
   while (!job.sourceFile.eof()) {
     readNextTextLine(s);
     if (isHeaderLine(s.longLine.current())) {
@@ -49,7 +50,10 @@ void convertLayout3(ProgramState& s) {
     }
     writeLongLine(s);
     if (s.longLine.lineOverflow) writeOverlongWarning(s, header.str() + s.firstToken.str());
-    s.console.presentIfDue();
+    if (--linesToPresentCheck == 0) {
+      s.console.presentIfDue();
+      linesToPresentCheck = kLinesPerPresentCheck;
+    }
   }
   job.sourceFile.close();
   job.expFile.close();

@@ -13,32 +13,52 @@ namespace {
 
 constexpr char kBlank = ' ';
 
-// Length of the run at the start of text that holds no carriage return and no Ctrl-Z.
+// Length of the run at the start of text (which ends in front of any Ctrl-Z) that holds no
+// carriage return.
 size_t plainRun(std::string_view text) {
-  const void* cr = memchr(text.data(), '\r', text.size());
-  const size_t n = cr == nullptr ? text.size() : static_cast<const char*>(cr) - text.data();
-  const void* z = memchr(text.data(), '\x1a', n);
-  return z == nullptr ? n : static_cast<const char*>(z) - text.data();
+  const void* cr = std::memchr(text.data(), '\r', text.size());
+  return cr == nullptr ? text.size() : static_cast<const char*>(cr) - text.data();
 }
 
 // Gathers characters up to the end of the line straight into the segments, segmentSize to a
 // full segment, while fewer than 100 segments are full. The segment being gathered is
 // segments[segmentCount]; a count of 101 means all 100 are full.
 void gatherSegments(TextFile& in, LongLine& line, size_t segmentSize) {
-  while (line.segmentCount <= LongLine::kMaxSegments && !in.eoln()) {
+  while (line.segmentCount <= LongLine::kMaxSegments) {
+    const std::string_view text = in.availableText();
+    if (text.empty()) break;  // at a Ctrl-Z or the physical end
     std::string& segment = line.segments[line.segmentCount];
-    const std::string_view text = in.available();
-    const size_t run = plainRun(text.substr(0, segmentSize - segment.size()));
+    const size_t room = segmentSize - segment.size();
+    const size_t run = plainRun(text.substr(0, room));
     segment.append(text.data(), run);
     in.consume(run);
-    if (segment.size() == segmentSize) {
+    if (run == room) {
       ++line.segmentCount;
       if (line.segmentCount <= LongLine::kMaxSegments) line.segments[line.segmentCount].clear();
+    } else if (run < text.size()) {
+      break;  // at a carriage return
     }
   }
   if (line.segmentCount > LongLine::kMaxSegments) {
     line.segmentCount = LongLine::kMaxSegments;
     line.lineOverflow = true;
+  }
+}
+
+// Passes over the rest of the line as TextFile::skipLine does; without an overflow the gathering
+// stopped right at the line end, which needs no search.
+void skipRestOfLine(TextFile& in, const LongLine& line) {
+  if (line.lineOverflow) {
+    in.skipLine();
+    return;
+  }
+  const std::string_view text = in.available();
+  if (text.empty() || text[0] != '\r') return;  // a Ctrl-Z or the physical end stays
+  if (text.size() >= 2) {
+    in.consume(text[1] == '\n' ? 2 : 1);
+  } else {
+    in.consume(1);
+    if (in.peek() == TextFile::kLF) in.consume(1);
   }
 }
 
@@ -63,7 +83,7 @@ bool readWithTestAfter(ProgramState& s, size_t segmentSize, bool keepRest = fals
   }
   gatherSegments(in, line, segmentSize);
   const bool restKept = keepRest && line.lineOverflow && !in.eoln();
-  if (!restKept) in.skipLine();
+  if (!restKept) skipRestOfLine(in, line);
   return restKept;
 }
 
@@ -84,7 +104,7 @@ bool readCheckLineHead(ProgramState& s) {
 void readCountedLine(ProgramState& s) {
   startRead(s.longLine);
   gatherSegments(s.jobFiles.sourceFile, s.longLine, 250);
-  s.jobFiles.sourceFile.skipLine();
+  skipRestOfLine(s.jobFiles.sourceFile, s.longLine);
 }
 
 void writeLongLine(ProgramState& s) {

@@ -28,10 +28,6 @@ bool startTxtConversion(ProgramState& s, std::string_view layoutTag) {
   return true;
 }
 
-bool isHeaderLine(std::string_view line) {
-  return line.starts_with("$$$");
-}
-
 void takeHeaderLine(ProgramState& s, String255& header, int32_t& bookCount) {
   std::string& line = s.longLine.current();
   if (line.empty() || line.back() != ' ') line += ' ';
@@ -45,7 +41,7 @@ void takeHeaderLine(ProgramState& s, String255& header, int32_t& bookCount) {
 
 void writeDecimal(TextFile& out, int32_t value) {
   char digits[12];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   out.write(std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 

@@ -14,13 +14,19 @@ namespace kelvoran {
 struct ProgramState;
 class TextFile;
 
+// The converters offer the screen for presentation once per this many lines: often enough for
+// the notices to show, seldom enough that asking the clock costs nothing.
+inline constexpr int32_t kLinesPerPresentCheck = 512;
+
 // Clears jobDone, expCreated and logHasEntries, creates the EXP file, opens the logs, writes
 // the layout line with layoutTag ("#1", "#3") and shows the busy notice. False when the EXP
 // file cannot be created: the source is then closed and nothing else is touched.
 bool startTxtConversion(ProgramState& s, std::string_view layoutTag);
 
 // A header line's first three characters are "$$$".
-bool isHeaderLine(std::string_view line);
+inline bool isHeaderLine(std::string_view line) {
+  return line.starts_with("$$$");
+}
 
 // Takes the current line as the new book's header: one blank at its end, the progress notice
 // with the number of header lines met before it, and the count raised.

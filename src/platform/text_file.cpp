@@ -124,8 +124,7 @@ void TextFile::requireMode(Mode mode) {
   if (mode_ != mode) throw FatalIoError{kFileNotOpen, path_};
 }
 
-bool TextFile::fill() {
-  if (pos_ < end_) return true;
+bool TextFile::refill() {
   requireMode(Mode::Read);
   if (fs_.injectFault(IoOp::Read)) throw FatalIoError{FileSystem::kInjectedError, path_};
   ssize_t n;
@@ -135,33 +134,18 @@ bool TextFile::fill() {
   if (n < 0) throw FatalIoError{errno, path_};
   pos_ = 0;
   end_ = static_cast<size_t>(n);
+  const void* z = memchr(buf_.data(), kCtrlZ, end_);
+  ctrlZ_ = z == nullptr ? end_ : static_cast<const char*>(z) - buf_.data();
   return n > 0;
 }
 
-bool TextFile::eof() {
-  if (!fill()) return true;
-  return static_cast<uint8_t>(buf_[pos_]) == kCtrlZ;
-}
-
-bool TextFile::eoln() {
-  if (!fill()) return true;
-  const auto c = static_cast<uint8_t>(buf_[pos_]);
-  return c == kCR || c == kCtrlZ;
-}
-
-uint8_t TextFile::readChar() {
-  if (!fill()) return kCtrlZ;
-  return static_cast<uint8_t>(buf_[pos_++]);
-}
-
-int TextFile::peek() {
-  if (!fill()) return -1;
-  return static_cast<uint8_t>(buf_[pos_]);
-}
-
-std::string_view TextFile::available() {
+std::string_view TextFile::searchText() {
   if (!fill()) return {};
-  return std::string_view(buf_.data() + pos_, end_ - pos_);
+  if (ctrlZ_ < pos_) {  // the Ctrl-Z found last was read as a character: search on behind it
+    const void* z = memchr(buf_.data() + pos_, kCtrlZ, end_ - pos_);
+    ctrlZ_ = z == nullptr ? end_ : static_cast<const char*>(z) - buf_.data();
+  }
+  return std::string_view(buf_.data() + pos_, ctrlZ_ - pos_);
 }
 
 void TextFile::skipLine() {
@@ -170,9 +154,9 @@ void TextFile::skipLine() {
     const char* start = buf_.data() + pos_;
     const size_t avail = end_ - pos_;
     const void* cr = memchr(start, kCR, avail);
-    // Only a Ctrl-Z in front of the carriage return matters: no scan of the whole buffer per line.
-    const size_t span =
-        cr == nullptr ? avail : static_cast<size_t>(static_cast<const char*>(cr) - start);
+    // Only a Ctrl-Z in front of the carriage return matters: the search stops there, so a line
+    // costs its own length and not the rest of the buffer.
+    const size_t span = cr == nullptr ? avail : static_cast<const char*>(cr) - start;
     const void* z = memchr(start, kCtrlZ, span);
     if (z != nullptr) {
       pos_ += static_cast<const char*>(z) - start;
@@ -205,7 +189,7 @@ void TextFile::readLine(std::string& out, size_t capacity) {
   skipLine();
 }
 
-void TextFile::write(std::string_view text) {
+void TextFile::writeBuffered(std::string_view text) {
   requireMode(Mode::Write);
   while (!text.empty()) {
     if (end_ == buf_.size()) flush();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,18 +46,31 @@ class TextFile {
   void closeSynced();
   bool isOpen() const { return fd_ >= 0; }
 
+  // The character tests and reads are inline: readers call them per line or per character.
   // The end-of-text test: true when the next character is a Ctrl-Z or there is none.
-  bool eof();
+  bool eof() { return !fill() || static_cast<uint8_t>(buf_[pos_]) == kCtrlZ; }
   // The end-of-line test: true at a carriage return or at the end of the text.
-  bool eoln();
+  bool eoln() {
+    if (!fill()) return true;
+    const auto c = static_cast<uint8_t>(buf_[pos_]);
+    return c == kCR || c == kCtrlZ;
+  }
   // The next character; at the physical end 26, consuming nothing. A Ctrl-Z is returned (and
   // passed) like any other character.
-  uint8_t readChar();
+  uint8_t readChar() { return fill() ? static_cast<uint8_t>(buf_[pos_++]) : kCtrlZ; }
   // The next character without consuming it; -1 at the physical end.
-  int peek();
+  int peek() { return fill() ? static_cast<uint8_t>(buf_[pos_]) : -1; }
   // The characters buffered from the read position on (refilled when empty; empty at the
   // physical end), and consuming n of them: for readers that scan a line in bulk.
-  std::string_view available();
+  std::string_view available() {
+    return fill() ? std::string_view(buf_.data() + pos_, end_ - pos_) : std::string_view();
+  }
+  // The same, up to the end of the text: in front of the next Ctrl-Z (empty there), which is
+  // searched once per buffer and not per line.
+  std::string_view availableText() {
+    if (pos_ < end_ && ctrlZ_ >= pos_) return std::string_view(buf_.data() + pos_, ctrlZ_ - pos_);
+    return searchText();
+  }
   void consume(size_t n) { pos_ += n; }
   // Passes over everything up to and including the next carriage return and a line feed
   // directly behind it; at the end of the text it passes over nothing.
@@ -65,7 +79,14 @@ class TextFile {
   // end of the text the line is empty.
   void readLine(std::string& out, size_t capacity);
 
-  void write(std::string_view text);
+  void write(std::string_view text) {
+    if (mode_ == Mode::Write && text.size() <= buf_.size() - end_) {
+      std::memcpy(buf_.data() + end_, text.data(), text.size());
+      end_ += text.size();
+    } else {
+      writeBuffered(text);
+    }
+  }
   void writeChar(char c);
   void writeLineEnd() { write("\r\n"); }
   void writeLine(std::string_view text) {
@@ -77,7 +98,10 @@ class TextFile {
   enum class Mode { Closed, Read, Write };
   bool openFd(int flags, bool readOnlyRegular);
   void requireMode(Mode mode);
-  bool fill();  // false at the physical end
+  bool fill() { return pos_ < end_ || refill(); }  // false at the physical end
+  bool refill();
+  std::string_view searchText();
+  void writeBuffered(std::string_view text);
   void flush();
 
   FileSystem& fs_;
@@ -86,6 +110,7 @@ class TextFile {
   Mode mode_ = Mode::Closed;
   std::vector<char> buf_;
   size_t pos_ = 0, end_ = 0;
+  size_t ctrlZ_ = 0;  // the first Ctrl-Z at or after the buffer's start of the last search, or end_
 };
 
 }  // namespace kelvoran

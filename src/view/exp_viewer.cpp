@@ -1,12 +1,212 @@
-// PLACEHOLDER until this piece is built: fails loudly if reached.
+// The EXP viewer: the EXP file of the entry under the cursor, read forward in portions that end
+// before a reference line (v), by chapter (c) and by book (b), and back one portion at a time (u).
+// It keeps no index: going back re-reads the file from its start up to a remembered line number.
+// Finding the entry is the browser's; opening the file is the job files'.
 #include "view/exp_viewer.h"
 
-#include <stdexcept>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/program_state.h"
+#include "app/screen.h"
 
 namespace kelvoran {
+namespace {
 
-void viewExp(ProgramState&) {
-  throw std::logic_error("viewExp is not built yet");
+// A longer line keeps its first 255 characters.
+constexpr size_t kLineCapacity = String255::kCapacity;
+// The display step stops when its counter reaches 15: at most 14 lines.
+constexpr int kPortionCounterLimit = 15;
+// Where the last 49 portions began; 1 stands for the start of the file.
+constexpr int kStartLineCount = 49;
+constexpr uint8_t kEsc = 27;
+constexpr int32_t kLinesBetweenPresents = 4096;
+
+bool isReferenceLine(std::string_view line) {
+  return line.starts_with("$$$");
+}
+
+class ExpViewer {
+ public:
+  explicit ExpViewer(ProgramState& s) : s_(s), file_(s.jobFiles.sourceFile) {}
+
+  void run() {
+    showOpening();
+    do {
+      bool extended = false;
+      readKeyEx(s_, s_.keyChar, extended);
+      switch (s_.keyChar) {
+        case 'v':
+          nextPortion();
+          break;
+        case 'u':
+          back();
+          break;
+        case 'c':
+          skipTo(chapterPrefix());
+          break;
+        case 'b':
+          skipTo(bookPrefix());
+          break;
+        default:
+          break;
+      }
+    } while (s_.keyChar != kEsc && !file_.eof());
+    if (file_.eof()) showEnd();
+    file_.close();
+  }
+
+ private:
+  // Reads the next line into the pending line. A read at the end of the file yields an empty line
+  // that is not part of the file: it is never shown.
+  void readPending() {
+    pendingInFile_ = !file_.eof() || pendingNo_ == 0;
+    file_.readLine(pendingLine_, kLineCapacity);
+    ++pendingNo_;
+  }
+
+  void showPending() {
+    if (!pendingInFile_) return;
+    writeText(s_, pendingLine_);
+    writeLineEnd(s_);
+  }
+
+  void showOpening() {
+    selectArea(s_, kWorkArea);
+    setColours(s_, 15, 0);
+    s_.console.screen().clearWindow();
+    writeName(s_, s_.fileName);
+    writeLineEnd(s_);
+    pendingNo_ = 0;
+    readPending();
+    startLines_.fill(1);
+    // The opening portion has no length limit: everything up to the second reference line.
+    do {
+      showPending();
+      readPending();
+    } while (!isReferenceLine(pendingLine_) && !file_.eof());
+  }
+
+  // Shows the pending line and what follows, at most 14 lines, up to the next reference line.
+  void displayStep() {
+    int counter = 1;
+    do {
+      showPending();
+      readPending();
+      ++counter;
+    } while (!isReferenceLine(pendingLine_) && !file_.eof() && counter != kPortionCounterLimit);
+  }
+
+  // Long reads through a large file keep the screen (the busy notice of u) current.
+  void presentNowAndThen(int32_t lineNo) {
+    if (lineNo % kLinesBetweenPresents == 0) s_.console.presentIfDue();
+  }
+
+  void push() {
+    for (int i = kStartLineCount; i > 1; --i) startLines_[i] = startLines_[i - 1];
+    startLines_[1] = pendingNo_;
+  }
+
+  void nextPortion() {
+    showPending();
+    push();
+    readPending();
+    displayStep();
+  }
+
+  void back() {
+    writeMessage(s_, 30);
+    writeLineEnd(s_);
+    file_.close();
+    file_.openRead();
+    for (int i = 1; i < kStartLineCount; ++i) startLines_[i] = startLines_[i + 1];
+    startLines_[kStartLineCount] = 1;
+    const int32_t target = startLines_[1];
+    for (int32_t line = 1; line < target; ++line) {
+      file_.skipLine();
+      presentNowAndThen(line);
+    }
+    pendingNo_ = target - 1;
+    readPending();
+    showPending();
+    readPending();
+    displayStep();
+  }
+
+  // The reference line's book and chapter: everything before its first ":".
+  std::string chapterPrefix() const {
+    const size_t colon = pendingLine_.find(':');
+    return colon == std::string::npos ? std::string() : pendingLine_.substr(0, colon);
+  }
+
+  // The reference line's book: "$$$ " and the characters from the fifth up to the next blank.
+  std::string bookPrefix() const {
+    const size_t blank = pendingLine_.find(' ', 4);
+    if (blank == std::string::npos) return "$$$";
+    return "$$$ " + pendingLine_.substr(4, blank - 4);
+  }
+
+  // Reads on past the pending line to the first reference line that does not begin with the
+  // prefix, or to the end of the file; at the end already, the pending line stays.
+  void skipTo(const std::string& prefix) {
+    while (!file_.eof()) {
+      readPending();
+      if (isReferenceLine(pendingLine_) && !pendingLine_.starts_with(prefix)) break;
+      presentNowAndThen(pendingNo_);
+    }
+    push();
+    displayStep();
+  }
+
+  // The last line of the file may still be pending: it is shown before the closing notice.
+  void showEnd() {
+    showPending();
+    writeLineEnd(s_);
+    writeMessage(s_, 47);
+    writeName(s_, s_.fileName);
+    writeLineEnd(s_);
+    waitForKey(s_);
+  }
+
+  ProgramState& s_;
+  TextFile& file_;
+  std::string pendingLine_;
+  int32_t pendingNo_ = 0;
+  std::array<int32_t, kStartLineCount + 1> startLines_{};  // index 0 unused
+  bool pendingInFile_ = false;
+};
+
+void showNoExp(ProgramState& s) {
+  clearStatusArea(s);
+  writeMessage(s, 48);
+  writeName(s, s.fileName);
+  writeLineEnd(s);
+  waitForKey(s);
+}
+
+}  // namespace
+
+void viewExp(ProgramState& s) {
+  const Entry& entry = s.entries.at(s.cursor);
+  s.fileName = entry.name;
+  if (!entry.hasExp) {
+    showNoExp(s);
+    return;
+  }
+  clearStatusArea(s);
+  writeMessage(s, 45);
+  writeLineEnd(s);
+  writeMessage(s, 46);
+  s.fileName = derivedName(s.files, entry.name, "EXP");
+  prepareJobFiles(s);
+  // The file may have gone since the directory was scanned.
+  if (!s.filesReady) {
+    showNoExp(s);
+    return;
+  }
+  ExpViewer(s).run();
 }
 
 }  // namespace kelvoran

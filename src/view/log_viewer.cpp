@@ -1,12 +1,83 @@
-// PLACEHOLDER until this piece is built: fails loudly if reached.
+// The log viewer: the job log named after the entry under the cursor, fifteen log lines a page in
+// the WorkArea, a key at every page break. Finding the entry is the browser's; the log's layout is
+// the job files'.
 #include "view/log_viewer.h"
 
-#include <stdexcept>
+#include <string>
+
+#include "app/program_state.h"
+#include "app/screen.h"
 
 namespace kelvoran {
+namespace {
 
-void viewLog(ProgramState&) {
-  throw std::logic_error("viewLog is not built yet");
+// A longer log line keeps its first 255 characters.
+constexpr size_t kLogLineCapacity = String255::kCapacity;
+constexpr int kPageLines = 15;
+constexpr uint8_t kEsc = 27;
+
+void showNoLog(ProgramState& s) {
+  clearStatusArea(s);
+  writeMessage(s, 93);
+  writeName(s, s.fileName);
+  writeLineEnd(s);
+  waitForKey(s);
+}
+
+// The key that ends a page; an extended key counts by its second code.
+uint8_t readPageKey(ProgramState& s) {
+  uint8_t key = 0;
+  bool extended = false;
+  readKeyEx(s, key, extended);
+  return key;
+}
+
+}  // namespace
+
+void viewLog(ProgramState& s) {
+  s.fileName = s.entries.at(s.cursor).name;
+  s.logName = derivedName(s.files, s.fileName, "LOG");
+  TextFile& log = s.jobFiles.logFile;
+  log.bind(s.logName.str());
+  if (!log.tryOpenRead()) {
+    showNoLog(s);
+    return;
+  }
+  clearStatusArea(s);
+  writeMessage(s, 90);
+  writeName(s, s.logName);
+  writeLineEnd(s);
+  writeMessage(s, 3);
+  writeMessage(s, 92);
+
+  selectArea(s, kWorkArea);
+  setColours(s, 15, 0);
+  s.console.screen().clearWindow();
+  std::string line;
+  int lineCount = 1;
+  uint8_t key = 0;
+  // The first line is shown before the end is tested: an empty log shows one empty line.
+  do {
+    log.readLine(line, kLogLineCapacity);
+    writeText(s, line);
+    writeLineEnd(s);
+    if (++lineCount == kPageLines + 1) {
+      key = readPageKey(s);
+      lineCount = 1;
+      s.console.screen().clearWindow();
+    }
+  } while (!log.eof() && key != kEsc);
+
+  if (key != kEsc) {
+    clearStatusArea(s);
+    writeText(s, " ");
+    writeMessage(s, 47);
+    writeText(s, " ");
+    writeName(s, s.logName);
+    writeLineEnd(s);
+    waitForKey(s);
+  }
+  log.close();
 }
 
 }  // namespace kelvoran

@@ -54,7 +54,7 @@ class LineUnderRepair {
     entry.search = search;
     entry.replacement = replacement;
   }
-  void repair() { repairLine(s, RepairIndex(s.substitutions, s.substCount)); }
+  void repair() { repairLine(s, SubstitutionIndex(s.substitutions, s.substCount)); }
   Lines warnings() {
     s.jobFiles.lowFile.close();
     return splitLines(program.dir().read("job.low"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/io_error.h"
@@ -71,6 +72,34 @@ TEST(TextFile, CtrlZIsTheEndOfTextYetReadCharPassesIt) {
   EXPECT_EQ(f.readChar(), 26);  // the physical end: consumes nothing
   EXPECT_EQ(f.readChar(), 26);
   EXPECT_TRUE(f.eof());
+}
+
+TEST(TextFile, AvailableTextEndsInFrontOfEachCtrlZAcrossRefills) {
+  test::TempDir dir;
+  const std::string far(70000, 'f');
+  dir.write("t.txt", std::string("ab\x1a"
+                                 "cd\x1a") +
+                         far + "\x1a" + "e");
+  FileSystem fs;
+  TextFile f(fs);
+  f.bind("t.txt");
+  f.openRead();
+  std::string joined;  // the pieces, each followed by "|"
+  for (;;) {
+    const std::string_view text = f.availableText();
+    if (!text.empty()) {
+      joined += std::string(text) + "|";
+      f.consume(text.size());
+    } else if (f.available().empty()) {
+      break;  // the physical end
+    } else {
+      EXPECT_EQ(f.readChar(), 26);  // in front of a Ctrl-Z: pass it
+    }
+  }
+  EXPECT_EQ(joined.substr(0, 6), "ab|cd|");
+  EXPECT_EQ(joined.substr(joined.size() - 3), "|e|");
+  EXPECT_EQ(std::count(joined.begin(), joined.end(), 'f'), 70000);
+  EXPECT_EQ(joined.find('\x1a'), std::string::npos);
 }
 
 TEST(TextFile, WritesLinesWithCrLfAndAppends) {

@@ -1,0 +1,54 @@
+// The layout #1 conversion of a whole Bible's size and ten times that, through a program state
+// on a scripted console (the check declined, the end notice taken), against a plain copy.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/program_state.h"
+#include "bench.h"
+#include "bible_text.h"
+#include "convert/layout1.h"
+#include "convert/layout_detection.h"
+#include "data/message_table.h"
+#include "measurements.h"
+#include "platform/scripted.h"
+
+namespace kelvoran::bench {
+namespace {
+
+void convertOnce(const std::string& name) {
+  ScriptedConsole keys("nx");
+  Console console(keys);
+  FileSystem files;
+  FixedClock clock({5, 3, 2003, 9, 7});
+  ProgramState s(console, files, clock);
+  loadMessageTable(s);
+  s.fileName = name;
+  detectTxtLayout(s);
+  if (!s.isNumbered) throw std::runtime_error("the generated text is not seen as layout #1");
+  convertLayout1(s);
+}
+
+}  // namespace
+
+void measureLayout1(Bench& bench) {
+  constexpr int kRuns = 5;
+  const std::filesystem::path dir = bench.dir();
+  const std::vector<std::filesystem::path> jobOutputs = {dir / "BENCH.EXP", dir / "BENCH.LOG"};
+  const std::vector<std::filesystem::path> copyOutputs = {dir / "COPY.TXT"};
+  for (const uint64_t size : {4'500'000ull, 45'000'000ull}) {
+    Figures f;
+    f.name = "layout #1 conversion";
+    f.bytes = writeLayout1Text(dir / "BENCH.TXT", size);
+    f.copySeconds = Bench::bestSeconds(
+        kRuns, copyOutputs, [&] { Bench::copyFile(dir / "BENCH.TXT", dir / "COPY.TXT"); });
+    Bench::resetPeakMemory();
+    f.seconds = Bench::bestSeconds(kRuns, jobOutputs, [] { convertOnce("BENCH.TXT"); });
+    f.peakMiB = Bench::peakMemoryMiB();
+    Bench::print(f);
+    for (const auto& output : copyOutputs) std::filesystem::remove(output);
+  }
+}
+
+}  // namespace kelvoran::bench

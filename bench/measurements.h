@@ -1,0 +1,18 @@
+// The measurements of the benchmark, one file each; main.cpp runs them in this order. A new
+// one gets a file of its own (listed in bench/CMakeLists.txt), its function declared here and
+// called from main.cpp, and prints its figures with Bench::print.
+#pragma once
+
+namespace kelvoran::bench {
+
+class Bench;
+
+// The layout #1 converter on Bible-like texts of 4.5 MB and 45 MB.
+void measureLayout1(Bench& bench);
+// The EXP viewer on a 45 MB EXP file: the time from a key to the finished screen for u, c and b.
+void measureExpViewer(Bench& bench);
+
+// The directory scan of 20,000 source files against a plain listing of them.
+void measureDirectoryScan(Bench& bench);
+
+}  // namespace kelvoran::bench

@@ -1,0 +1,80 @@
+// Loading a book table file into one column of the BookTable, and the check of a verse table
+// file, each with its notice on a faulty record. Binding the files to a name is left to the
+// callers (the start-up and the user-table dialog); reading the verse counts to the converter.
+#include "data/book_table.h"
+
+#include <optional>
+#include <string>
+
+#include "app/parse_number.h"
+#include "app/program_state.h"
+#include "app/screen.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr size_t kLineCapacity = 255;
+
+void readStrippedLine(TextFile& file, std::string& line) {
+  file.readLine(line, kLineCapacity);
+  const size_t start = line.find_first_not_of(' ');
+  line.erase(0, start == std::string::npos ? line.size() : start);
+}
+
+void showFaultyRecord(ProgramState& s, std::string_view fileName, int what,
+                      std::string_view record) {
+  clearStatusArea(s);
+  writeMessage(s, 9);
+  writeName(s, fileName);
+  writeText(s, ".");
+  writeLineEnd(s);
+  writeMessage(s, what);
+  writeText(s, record);
+  writeMessage(s, 11);
+  waitForKey(s);
+}
+
+}  // namespace
+
+void loadBookTable(ProgramState& s) {
+  TextFile& file = s.dataFile;
+  if (!file.tryOpenRead()) return;
+  s.loadIndex = 1;
+  std::string line;
+  // The loop test comes after a record: at least one record is read, even with tableError set.
+  do {
+    readStrippedLine(file, line);
+    if (line.empty()) continue;
+    // Stored only with its count: an abbreviation whose count line is empty is forgotten.
+    const ShortString<5> abbrev(line);
+    readStrippedLine(file, line);
+    if (line.empty()) continue;
+    const std::optional<int32_t> count = parseNumber(line);
+    BookRow& row = s.books.store(s.loadIndex, s.tableChoice);
+    row.abbrev = abbrev;
+    row.chapterCount = count.value_or(0);
+    ++s.loadIndex;
+    if (!count) {
+      s.tableError = true;
+      showFaultyRecord(s, s.tobName, 10, abbrev);
+    }
+  } while (!file.eof() && !s.tableError);
+  file.close();
+}
+
+void checkVerseTable(ProgramState& s) {
+  TextFile& file = s.verseTable;
+  if (!file.tryOpenRead()) return;
+  std::string label, count;
+  while (!file.eof()) {
+    file.readLine(label, kLineCapacity);
+    file.readLine(count, kLineCapacity);
+    if (!parseNumber(count)) {
+      s.tableError = true;
+      showFaultyRecord(s, s.tovName, 12, label);
+    }
+  }
+  file.close();
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,258 @@
+// The EXP viewer on small EXP files: the opening portion, portions forward by verse, chapter and
+// book, back step by step, the end of the file, and entries without an EXP file.
+#include "view/exp_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/program_state.h"
+#include "screen_areas.h"
+#include "test_support.h"
+
+namespace kelvoran {
+namespace {
+
+using test::Rows;
+using test::statusAreaRows;
+using test::workAreaRows;
+
+std::string expOf(const Rows& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+Rows numbered(const char* word, int from, int to) {
+  Rows lines;
+  for (int i = from; i <= to; ++i) lines.push_back(word + std::to_string(i));
+  return lines;
+}
+
+Rows joined(std::initializer_list<Rows> parts) {
+  Rows all;
+  for (const Rows& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+Rows lastRows(const Rows& rows, size_t n) {
+  return Rows(rows.end() - static_cast<std::ptrdiff_t>(std::min(n, rows.size())), rows.end());
+}
+
+// A program whose cursor stands on one entry, as the browser leaves it.
+struct ExpViewerRun {
+  ExpViewerRun(std::string_view keys, const std::string& entry, bool hasExp = true)
+      : program(keys) {
+    program.loadMessages();
+    ProgramState& s = program.state();
+    s.entries.at(1) = Entry{"OTHER.TXT", EntryTable::kArchive, true};
+    s.entries.at(2) = Entry{entry, EntryTable::kArchive, hasExp};
+    s.entryCount = 2;
+    s.cursor = 2;
+  }
+  void view(const std::string& expName, const Rows& lines) {
+    program.dir().write(expName, expOf(lines));
+    view();
+  }
+  void view() {
+    viewExp(program.state());
+    program.keys().finish(program.screen());
+  }
+  std::string msg(int n) { return std::string(program.state().msg(n)); }
+  Rows closingRows(const std::string& name) { return {"", msg(47) + name, msg(3)}; }
+  Rows shot(size_t i) { return workAreaRows(program.keys().snapshots().at(i)); }
+  Rows finalWorkArea() { return workAreaRows(program.screen().text()); }
+  test::TestProgram program;
+};
+
+const Rows kGenesisStart = {"$$$ Ge 1:1", "In the beginning", "God created", "$$$ Ge 1:2",
+                            "And the earth"};
+
+TEST(ExpViewer, OpensWithTheFileNameAndTheFirstVerseAndIgnoresOtherKeys) {
+  struct Case {
+    const char* entry;
+    const char* exp;
+  } cases[] = {{"GEN.TXT", "GEN.EXP"}, {"gen.txt", "gen.exp"}, {"GEN.EXP", "GEN.EXP"}};
+  for (const Case& c : cases) {
+    ExpViewerRun run("<Screen>UVCBx<Left><Screen><Esc>", c.entry);
+    run.view(c.exp, kGenesisStart);
+    const Rows opening = {c.exp, "$$$ Ge 1:1", "In the beginning", "God created"};
+    EXPECT_EQ(run.shot(0), opening) << c.entry;
+    EXPECT_EQ(run.shot(1), opening) << c.entry << ": upper-case and other keys do nothing";
+    EXPECT_EQ(run.finalWorkArea(), opening) << c.entry << ": Esc ends without a notice";
+    EXPECT_EQ(statusAreaRows(run.program.screen().text()), (Rows{run.msg(45), run.msg(46)}));
+    EXPECT_EQ(run.program.keys().keysLeft(), 0u) << c.entry;
+    EXPECT_EQ(run.program.state().fileName, c.exp);
+    EXPECT_FALSE(run.program.state().jobFiles.sourceFile.isOpen());
+  }
+}
+
+TEST(ExpViewer, TheOpeningPortionHasNoLengthLimit) {
+  ExpViewerRun run("<Esc>", "GEN.TXT");
+  run.view("GEN.EXP", joined({{"$$$ Ge 1:1"}, numbered("t", 1, 20), {"$$$ Ge 1:2", "x"}}));
+  EXPECT_EQ(run.finalWorkArea(), numbered("t", 6, 20));
+}
+
+TEST(ExpViewer, VShowsALongVerseInPortionsAndUGoesBackOnePortionEach) {
+  ExpViewerRun run("u<Screen>v<Screen>v<Screen>u<Screen>u<Screen><Esc>", "GEN.TXT");
+  run.view("GEN.EXP",
+           joined({{"$$$ Ge 1:1", "a", "$$$ Ge 1:2"}, numbered("t", 1, 20), {"$$$ Ge 1:3", "z"}}));
+  const std::string busy = run.msg(30);
+  const Rows firstVerse = {"$$$ Ge 1:1", "a"};
+  const Rows secondVerseStart = joined({{"$$$ Ge 1:2"}, numbered("t", 1, 14)});
+  EXPECT_EQ(run.shot(0), joined({{"GEN.EXP"}, firstVerse, {busy}, firstVerse}))
+      << "u right after opening shows the start";
+  EXPECT_EQ(run.shot(1), secondVerseStart) << "v shows at most 15 lines";
+  EXPECT_EQ(run.shot(2), numbered("t", 6, 20)) << "the next v continues from the text line";
+  EXPECT_EQ(run.shot(3), secondVerseStart) << "u goes back one portion";
+  EXPECT_EQ(run.shot(4), joined({numbered("t", 3, 14), {busy}, firstVerse}))
+      << "u goes back to the start";
+  EXPECT_EQ(run.program.keys().keysLeft(), 0u);
+}
+
+TEST(ExpViewer, UAfterMoreThan48StepsShowsTheStart) {
+  Rows lines;
+  for (int verse = 1; verse <= 60; ++verse) {
+    lines.push_back("$$$ Ge 1:" + std::to_string(verse));
+    lines.push_back("text " + std::to_string(verse));
+  }
+  std::string keys(50, 'v');
+  keys += std::string(48, 'u') + "<Screen>u<Screen>u<Screen><Esc>";
+  ExpViewerRun run(keys, "GEN.TXT");
+  run.view("GEN.EXP", lines);
+  const std::string busy = run.msg(30);
+  EXPECT_EQ(lastRows(run.shot(0), 3), (Rows{busy, "$$$ Ge 1:3", "text 3"}))
+      << "48 steps back reach the oldest portion remembered";
+  EXPECT_EQ(lastRows(run.shot(1), 3), (Rows{busy, "$$$ Ge 1:1", "text 1"}))
+      << "one step more shows the start";
+  EXPECT_EQ(lastRows(run.shot(2), 3), (Rows{busy, "$$$ Ge 1:1", "text 1"}));
+}
+
+TEST(ExpViewer, ChapterAndBookSearchesSkipByPrefix) {
+  struct Case {
+    const char* what;
+    Rows file;
+    const char* keys;
+    Rows shown;  // the WorkArea behind the opening portion
+  } cases[] = {
+      {"c at the first verse of a chapter skips that chapter",
+       {"$$$ Ge 1:1", "a", "$$$ Ge 2:1", "b", "$$$ Ge 2:2", "c", "$$$ Ge 3:1", "d", "$$$ Ge 3:2",
+        "z"},
+       "c<Esc>",
+       {"$$$ Ge 3:1", "d"}},
+      {"the prefix of chapter 1 matches chapters 10 to 19",
+       {"$$$ Ge 1:1", "a", "$$$ Ge 1:2", "b", "$$$ Ge 10:1", "c", "$$$ Ge 19:1", "d", "$$$ Ge 20:1",
+        "e", "$$$ Ge 20:2", "z"},
+       "c<Esc>",
+       {"$$$ Ge 20:1", "e"}},
+      {"c reads at most 14 lines",
+       joined({{"$$$ Ge 1:1", "a", "$$$ Ge 1:2", "b", "$$$ Ge 2:1"}, numbered("t", 1, 20)}),
+       "c<Esc>", joined({{"$$$ Ge 2:1"}, numbered("t", 1, 13)})},
+      {"the book prefix Jud also matches Jude",
+       {"$$$ Jos 24:33", "a", "$$$ Jud 1:1", "b", "$$$ Jud 21:25", "c", "$$$ Jude 1:1", "d",
+        "$$$ Ru 1:1", "e", "$$$ Ru 1:2", "z"},
+       "b<Esc>",
+       {"$$$ Ru 1:1", "e"}},
+      {"b goes on to the next book",
+       {"$$$ Ge 1:1", "a", "$$$ Ge 1:2", "b", "$$$ Ge 50:26", "c", "$$$ Ex 1:1", "d", "$$$ Ex 1:2",
+        "z"},
+       "b<Esc>",
+       {"$$$ Ex 1:1", "d"}},
+  };
+  for (const Case& c : cases) {
+    ExpViewerRun run(c.keys, "GEN.TXT");
+    run.view("GEN.EXP", c.file);
+    const Rows opening = {"GEN.EXP", c.file[0], c.file[1]};
+    EXPECT_EQ(run.finalWorkArea(), lastRows(joined({opening, c.shown}), 15)) << c.what;
+    EXPECT_EQ(run.program.keys().keysLeft(), 0u) << c.what;
+  }
+}
+
+TEST(ExpViewer, ASearchWithoutItsPrefixRunsToTheEndAndShowsTheLastLine) {
+  // "$$$ Intro" has no ":" (c searches with an empty prefix) and no blank after its fourth
+  // character (b searches with "$$$"): every reference line matches.
+  for (const char* key : {"c", "b"}) {
+    ExpViewerRun run(std::string(key) + "<Screen>x", "GEN.TXT");
+    run.view("GEN.EXP", {"$$$ Ge 1:1", "a", "$$$ Intro", "b", "$$$ Ge 1:2", "c", "last"});
+    EXPECT_EQ(run.shot(0),
+              joined({{"GEN.EXP", "$$$ Ge 1:1", "a", "last"}, run.closingRows("GEN.EXP")}))
+        << key;
+    EXPECT_EQ(run.program.keys().keysLeft(), 0u) << key;
+  }
+}
+
+TEST(ExpViewer, AtTheEndTheLastLineAndTheClosingNoticeAreShown) {
+  struct Case {
+    const char* what;
+    Rows file;
+    const char* key;
+    Rows shown;  // the WorkArea before the closing notice
+  } cases[] = {
+      {"a portion reaches the end; the line left pending is shown",
+       {"$$$ Ge 1:1", "a", "$$$ Ge 1:2", "b1", "b2"},
+       "v",
+       {"GEN.EXP", "$$$ Ge 1:1", "a", "$$$ Ge 1:2", "b1", "b2"}},
+      {"the opening portion reaches the end; v still acts",
+       {"$$$ Ge 1:1", "a", "b"},
+       "v",
+       {"GEN.EXP", "$$$ Ge 1:1", "a", "b"}},
+      {"the opening portion reaches the end; c shows the last line",
+       {"$$$ Ge 1:1", "a", "b"},
+       "c",
+       {"GEN.EXP", "$$$ Ge 1:1", "a", "b"}},
+      {"the opening portion reaches the end; Esc",
+       {"$$$ Ge 1:1", "a", "b"},
+       "<Esc>",
+       {"GEN.EXP", "$$$ Ge 1:1", "a", "b"}},
+      {"the opening portion reaches the end; u reads the start again",
+       {"$$$ Ge 1:1", "a", "b"},
+       "u",
+       {"GEN.EXP", "$$$ Ge 1:1", "a", "[message 30]", "$$$ Ge 1:1", "a", "b"}},
+  };
+  for (Case& c : cases) {
+    ExpViewerRun run(std::string(c.key) + "<Screen>x", "GEN.TXT");
+    for (std::string& row : c.shown)
+      if (row == "[message 30]") row = run.msg(30);
+    run.view("GEN.EXP", c.file);
+    EXPECT_EQ(run.shot(0), joined({c.shown, run.closingRows("GEN.EXP")})) << c.what;
+    EXPECT_EQ(run.program.keys().keysLeft(), 0u) << c.what << ": one key after the notice";
+    EXPECT_FALSE(run.program.state().jobFiles.sourceFile.isOpen()) << c.what;
+  }
+}
+
+TEST(ExpViewer, ControlBytesAndEscapeSequencesShowAsGlyphs) {
+  ExpViewerRun run("<Esc>", "GEN.TXT");
+  run.view("GEN.EXP", {"$$$ Ge 1:1", "\x01\x1b[2J\x1b[31mred\t\x0c\n\x07|\x8e",
+                       std::string(300, 'w'), "$$$ Ge 1:2", "z"});
+  EXPECT_EQ(
+      run.finalWorkArea(),
+      (Rows{"GEN.EXP", "$$$ Ge 1:1", "\u263A\u2190[2J\u2190[31mred\u25CB\u2640\u25D9\u2022|\u00C4",
+            std::string(78, 'w'), std::string(78, 'w'), std::string(78, 'w'),
+            std::string(21, 'w')}))
+      << "a line keeps its first 255 characters";
+}
+
+TEST(ExpViewer, AnEntryWithoutAnExpFileIsReported) {
+  struct Case {
+    const char* what;
+    const char* entry;
+    bool hasExp;
+    const char* named;
+  } cases[] = {
+      {"a file without an EXP file", "GEN.TXT", false, "GEN.TXT"},
+      {"a directory", "..", false, ".."},
+      {"an EXP file gone since the scan", "GEN.TXT", true, "GEN.EXP"},
+  };
+  for (const Case& c : cases) {
+    ExpViewerRun run("<Screen>x", c.entry, c.hasExp);
+    run.view();
+    const std::string screen = run.program.keys().snapshots().at(0);
+    EXPECT_EQ(statusAreaRows(screen), (Rows{run.msg(48) + c.named, run.msg(3)})) << c.what;
+    EXPECT_EQ(workAreaRows(screen), Rows{}) << c.what;
+    EXPECT_EQ(run.program.keys().keysLeft(), 0u) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace kelvoran
