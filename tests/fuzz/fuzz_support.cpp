@@ -3,9 +3,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace kelvoran::fuzz {
@@ -16,7 +18,9 @@ Environment& Environment::get() {
 }
 
 Environment::Environment() {
-  std::string pattern = "/tmp/kelvoran-fuzz-XXXXXX";
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern =
+      std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/kelvoran-fuzz-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no working directory");
   dir_ = pattern;
   if (chdir(dir_.c_str()) != 0) throw std::runtime_error("cannot enter " + dir_);
@@ -38,6 +42,34 @@ ProgramState& Environment::freshState() {
 void Environment::writeFile(const std::string& name, std::string_view bytes) const {
   std::ofstream out(dir_ + "/" + name, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Environment::readFile(const std::string& name) const {
+  std::ifstream in(dir_ + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Environment::clearDirectory() const {
+  for (const auto& item : std::filesystem::directory_iterator(dir_))
+    std::filesystem::remove_all(item.path());
+}
+
+std::vector<std::string> Environment::names() const {
+  std::vector<std::string> result;
+  for (const auto& item : std::filesystem::directory_iterator(dir_))
+    result.push_back(item.path().filename().string());
+  std::sort(result.begin(), result.end());
+  return result;
+}
+
+std::vector<std::string> splitInput(std::string_view input, size_t count) {
+  std::vector<std::string> parts(count);
+  for (size_t i = 0; i < count; ++i) {
+    const size_t cut = i + 1 < count ? input.find(kFileSeparator) : std::string_view::npos;
+    parts[i] = std::string(input.substr(0, cut));
+    input = cut == std::string_view::npos ? std::string_view() : input.substr(cut + 1);
+  }
+  return parts;
 }
 
 }  // namespace kelvoran::fuzz

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/program_state.h"
 
@@ -24,6 +25,11 @@ class Environment {
   // A new state; the previous one is gone (its files closed).
   ProgramState& freshState();
   void writeFile(const std::string& name, std::string_view bytes) const;
+  std::string readFile(const std::string& name) const;
+  // Removes every entry of the working directory, so that no input sees another's files.
+  void clearDirectory() const;
+  // The names in the working directory, sorted.
+  std::vector<std::string> names() const;
   const std::string& dir() const { return dir_; }
   ~Environment();
 
@@ -40,5 +46,11 @@ class Environment {
 inline std::string_view asText(const uint8_t* data, size_t size) {
   return std::string_view(reinterpret_cast<const char*>(data), size);
 }
+
+// The byte that splits one input into the files of a job (a list file and its sources).
+inline constexpr char kFileSeparator = '\x01';
+
+// The input cut at every separator byte into at most count parts; missing parts are empty.
+std::vector<std::string> splitInput(std::string_view input, size_t count);
 
 }  // namespace kelvoran::fuzz

@@ -1,0 +1,270 @@
+// Input no one should give the program, handed to the jobs as a user could: binary files and NUL
+// bytes as TXT and RTF sources, RTF documents whose braces nest deeply or do not balance, lists
+// that name themselves, directories or missing files, directories carrying a source's name, and
+// names with blanks, non-ASCII bytes and invalid UTF-8. Every job ends with a clear outcome, the
+// sources stay as they were and nothing but the job's own files is left.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+
+#include "app/program_state.h"
+#include "convert/job_files.h"
+#include "convert/layout1.h"
+#include "convert/layout3.h"
+#include "convert/layout_detection.h"
+#include "convert/list_file.h"
+#include "convert/rtf.h"
+#include "test_support.h"
+
+namespace kelvoran {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using Tree = std::map<std::string, std::string>;
+
+// Every file in the directory but the message table, by name.
+Tree filesIn(const test::TempDir& dir) {
+  Tree tree;
+  for (const auto& item : fs::directory_iterator(dir.path())) {
+    const std::string name = item.path().filename().string();
+    if (name != "messages.txt") tree[name] = item.is_directory() ? "<directory>" : dir.read(name);
+  }
+  return tree;
+}
+
+std::string randomBytes(size_t size, std::string_view excluded) {
+  std::mt19937 random(7);
+  std::string bytes;
+  while (bytes.size() < size) {
+    const char c = static_cast<char>(random() & 0xff);
+    if (excluded.find(c) == std::string_view::npos) bytes += c;
+  }
+  return bytes;
+}
+
+enum class Layout { None, Numbered, Counted, ChapterVerse };
+
+const char* layoutName(Layout layout) {
+  switch (layout) {
+    case Layout::Numbered:
+      return "#1";
+    case Layout::Counted:
+      return "#2";
+    case Layout::ChapterVerse:
+      return "#3";
+    default:
+      return "none";
+  }
+}
+
+// A TXT job as the main screen dispatches it, up to the layout #2 converter, whose book range
+// menu is a dialog of its own: detection, and the layout #1 or #3 conversion with the check
+// declined.
+Layout runTxtJob(test::TestProgram& program, const std::string& name) {
+  ProgramState& s = program.state();
+  s.fileName = name;
+  s.isNumbered = s.isCounted = s.isChapterVerse = false;
+  detectTxtLayout(s);
+  if (s.isCounted) return Layout::Counted;
+  if (s.isNumbered) convertLayout1(s);
+  if (s.isChapterVerse) convertLayout3(s);
+  if (s.isNumbered || s.isChapterVerse) {
+    EXPECT_TRUE(s.expCreated && s.jobDone) << name;
+  }
+  s.jobFiles.sourceFile.close();
+  return s.isNumbered ? Layout::Numbered : (s.isChapterVerse ? Layout::ChapterVerse : Layout::None);
+}
+
+TEST(BadInput, BinaryTextsAsTxtEndWithALayoutOrNone) {
+  const std::string binary = randomBytes(64 * 1024, "\r\x1a ");
+  const std::string anyBytes = randomBytes(64 * 1024, "\x1a");
+  const struct Case {
+    const char* name;
+    std::string text;
+    Layout layout;
+    std::string exp;  // the whole EXP file, or "": only its start is known
+  } cases[] = {
+      {"a binary file: one line, one word", binary, Layout::Counted, ""},
+      {"NUL bytes only", std::string(64 * 1024, '\0'), Layout::Counted, ""},
+      {"a number in front of NUL bytes", "5 " + std::string(100, '\0'), Layout::None, ""},
+      {"NUL bytes in the text pass through", "$$$ Ge\r\n1 a\0b\r\n2 \0\r\n"s, Layout::Numbered,
+       "$$$ Ge 1:1\r\na\0b\r\n$$$ Ge 1:2\r\n\0\r\n"s},
+      {"a NUL in the header line", "$$$ G\0e\r\n1:1 x\r\n"s, Layout::ChapterVerse,
+       "$$$ G\0e 1:1\r\nx\r\n"s},
+      {"binary bytes behind a verse number", "$$$ Ge\r\n1 " + anyBytes, Layout::Numbered, ""},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram program("nx");
+    program.loadMessages();
+    program.dir().write("BIN.TXT", c.text);
+    EXPECT_EQ(layoutName(runTxtJob(program, "BIN.TXT")), layoutName(c.layout)) << c.name;
+    const Tree tree = filesIn(program.dir());
+    EXPECT_EQ(tree.at("BIN.TXT"), c.text) << c.name;
+    const bool converted = c.layout == Layout::Numbered || c.layout == Layout::ChapterVerse;
+    EXPECT_EQ(tree.size(), converted ? 3u : 1u) << c.name;
+    if (!converted) continue;
+    const std::string exp = tree.at("BIN.EXP");
+    if (!c.exp.empty()) {
+      EXPECT_EQ(exp, c.exp) << c.name;
+    } else {
+      EXPECT_EQ(exp.rfind("$$$ Ge 1:1\r\n", 0), 0u) << c.name;
+      EXPECT_EQ(exp.find('\x1a'), std::string::npos) << c.name;
+    }
+    EXPECT_EQ(program.keys().keysLeft(), 0u) << c.name;
+  }
+}
+
+std::string convertRtfDocument(test::TestProgram& program, const std::string& document) {
+  program.loadMessages();
+  program.dir().write("DOC.RTF", document);
+  ProgramState& s = program.state();
+  s.fileName = "DOC.RTF";
+  convertRtf(s);
+  EXPECT_TRUE(s.expCreated && s.jobDone);
+  const Tree tree = filesIn(program.dir());
+  EXPECT_EQ(tree.size(), 3u) << "only DOC.RTF, DOC.EXP and DOC.LOG";
+  EXPECT_EQ(tree.at("DOC.RTF"), document);
+  return program.dir().read("DOC.EXP");
+}
+
+TEST(BadInput, BinaryFilesAndNulBytesAsRtf) {
+  const std::string binary = randomBytes(256 * 1024, "");
+  test::TestProgram program;
+  const std::string exp = convertRtfDocument(program, binary);
+  EXPECT_EQ(exp.rfind("$$$ 0\r\n", 0), 0u);
+  EXPECT_EQ(exp.find('\x1a'), std::string::npos) << "a Ctrl-Z would cut the text short";
+
+  test::TestProgram nul;
+  EXPECT_EQ(convertRtfDocument(nul, "{\\rtf1\\pard a\0b\\par \0}"s), "$$$ 0\r\na\0b\r\n\0"s);
+}
+
+TEST(BadInput, DeeplyNestedAndUnbalancedRtfBraces) {
+  constexpr size_t kDepth = 200000;
+  const std::string open(kDepth, '{');
+  const std::string close(kDepth, '}');
+  const struct Case {
+    const char* name;
+    std::string document;
+    std::string text;  // the converted text behind "$$$ 0" and its line end
+  } cases[] = {
+      {"deep groups around a bold word", "\\pard " + open + "{\\b x}" + close, "\\\\x\\\\"},
+      {"groups that never close", "\\pard " + open + "{\\i y", "\\@y"},
+      {"more closing braces than opening ones", "}}}}\\pard x" + close + "z{", "xz"},
+      {"a skipped group that never closes", "\\pard a{\\*\\generator " + open + "b", "a"},
+      {"a skipped group outside any group", "\\pard a\\*b}c", "ac"},
+      {"skipped groups nested deeply", "\\pard a" + std::string(kDepth, '{') + "\\*" + close + "c",
+       "ac"},
+      {"a backslash at the very end", "\\pard a\\", "a"},
+      {"a hex escape cut short", "\\pard a\\'e", "a"},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram program;
+    const std::string exp = convertRtfDocument(program, c.document);
+    const std::string text = exp.substr(std::min<size_t>(exp.size(), 7));
+    EXPECT_EQ(exp.substr(0, 7), "$$$ 0\r\n") << c.name;
+    EXPECT_EQ(text == "\r\n" ? "" : text, c.text) << c.name;
+  }
+}
+
+// A list as the main screen dispatches it: the job files bound to the list's name.
+std::string runListJob(test::TestProgram& program, const std::string& list) {
+  program.loadMessages();
+  program.dir().write("BIBLE.LIS", list);
+  ProgramState& s = program.state();
+  s.fileName = "BIBLE.LIS";
+  s.listName = s.fileName;
+  prepareJobFiles(s);
+  s.jobFiles.sourceFile.close();
+  convertList(s);
+  EXPECT_TRUE(s.expCreated && s.jobDone);
+  return program.dir().read("BIBLE.LOG");
+}
+
+TEST(BadInput, AListNamingItselfADirectoryAndAMissingFile) {
+  const std::string list =
+      "My Bible\r\n---\r\nGEN.TXT\r\nGe\r\nBIBLE.LIS\r\nLi\r\nBOOKS\r\nBo\r\nGONE.TXT\r\nGo\r\n";
+  test::TestProgram program("nx");
+  fs::create_directory(program.dir().path() / "BOOKS");
+  program.dir().write("GEN.TXT", "1 In the beginning\r\n");
+  const std::string log = runListJob(program, list);
+  const ProgramState& s = program.state();
+  // The list is read as its own second source, a text like any other: every line is a verse.
+  EXPECT_EQ(program.dir().read("BIBLE.EXP"),
+            "$$$ Ge 1:1\r\nIn the beginning\r\n$$$ Li 1:0\r\nBible\r\n$$$ Li 1:0\r\n\r\n"
+            "$$$ Li 1:0\r\n\r\n$$$ Li 1:0\r\n\r\n$$$ Li 1:0\r\n\r\n$$$ Li 1:0\r\n\r\n"
+            "$$$ Li 1:0\r\n\r\n$$$ Li 1:0\r\n\r\n$$$ Li 1:0\r\n\r\n$$$ Li 1:0\r\n\r\n");
+  EXPECT_NE(log.find(" 2: BIBLE.LIS\r\n"), std::string::npos) << log;
+  for (const char* name : {"BOOKS", "GONE.TXT"})
+    EXPECT_NE(log.find(std::string(s.msg(31)) + name + std::string(s.msg(72))), std::string::npos)
+        << name << "\n"
+        << log;
+  EXPECT_EQ(program.dir().read("BIBLE.LIS"), list);
+  EXPECT_EQ(filesIn(program.dir()).size(), 5u) << "the list, GEN.TXT, BOOKS, the EXP and the LOG";
+}
+
+// A directory that carries a source's name is a file that cannot be opened: no job starts and
+// nothing is written.
+TEST(BadInput, ADirectoryWithASourcesNameStartsNoJob) {
+  for (const char* name : {"GEN.TXT", "DOC.RTF", "BIBLE.LIS"}) {
+    test::TestProgram program;
+    program.loadMessages();
+    fs::create_directory(program.dir().path() / name);
+    ProgramState& s = program.state();
+    s.fileName = name;
+    s.listName = name;
+    const std::string_view kind = std::string_view(name).substr(std::string_view(name).size() - 3);
+    if (kind == "TXT") detectTxtLayout(s);
+    if (kind == "RTF") convertRtf(s);
+    if (kind == "LIS") convertList(s);
+    EXPECT_FALSE(s.filesReady || s.expCreated || s.jobDone) << name;
+    EXPECT_FALSE(s.isNumbered || s.isCounted || s.isChapterVerse) << name;
+    EXPECT_EQ(filesIn(program.dir()), (Tree{{name, "<directory>"}})) << name;
+    EXPECT_EQ(program.keys().keysLeft(), 0u) << name;
+  }
+}
+
+// Names as other systems write them: the job's files take the name's stem, whatever its bytes.
+TEST(BadInput, NamesWithBlanksNonAsciiBytesAndInvalidUtf8) {
+  const struct Case {
+    std::string source;
+    std::string exp, log;
+  } cases[] = {
+      {"MY BIBLE.TXT", "MY BIBLE.EXP", "MY BIBLE.LOG"},
+      {" lead.txt", " lead.exp", " lead.log"},
+      {"Gen\xc3\xa8se.txt", "Gen\xc3\xa8se.exp", "Gen\xc3\xa8se.log"},
+      {"Gen\xe8se.txt", "Gen\xe8se.exp", "Gen\xe8se.log"},
+      {"\xff\xfe\x80.TXT", "\xff\xfe\x80.EXP", "\xff\xfe\x80.LOG"},
+      {"\x1b[2J.txt", "\x1b[2J.exp", "\x1b[2J.log"},
+      {"\xff name.rtf", "\xff name.exp", "\xff name.log"},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram program("nx");
+    program.loadMessages();
+    const bool rtf = c.source.ends_with(".rtf");
+    const std::string text = rtf ? "\\pard $$$ Ge\\par x" : "$$$ Ge\r\n1 x\r\n";
+    program.dir().write(c.source, text);
+    if (rtf) {
+      program.state().fileName = c.source;
+      convertRtf(program.state());
+    } else {
+      EXPECT_EQ(layoutName(runTxtJob(program, c.source)), std::string("#1")) << c.source;
+    }
+    const Tree tree = filesIn(program.dir());
+    EXPECT_EQ(tree.size(), 3u) << c.source;
+    ASSERT_TRUE(tree.count(c.exp) && tree.count(c.log)) << c.source;
+    EXPECT_EQ(tree.at(c.exp),
+              rtf ? "$$$ 0\r\n$Index\r\n00001 x\r\n$$$ 1 Ge\r\nx" : "$$$ Ge 1:1\r\nx\r\n")
+        << c.source;
+    const std::string& log = tree.at(c.log);
+    EXPECT_NE(log.find(std::string(program.state().msg(65)) + c.source + "\r\n"), std::string::npos)
+        << c.source << "\n"
+        << log;
+  }
+}
+
+}  // namespace
+}  // namespace kelvoran
