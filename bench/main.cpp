@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
         "MB = 10^6 bytes. Each rate is the best of its runs; before every run its outputs are\n"
         "removed and written data is synced. Peak: resident high-water mark during the job.\n");
     measureLayout1(bench);
+    measureExpViewer(bench);
+    measureDirectoryScan(bench);
   } catch (const kelvoran::FatalIoError& error) {
     std::fprintf(stderr, "%s\n", kelvoran::fatalIoReport(error).c_str());
     return 1;

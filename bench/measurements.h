@@ -9,5 +9,10 @@ class Bench;
 
 // The layout #1 converter on Bible-like texts of 4.5 MB and 45 MB.
 void measureLayout1(Bench& bench);
+// The EXP viewer on a 45 MB EXP file: the time from a key to the finished screen for u, c and b.
+void measureExpViewer(Bench& bench);
+
+// The directory scan of 20,000 source files against a plain listing of them.
+void measureDirectoryScan(Bench& bench);
 
 }  // namespace kelvoran::bench

@@ -4,6 +4,7 @@
 #include "app/program_state.h"
 #include "app/reference_files.h"
 #include "app/screen.h"
+#include "browser/browser_pass.h"
 
 namespace kelvoran {
 namespace {
@@ -42,8 +43,9 @@ int runProgram(ProgramState& s) {
     writeMessage(s, 37);
     waitForKey(s);
   } else if (loadStandardTables(s)) {
-    // MAIN LOOP: browser passes until quitRequested is set; until they are connected, the run
-    // goes on to the farewell.
+    do {
+      runBrowserPass(s);
+    } while (!s.quitRequested);
   }
   showFarewell(s);
   return 0;

@@ -19,6 +19,11 @@ char upper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
 }
 
+std::string upperCased(std::string text) {
+  for (char& c : text) c = upper(c);
+  return text;
+}
+
 bool equalsIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
@@ -73,9 +78,25 @@ bool FileSystem::listDirectory(std::vector<DirEntry>& entries) const {
   return true;
 }
 
+void FileSystem::indexListing(const std::vector<DirEntry>& entries) {
+  listingIndex_.clear();
+  // The first of several names that differ only in case wins, as in a directory read.
+  for (const DirEntry& entry : entries) listingIndex_.emplace(upperCased(entry.name), entry.name);
+  indexed_ = true;
+}
+
+void FileSystem::dropListingIndex() {
+  listingIndex_.clear();
+  indexed_ = false;
+}
+
 std::string FileSystem::resolveName(const std::string& path) const {
   if (exists(path)) return path;
   const size_t slash = path.rfind('/');
+  if (indexed_ && slash == std::string::npos) {
+    const auto found = listingIndex_.find(upperCased(path));
+    return found == listingIndex_.end() ? path : found->second;
+  }
   const std::string dirPart = slash == std::string::npos ? "." : path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
   DIR* dir = opendir(dirPart.c_str());

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kelvoran {
@@ -43,6 +44,10 @@ class FileSystem {
   // directory whose name equals the last component without regard to ASCII case; path when
   // none does.
   std::string resolveName(const std::string& path) const;
+  // While a scan holds the listing of the current directory, bare names are looked up in this
+  // case-blind index of it instead of one directory read per name that is not there as given.
+  void indexListing(const std::vector<DirEntry>& entries);
+  void dropListingIndex();
   bool exists(const std::string& path) const;
   bool isRegularFile(const std::string& path) const;
   std::string absolutePath(const std::string& path) const;
@@ -59,6 +64,8 @@ class FileSystem {
   long failAt_ = 0;
   long operations_ = 0;
   bool hardLinks_ = true;
+  bool indexed_ = false;
+  std::unordered_map<std::string, std::string> listingIndex_;  // upper-cased name -> name
 };
 
 }  // namespace kelvoran

@@ -47,14 +47,14 @@ struct Scenario {
 };
 
 const Scenario kScenarios[] = {
-    {"layout1_checked", {"GENESIS.TXT"}, "<Right><Enter>J", ""},
-    {"layout3", {"john.txt"}, "<Right><Enter>n", ""},
-    {"layout2", {"plain.txt"}, "<Right><Enter>On", ""},
-    {"list", {"RUTH.LIS", "ruth1.txt", "ruth2.txt"}, "<Right><Enter>n", ""},
-    {"rtf", {"notes.rtf"}, "<Right><Enter>", ""},
-    {"check", {"psalm.exp"}, "<Right><Enter>J", "psalm.exp"},
-    {"exp_viewer", {"psalm.exp"}, "<Right>vvvu", ""},
-    {"log_viewer", {"GENESIS.TXT", "GENESIS.LOG"}, "<Right><Right>L", ""},
+    {"layout1_checked", {"GENESIS.TXT"}, "x<Right><Enter>J", ""},
+    {"layout3", {"john.txt"}, "x<Right><Enter>n", ""},
+    {"layout2", {"plain.txt"}, "x<Right><Right><Enter>On", ""},
+    {"list", {"RUTH.LIS", "ruth1.txt", "ruth2.txt"}, "x<Right><Right><Enter>n", ""},
+    {"rtf", {"notes.rtf"}, "x<Right><Right><Enter>", ""},
+    {"check", {"psalm.exp"}, "x<Right><Right><Enter>J", "psalm.exp"},
+    {"exp_viewer", {"psalm.exp"}, "x<Right><Right>vvvu", ""},
+    {"log_viewer", {"GENESIS.TXT", "GENESIS.LOG"}, "x<Right>L", ""},
 };
 
 std::string readFile(const fs::path& path) {

@@ -83,5 +83,33 @@ TEST(Driver, AMissingBookTableIsNoticedAfterTheIntroThenTheFarewellFollows) {
   EXPECT_EQ(program.row(11), " und tschuess...");
 }
 
+TEST(Driver, AFaultyStandardTableEndsOnTheFarewellAfterItsNotices) {
+  struct Case {
+    const char* file;
+    std::string contents;
+    size_t notices;
+  } cases[] = {
+      {"bible.tob", "Ge\r\n50\r\nEx\r\nforty\r\nLe\r\nx\r\n", 1},
+      {"bible.tov", "Ge 1\r\n31\r\nGe 2\r\nx\r\nGe 3\r\n\r\nGe 4\r\n24 \r\n", 3},
+  };
+  for (const Case& c : cases) {
+    std::string keys = "i";  // the intro, each notice, the farewell
+    for (size_t i = 0; i < c.notices; ++i) keys += "<Screen>n";
+    test::TestProgram program(keys + "f");
+    program.dir().addReferenceFiles();
+    program.dir().write(c.file, c.contents);
+    ProgramState& s = program.state();
+    EXPECT_EQ(runProgram(s), 0);
+    // Every key went to the intro, a notice or the farewell: no browser pass ran.
+    EXPECT_EQ(program.keys().keysLeft(), 0u) << c.file;
+    EXPECT_TRUE(s.tableError) << c.file;
+    const auto& shots = program.keys().snapshots();
+    ASSERT_EQ(shots.size(), c.notices) << c.file;
+    for (const std::string& shot : shots)
+      EXPECT_NE(shot.find(std::string(s.msg(9)) + c.file + "."), std::string::npos) << shot;
+    EXPECT_EQ(program.row(11), " und tschuess...") << c.file;
+  }
+}
+
 }  // namespace
 }  // namespace kelvoran

@@ -16,6 +16,7 @@ struct Job {
   std::string log;
   std::string statusRow;  // row 3 at the end: the end notice
   std::string dir;
+  std::string sav;  // the backup the check pass keeps, when it ran
 };
 
 // Detects and converts GEN.TXT, declining the check and taking the end notice with a key.
@@ -32,7 +33,7 @@ Job convert(const std::string& source, const std::string& keys = "nx") {
   EXPECT_EQ(program.keys().keysLeft(), 0u);
   EXPECT_FALSE(program.dir().exists("GEN.LOW") || program.dir().exists("GEN.LOH"));
   return {program.dir().read("GEN.EXP"), program.dir().read("GEN.LOG"), program.row(3),
-          program.dir().path().string()};
+          program.dir().path().string(), program.dir().read("GEN.SAV")};
 }
 
 TEST(Layout1, VerseLinesBecomeReferenceLinesAndText) {
@@ -118,6 +119,20 @@ TEST(Layout1, TheSummaryCountsOnlyTheHeadersTakenAsHeaders) {
 TEST(Layout1, OnlyTheSixAnswersToTheCheckQuestionCount) {
   const Job job = convert("$$$ Ge\r\n1 a\r\n", "q<Enter>Xnx");
   EXPECT_EQ(job.exp, "$$$ Ge 1:1\r\na\r\n");
+}
+
+TEST(Layout1, AYesRunsTheCheckPassOnTheNewExpFile) {
+  const std::string source = "$$$ Ge\r\n1 In the {beginning}, God\r\n2 And the earth\r\n";
+  const Job declined = convert(source);
+  const Job checked = convert(source, "yx");
+  EXPECT_EQ(checked.sav, declined.exp);
+  EXPECT_NE(checked.exp, declined.exp);
+  test::TestProgram messages;
+  messages.loadMessages();
+  const ProgramState& s = messages.state();
+  EXPECT_NE(checked.log.find(std::string(s.msg(60)) + "\r\n"), std::string::npos);
+  EXPECT_NE(checked.log.find(std::string(s.msg(85)) + "GEN.SAV\r\n"), std::string::npos);
+  EXPECT_EQ(checked.log.find(s.msg(59)), std::string::npos);
 }
 
 TEST(Layout1, AnExpFileThatCannotBeCreatedEndsTheJobUntouched) {

@@ -1,0 +1,138 @@
+// The scan on a POSIX directory: one listing per scan stands in for the DOS directory searches,
+// a name beginning with "." for the hidden attribute, and the listing's case-blind index for
+// the lookups of the EXP open tests.
+#include "browser/directory_scan.h"
+
+#include <utility>
+
+#include "app/program_state.h"
+#include "convert/job_files.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr std::string_view kSourceExtensions[] = {"TXT", "LIS", "RTF", "EXP"};
+
+uint8_t upper(uint8_t c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c;
+}
+
+bool isHidden(std::string_view name) {
+  return !name.empty() && name[0] == '.';
+}
+
+bool hasExtension(std::string_view name, std::string_view extension) {
+  const size_t point = name.rfind('.');
+  if (point == std::string_view::npos || name.size() - point - 1 != extension.size()) return false;
+  for (size_t i = 0; i < extension.size(); ++i)
+    if (upper(static_cast<uint8_t>(name[point + 1 + i])) != static_cast<uint8_t>(extension[i]))
+      return false;
+  return true;
+}
+
+void storeEntry(ProgramState& s, int index, const std::string& name, uint8_t attr) {
+  Entry& entry = s.entries.at(index);
+  entry.name = name;
+  entry.attr = attr;
+  entry.hasExp = false;
+}
+
+// The index answers the lookups of this scan only; it must not outlive the listing it holds.
+class ListingIndexScope {
+ public:
+  ListingIndexScope(FileSystem& fs, const std::vector<DirEntry>& entries) : fs_(fs) {
+    fs_.indexListing(entries);
+  }
+  ~ListingIndexScope() { fs_.dropListingIndex(); }
+  ListingIndexScope(const ListingIndexScope&) = delete;
+  ListingIndexScope& operator=(const ListingIndexScope&) = delete;
+
+ private:
+  FileSystem& fs_;
+};
+
+}  // namespace
+
+bool nameBefore(std::string_view a, std::string_view b) {
+  const size_t common = a.size() < b.size() ? a.size() : b.size();
+  for (size_t i = 0; i < common; ++i) {
+    const uint8_t ua = upper(static_cast<uint8_t>(a[i]));
+    const uint8_t ub = upper(static_cast<uint8_t>(b[i]));
+    if (ua != ub) return ua < ub;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
+}
+
+void scanDirectory(ProgramState& s) {
+  ScanListing listing(s.files);
+  int next = 1;
+  if (s.files.listDirectory(listing.entries)) {
+    for (const DirEntry& entry : listing.entries) {
+      if (!entry.isDirectory) continue;
+      const uint8_t hidden = isHidden(entry.name) && entry.name != ".." ? EntryTable::kHidden : 0;
+      storeEntry(s, next++, entry.name, EntryTable::kDirectory | hidden);
+    }
+  } else if (s.files.currentDirectory() != "/") {
+    storeEntry(s, next++, "..", EntryTable::kDirectory);
+  }
+  const int dirCount = next - 1;
+  if (dirCount > 1) sortEntries(s, 1, dirCount);
+  s.entryCount = dirCount + 1;
+  {
+    const ListingIndexScope index(s.files, listing.entries);
+    for (std::string_view extension : kSourceExtensions) addMatchingFiles(s, listing, extension);
+  }
+  s.entryCount -= 1;
+  if (s.entryCount > dirCount + 1) sortEntries(s, dirCount + 1, s.entryCount);
+}
+
+void addMatchingFiles(ProgramState& s, ScanListing& listing, std::string_view extension) {
+  for (const DirEntry& entry : listing.entries) {
+    if (!entry.isRegular || isHidden(entry.name) || !hasExtension(entry.name, extension)) continue;
+    storeEntry(s, s.entryCount, entry.name, EntryTable::kArchive);
+    testHasExp(s, listing, s.entryCount);
+    s.entryCount += 1;
+  }
+}
+
+void testHasExp(ProgramState& s, ScanListing& listing, int index) {
+  Entry& entry = s.entries.at(index);
+  const std::string candidate = derivedName(s.files, entry.name, "EXP");
+  entry.hasExp = false;
+  if (!s.files.exists(candidate)) return;
+  listing.probe.bind(candidate);
+  if (listing.probe.tryOpenRead()) {
+    listing.probe.close();
+    entry.hasExp = true;
+  }
+}
+
+void sortEntries(ProgramState& s, int lo, int hi) {
+  std::vector<Entry>& items = s.entries.items;
+  // A partition sort around the middle name; the smaller part is sorted first by recursion, the
+  // larger one in this loop, so the depth stays small whatever the order delivered.
+  while (lo < hi) {
+    const std::string pivot = items[(lo + hi) / 2 - 1].name;
+    int i = lo;
+    int j = hi;
+    do {
+      while (nameBefore(items[i - 1].name, pivot)) ++i;
+      while (nameBefore(pivot, items[j - 1].name)) --j;
+      if (i <= j) {
+        std::swap(items[i - 1], items[j - 1]);
+        ++i;
+        --j;
+      }
+    } while (i <= j);
+    if (j - lo < hi - i) {
+      if (lo < j) sortEntries(s, lo, j);
+      lo = i;
+    } else {
+      if (i < hi) sortEntries(s, i, hi);
+      hi = j;
+    }
+  }
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,210 @@
+// The grid's geometry, colours and key table, with the drive change mapped onto POSIX: "/" is
+// the root directory, "~" the home directory, and every other key a drive that is refused.
+#include "browser/file_grid.h"
+
+#include <string>
+
+#include "app/program_state.h"
+#include "app/screen.h"
+#include "browser/shown_names.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr int kColumns = 5;
+constexpr int kRows = 15;
+constexpr int kCellWidth = 15;
+// With more entries than fill the grid's rows, the grid scrolls instead of growing.
+constexpr int kEntriesWithoutScroll = kColumns * kRows;
+
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kUp = 72;
+constexpr uint8_t kDown = 80;
+constexpr uint8_t kLeft = 75;
+constexpr uint8_t kRight = 77;
+
+struct GridCursor {
+  int column = 1;
+  int row = 1;
+  int topLine = 1;
+  int rowLimit = 1;
+};
+
+bool isDirectory(const Entry& entry) {
+  return (entry.attr & EntryTable::kDirectory) != 0;
+}
+
+void drawNormal(ProgramState& s, int column, int row, int index) {
+  const int fileFg = s.entries.at(index).hasExp ? 4 : 7;
+  drawCell(s, column, row, index, 14, 0, fileFg, 0);
+}
+
+void drawUnderCursor(ProgramState& s, int column, int row, int index) {
+  const int fileBg = s.entries.at(index).hasExp ? 4 : 7;
+  drawCell(s, column, row, index, 0, 3, 0, fileBg);
+}
+
+// The five cells of a grid row whose first entry is first, each as far as entries exist.
+void drawGridRow(ProgramState& s, int row, int first) {
+  for (int column = 1; column <= kColumns; ++column)
+    if (first + column - 1 <= s.entryCount) drawNormal(s, column, row, first + column - 1);
+}
+
+// The row a scroll moves in or out, at the WorkArea's first row, in light gray on black.
+void atFirstWorkRow(ProgramState& s) {
+  setColours(s, 7, 0);
+  s.console.screen().gotoXY(1, 1);
+}
+
+void scrollBack(ProgramState& s, GridCursor& g) {
+  drawNormal(s, g.column, g.row, s.cursor);
+  atFirstWorkRow(s);
+  s.console.screen().insertLine();
+  s.cursor -= kColumns;
+  g.topLine -= 1;
+  drawGridRow(s, 1, s.cursor - g.column + 1);
+}
+
+void scrollOn(ProgramState& s, GridCursor& g) {
+  drawNormal(s, g.column, g.row, s.cursor);
+  atFirstWorkRow(s);
+  s.console.screen().deleteLine();
+  s.cursor += kColumns;
+  g.topLine += 1;
+  drawGridRow(s, kRows, s.cursor - g.column + 1);
+}
+
+void moveTo(ProgramState& s, GridCursor& g, int column, int row, int cursor) {
+  drawNormal(s, g.column, g.row, s.cursor);
+  g.column = column;
+  g.row = row;
+  s.cursor = cursor;
+}
+
+// A drive that cannot be used: messages 7 and 8 around the drive string, a key, and the grid
+// goes on where it was.
+void refuseDrive(ProgramState& s, const std::string& drive) {
+  clearStatusArea(s);
+  writeMessage(s, 7);
+  writeText(s, drive);
+  writeMessage(s, 8);
+  s.console.readKey();
+  showPathLine(s);
+  showKeyHelp(s);
+  selectArea(s, kWorkArea);
+}
+
+// True when the drive is taken: entry 1 then holds the drive mark with the path changed to.
+bool changeDrive(ProgramState& s) {
+  clearStatusArea(s);
+  writeMessage(s, 6);
+  uint8_t key = s.console.readKey();
+  // An extended key is one key: its code must not reach the grid as a key of its own.
+  if (key == 0) s.console.readKey();
+  const std::string drive = std::string(1, static_cast<char>(key)) + ":";
+  std::string target;
+  if (key == '/') {
+    target = "/";
+  } else if (key == '~') {
+    target = s.files.homeDirectory().value_or("");
+  }
+  if (target.empty() || !s.files.changeDirectory(target)) {
+    refuseDrive(s, drive);
+    return false;
+  }
+  Entry& mark = s.entries.at(1);
+  // The target's full name, so that the pass's change to it holds wherever it starts from.
+  mark.name = s.files.currentDirectory();
+  mark.attr = EntryTable::kDriveMark;
+  mark.hasExp = false;
+  return true;
+}
+
+}  // namespace
+
+void showPathLine(ProgramState& s) {
+  selectArea(s, kPathLine);
+  setColours(s, 15, 0);
+  s.console.screen().clearWindow();
+  writeText(s, " ");
+  writeName(s, shownPath(s.files.currentDirectory()));
+}
+
+void showKeyHelp(ProgramState& s) {
+  clearStatusArea(s);
+  writeMessage(s, 1);
+  writeLineEnd(s);
+  writeMessage(s, 2);
+}
+
+void drawCell(ProgramState& s, int column, int row, int index, int dirFg, int dirBg, int fileFg,
+              int fileBg) {
+  const Entry& entry = s.entries.at(index);
+  s.console.screen().gotoXY((column - 1) * kCellWidth + 1, row);
+  if (isDirectory(entry)) {
+    setColours(s, dirFg, dirBg);
+  } else {
+    setColours(s, fileFg, fileBg);
+  }
+  const std::string shown = shownName(entry.name);
+  writeText(s, std::string(kCellWidth - cellCount(shown), ' '));
+  writeName(s, shown);
+}
+
+void runFileGrid(ProgramState& s) {
+  selectArea(s, kWorkArea);
+  s.console.screen().clearWindow();
+  GridCursor g;
+  g.rowLimit = s.entryCount < kEntriesWithoutScroll + 1 ? s.entryCount / kColumns + 1 : kRows;
+  for (int row = 1; row <= g.rowLimit; ++row) drawGridRow(s, row, (row - 1) * kColumns + 1);
+  s.cursor = 1;
+  const bool empty = s.entryCount == 0;
+  bool ended = false;
+  while (!ended) {
+    s.viewRequested = false;
+    s.logRequested = false;
+    if (!empty) drawUnderCursor(s, g.column, g.row, s.cursor);
+    bool extended = false;
+    readKeyEx(s, s.keyChar, extended);
+    const uint8_t key = s.keyChar;
+    if (key == kEnter || key == kEsc) {
+      ended = key == kEsc || !empty;
+    } else if (extended) {
+      if (key == kUp && g.row > 1) {
+        moveTo(s, g, g.column, g.row - 1, s.cursor - kColumns);
+      } else if (key == kUp && g.topLine > 1) {
+        scrollBack(s, g);
+      } else if (key == kDown && s.cursor + kColumns <= s.entryCount) {
+        if (g.row < g.rowLimit) {
+          moveTo(s, g, g.column, g.row + 1, s.cursor + kColumns);
+        } else {
+          scrollOn(s, g);
+        }
+      } else if (key == kLeft && g.column > 1) {
+        moveTo(s, g, g.column - 1, g.row, s.cursor - 1);
+      } else if (key == kRight && g.column < kColumns && s.cursor < s.entryCount) {
+        moveTo(s, g, g.column + 1, g.row, s.cursor + 1);
+      }
+    } else if (key == 'd' || key == 'D') {
+      if (changeDrive(s)) {
+        s.cursor = 1;
+        s.keyChar = kEnter;
+        ended = true;
+      }
+    } else if (!empty && (key == 'v' || key == 'V')) {
+      s.viewRequested = true;
+      ended = true;
+    } else if (!empty && (key == 'l' || key == 'L')) {
+      s.logRequested = true;
+      ended = true;
+    }
+    drawSeparatorRow7(s);
+    selectArea(s, kWorkArea);
+  }
+  if (s.keyChar == kEsc) s.cursor = 0;
+  setColours(s, 7, 0);
+  s.console.screen().clearWindow();
+}
+
+}  // namespace kelvoran

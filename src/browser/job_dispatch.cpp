@@ -1,0 +1,117 @@
+// Dispatch and the EXP job. The extension is compared without regard to case, since POSIX names
+// keep the case they were given (genesis.txt is a TXT job).
+#include "browser/job_dispatch.h"
+
+#include <string>
+
+#include "app/program_state.h"
+#include "app/screen.h"
+#include "check/exp_check.h"
+#include "convert/job_files.h"
+#include "convert/layout1.h"
+#include "convert/layout2.h"
+#include "convert/layout3.h"
+#include "convert/layout_detection.h"
+#include "convert/list_file.h"
+#include "convert/rtf.h"
+
+namespace kelvoran {
+namespace {
+
+enum class JobKind { Txt, Exp, List, Rtf };
+
+JobKind jobKind(std::string_view name) {
+  std::string last(name.substr(name.size() < 3 ? 0 : name.size() - 3));
+  for (char& c : last)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  if (last == "TXT") return JobKind::Txt;
+  if (last == "EXP") return JobKind::Exp;
+  if (last == "LIS") return JobKind::List;
+  return JobKind::Rtf;
+}
+
+void runTxtJob(ProgramState& s) {
+  s.txtChosen = true;
+  s.jobDone = false;
+  s.expCreated = false;
+  s.isCounted = false;
+  s.isNumbered = false;
+  s.isChapterVerse = false;
+  s.isList = false;
+  detectTxtLayout(s);
+  if (s.isCounted) {
+    convertLayout2(s);
+  } else if (s.isNumbered) {
+    convertLayout1(s);
+  } else if (s.isChapterVerse) {
+    convertLayout3(s);
+  } else {
+    s.jobFiles.sourceFile.close();
+  }
+}
+
+void runListJob(ProgramState& s) {
+  s.isList = true;
+  s.listName = s.fileName;
+  prepareJobFiles(s);
+  s.jobFiles.sourceFile.close();
+  convertList(s);
+}
+
+}  // namespace
+
+void dispatchJob(ProgramState& s) {
+  s.fileName = s.entries.at(s.cursor).name;
+  clearStatusArea(s);
+  writeMessage(s, 30);
+  s.txtChosen = false;
+  // Outcomes of earlier jobs that must not speak for this one: a book menu left with Q, a
+  // faulty user table.
+  s.rangeQuit = false;
+  s.tableError = false;
+  switch (jobKind(s.fileName)) {
+    case JobKind::Txt:
+      runTxtJob(s);
+      break;
+    case JobKind::Exp:
+      s.jobDone = false;
+      s.expCreated = false;
+      s.filesReady = false;
+      s.logHasEntries = false;
+      s.isNumbered = false;
+      s.isChapterVerse = false;
+      s.isCounted = false;
+      runExpJob(s);
+      break;
+    case JobKind::List:
+      runListJob(s);
+      break;
+    case JobKind::Rtf:
+      convertRtf(s);
+      break;
+  }
+}
+
+void runExpJob(ProgramState& s) {
+  clearStatusArea(s);
+  writeMessage(s, 58);
+  if (!isYes(readYesNo(s))) return;
+  prepareJobFiles(s);
+  if (!s.filesReady) return;
+  openJobLogs(s);
+  // The check pass opens the EXP file itself.
+  s.jobFiles.sourceFile.close();
+  runExpCheck(s);
+  if (s.logHasEntries) {
+    clearStatusArea(s);
+    writeMessage(s, 55);
+    writeName(s, s.logName);
+    writeLineEnd(s);
+    waitForKey(s);
+  }
+  closeJobLogs(s);
+  s.jobDone = true;
+  s.expCreated = true;
+}
+
+}  // namespace kelvoran

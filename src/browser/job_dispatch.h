@@ -1,0 +1,17 @@
+// The dispatch of a chosen file to its job, by the last three characters of its name: TXT to
+// layout detection and the converter of the layout found, EXP to the check pass after a
+// question, LIS to the list-file converter, anything else to the RTF converter. The jobs are
+// the converters' and the check pass's; telling the outcome is reportJob's.
+#pragma once
+
+namespace kelvoran {
+
+struct ProgramState;
+
+// A job on the entry under the cursor.
+void dispatchJob(ProgramState& s);
+
+// The EXP job on fileName: the question, the job files, the check pass and the job log.
+void runExpJob(ProgramState& s);
+
+}  // namespace kelvoran

@@ -1,0 +1,230 @@
+// The browser pass as the user meets it: the PathLine, the quit question, moving through
+// directories (a parent, a drive, one that has gone), and jobs dispatched from the grid with
+// what their report shows.
+#include "browser/browser_pass.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "browser_program.h"
+
+namespace kelvoran {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(BrowserPass, ThePathLineShowsPathsUpTo51CharactersWholeAndShortensLongerOnes) {
+  for (size_t length : {51u, 52u}) {
+    test::BrowserProgram program("<Screen><Esc>N");
+    const std::string base = program.dir().path().string();
+    ASSERT_LT(base.size() + 1, length);
+    const fs::path deep = program.dir().path() / std::string(length - base.size() - 1, 'd');
+    fs::create_directory(deep);
+    ASSERT_EQ(deep.string().size(), length);
+    ProgramState& s = program.state();
+    ASSERT_TRUE(s.files.changeDirectory(deep.string()));
+    runBrowserPass(s);
+    const std::string path = deep.string();
+    const std::string shown = length == 51 ? path : path.substr(0, 3) + ".." + path.substr(6);
+    EXPECT_EQ(test::cellsText(program.shots()[0], 6), " " + shown) << length;
+  }
+}
+
+TEST(BrowserPass, EscAsksWhetherToQuitAndOnlyYesQuits) {
+  struct Case {
+    const char* answer;
+    bool quits;
+  } cases[] = {{"N", false}, {"n", false}, {"J", true}, {"j", true}, {"Y", true}, {"y", true}};
+  for (const Case& c : cases) {
+    test::BrowserProgram program(std::string("<Esc><Screen>xq") + c.answer);
+    ProgramState& s = program.state();
+    runBrowserPass(s);
+    EXPECT_EQ(test::cellsText(program.shots()[0], 3), test::trimRight(program.msg(49))) << c.answer;
+    EXPECT_EQ(s.quitRequested, c.quits) << c.answer;
+    EXPECT_EQ(program.keys().keysLeft(), 0u) << c.answer;
+  }
+}
+
+TEST(BrowserPass, TheNextPassRescansTheDirectory) {
+  test::BrowserProgram program("<Esc>N<Screen><Esc>N");
+  ProgramState& s = program.state();
+  program.dir().write("A.TXT", "");
+  runBrowserPass(s);
+  program.dir().write("B.TXT", "");
+  runBrowserPass(s);
+  EXPECT_EQ(test::cellsText(program.shots()[0], 8),
+            "             ..          A.TXT          B.TXT");
+  EXPECT_EQ(test::cellsText(program.shots()[0], 3), test::trimRight(program.msg(1)));
+  EXPECT_EQ(test::cellsText(program.shots()[0], 4), test::trimRight(program.msg(2)));
+}
+
+TEST(BrowserPass, EnterOnTheParentEntryGoesUpAndShowsTheParentAtOnce) {
+  test::BrowserProgram program("<Enter><Screen><Right><Enter><Screen><Esc>N");
+  ProgramState& s = program.state();
+  const fs::path parent = program.dir().path();
+  fs::create_directory(parent / "sub");
+  program.dir().write("sub/INNER.TXT", "");
+  ASSERT_TRUE(s.files.changeDirectory("sub"));
+  runBrowserPass(s);
+  const auto& shots = program.shots();
+  EXPECT_EQ(test::cellsText(shots[0], 6), " " + parent.string());
+  EXPECT_NE(test::cellsText(shots[0], 8).find("sub"), std::string::npos);
+  // Down again: the subdirectory is entry 2, after "..".
+  EXPECT_EQ(test::cellsText(shots[1], 6), " " + (parent / "sub").string());
+  EXPECT_NE(test::cellsText(shots[1], 8).find("INNER.TXT"), std::string::npos);
+  EXPECT_EQ(s.files.currentDirectory(), (parent / "sub").string());
+  EXPECT_FALSE(s.quitRequested);
+}
+
+TEST(BrowserPass, ADirectoryThatCannotBeEnteredIsToldAndThePassStartsAgainWhereTheUserWas) {
+  test::BrowserProgram program("<Right><Enter><Screen>k<Screen><Esc>N");
+  ProgramState& s = program.state();
+  const fs::path gone = program.dir().path() / "gone";
+  fs::create_directory(gone);
+  // Removed while the grid waits for the Enter that chooses it.
+  program.keys().beforeKey(3, [&] { fs::remove(gone); });
+  runBrowserPass(s);
+  const auto& shots = program.shots();
+  EXPECT_EQ(test::cellsText(shots[0], 3), program.msg(7) + "gone" + program.msg(8));
+  EXPECT_EQ(test::cellsText(shots[1], 6), " " + program.dir().path().string());
+  EXPECT_EQ(test::cellsText(shots[1], 8), "             ..");
+  EXPECT_EQ(s.files.currentDirectory(), program.dir().path().string());
+  EXPECT_EQ(program.keys().keysLeft(), 0u);
+}
+
+TEST(BrowserPass, TheDriveMarkLeadsIntoAPassOnTheRootDirectory) {
+  test::BrowserProgram program("D/<Screen><Esc>N");
+  ProgramState& s = program.state();
+  runBrowserPass(s);
+  EXPECT_EQ(test::cellsText(program.shots()[0], 6), " /");
+  EXPECT_EQ(s.files.currentDirectory(), "/");
+}
+
+TEST(BrowserPass, AnExpFileIsCheckedOnlyAfterYesAndNoLeavesEverythingAsItWas) {
+  test::BrowserProgram program("<Right><Enter><Screen>xN<Screen>");
+  ProgramState& s = program.state();
+  const std::string text = "$$$ Ps 1:1\r\nBlessed is the man\r\n";
+  program.dir().write("psalm.exp", text);
+  s.jobDone = true;
+  s.expCreated = true;
+  runBrowserPass(s);
+  const auto& shots = program.shots();
+  EXPECT_EQ(test::cellsText(shots[0], 3), test::trimRight(program.msg(58)));
+  // The report has nothing to say about a check that did not run.
+  EXPECT_EQ(test::cellsText(shots[1], 3), "");
+  EXPECT_EQ(test::cellsText(shots[1], 4), "");
+  EXPECT_EQ(program.dir().read("psalm.exp"), text);
+  size_t files = 0;
+  for (const auto& item : fs::directory_iterator(program.dir().path())) {
+    (void)item;
+    ++files;
+  }
+  EXPECT_EQ(files, 1u) << "psalm.exp and nothing else";
+  EXPECT_FALSE(s.jobDone);
+  EXPECT_EQ(program.keys().keysLeft(), 0u);
+}
+
+TEST(BrowserPass, AnUnrecognisedTextAfterEarlierJobsReportsOnlyThatNoExpFileWasMade) {
+  test::BrowserProgram program("<Right><Enter><Screen>a<Screen>b");
+  ProgramState& s = program.state();
+  program.dir().write("notes.Txt", "$$$ Ge\r\nIn the beginning\r\n");
+  // What earlier jobs left: a finished job, a book menu left with Q, a faulty user table.
+  s.jobDone = true;
+  s.expCreated = true;
+  s.rangeQuit = true;
+  s.tableError = true;
+  s.isList = true;
+  runBrowserPass(s);
+  const auto& shots = program.shots();
+  EXPECT_EQ(test::cellsText(shots[0], 3), program.msg(42) + "notes.exp.");
+  EXPECT_EQ(test::cellsText(shots[0], 4), test::trimRight(program.msg(43) + program.msg(3)));
+  EXPECT_EQ(test::cellsText(shots[1], 4),
+            test::trimRight(program.msg(43) + program.msg(3) + program.msg(44) + program.msg(3)));
+  EXPECT_TRUE(s.txtChosen);
+  EXPECT_FALSE(s.isList);
+  EXPECT_FALSE(program.dir().exists("notes.exp"));
+  EXPECT_FALSE(program.dir().exists("notes.log"));
+  EXPECT_EQ(program.keys().keysLeft(), 0u);
+}
+
+fs::path demoFile(const char* name) {
+  return fs::path(KELVORAN_SOURCE_DIR) / "demo" / name;
+}
+
+TEST(BrowserPass, EachKindOfFileGoesToItsJobByItsLastThreeCharactersInAnyCase) {
+  struct Case {
+    std::vector<const char*> files;  // from demo/; the first is the one chosen (entry 2)
+    const char* keys;                // after the Enter on it, up to the report's offer of the log
+    const char* made;                // a file only that job makes
+    bool isList;
+    bool txtChosen;
+  } cases[] = {
+      {{"GENESIS.TXT"}, "Nk", "GENESIS.EXP", false, true},
+      {{"john.txt"}, "Nk", "john.exp", false, true},
+      {{"RUTH.LIS", "ruth1.txt", "ruth2.txt"}, "Nk", "RUTH.EXP", true, false},
+      {{"notes.rtf"}, "", "notes.exp", false, false},
+      {{"psalm.exp"}, "J", "psalm.sav", false, false},
+  };
+  for (const Case& c : cases) {
+    test::BrowserProgram program(std::string("<Right><Enter>") + c.keys + "<Screen>N");
+    for (const char* name : c.files) fs::copy_file(demoFile(name), program.dir().path() / name);
+    ProgramState& s = program.state();
+    runBrowserPass(s);
+    const std::string what = c.files[0];
+    EXPECT_TRUE(program.dir().exists(c.made)) << what;
+    EXPECT_EQ(test::cellsText(program.shots().at(0), 4), test::trimRight(program.msg(91))) << what;
+    EXPECT_EQ(s.isList, c.isList) << what;
+    EXPECT_EQ(s.txtChosen, c.txtChosen) << what;
+    EXPECT_EQ(program.keys().keysLeft(), 0u) << what;
+  }
+}
+
+TEST(BrowserPass, TheOfferedLogIsTheChosenEntrysAndATextJobAfterAListJobClearsIsList) {
+  test::BrowserProgram program("<Right><Enter>NkJ<Screen>xy<Right><Right><Right><Enter>ab");
+  for (const char* name : {"RUTH.LIS", "ruth1.txt", "ruth2.txt"})
+    fs::copy_file(demoFile(name), program.dir().path() / name);
+  ProgramState& s = program.state();
+  runBrowserPass(s);
+  EXPECT_EQ(test::cellsText(program.shots().at(0), 3), program.msg(90) + "RUTH.LOG");
+  EXPECT_TRUE(s.isList);
+  // Now behind RUTH.EXP and RUTH.LIS, ruth1.txt on its own: verse lines without a header line,
+  // a layout not recognised.
+  runBrowserPass(s);
+  EXPECT_FALSE(s.isList);
+  EXPECT_TRUE(s.txtChosen);
+  EXPECT_FALSE(program.dir().exists("ruth1.exp"));
+  EXPECT_EQ(program.keys().keysLeft(), 0u);
+}
+
+TEST(BrowserPass, TheViewersEndThePassWithoutAReport) {
+  struct Case {
+    const char* key;
+    const char* keysInViewer;
+    const char* shown;  // in the StatusArea while the viewer waits for its first key
+  } cases[] = {{"V", "<Esc>x", "v: next verse"},
+               {"v", "<Esc>x", "v: next verse"},
+               {"L", "x", "GEN.LOG"},
+               {"l", "x", "GEN.LOG"}};
+  for (const Case& c : cases) {
+    test::BrowserProgram program(std::string("<Right><Right>") + c.key + "<Screen>" +
+                                 c.keysInViewer);
+    program.dir().write("GEN.TXT", "$$$ Ge\r\n1 In the beginning\r\n");
+    program.dir().write("GEN.EXP", "$$$ Ge 1:1\r\nIn the beginning\r\n");
+    program.dir().write("GEN.LOG", " an earlier job log\r\n");
+    ProgramState& s = program.state();
+    // A report would offer the log of this earlier job and wait for the answer.
+    s.jobDone = true;
+    s.expCreated = true;
+    runBrowserPass(s);
+    const std::string what = c.key;
+    EXPECT_NE(test::cellsText(program.shots().at(0), 3).find(c.shown), std::string::npos) << what;
+    EXPECT_EQ(program.keys().keysLeft(), 0u) << what;
+    EXPECT_FALSE(s.quitRequested) << what;
+  }
+}
+
+}  // namespace
+}  // namespace kelvoran
