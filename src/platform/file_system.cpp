@@ -149,7 +149,7 @@ bool FileSystem::linkOnto(const std::string& from, const std::string& to) {
   // The link is made under a fresh name beside `to` first, because link() never replaces.
   const size_t slash = to.rfind('/');
   const std::string prefix =
-      (slash == std::string::npos ? std::string() : to.substr(0, slash + 1)) + ".kelvoran-";
+      tempNamePrefix(slash == std::string::npos ? std::string() : to.substr(0, slash + 1));
   std::random_device seed;
   std::mt19937 random(seed());
   for (int attempt = 0; attempt < 100; ++attempt) {

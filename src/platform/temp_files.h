@@ -1,9 +1,11 @@
 // The temporary files a running job has made (the check pass's repaired text, the RTF converter's
 // assembled EXP file). A signal that ends the program removes them, so it keeps their paths in a
-// fixed table that a signal handler may read; this is the one piece of process-wide state.
+// fixed table that a signal handler may read; this is the one piece of process-wide state. Their
+// hidden names carry the host and the process, so that files a killed run left behind are known.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kelvoran {
 
@@ -13,5 +15,15 @@ void registerTempFile(const std::string& absolutePath);
 void unregisterTempFile(const std::string& absolutePath);
 // Removes every registered file. Async-signal-safe: only unlink() on the fixed table.
 void removeTempFilesNow();
+
+// The start of this process's temporary names in dir ("" for the current one):
+// dir/.kelvoran-<host>-<process>- ; a number and an extension complete a name.
+std::string tempNamePrefix(const std::string& dir);
+
+// Removes the temporary files in dir that a process of this host left behind when it was ended
+// without cleaning up (SIGKILL, a power cut): names of the form above whose process no longer
+// runs. Files of running processes, of other hosts (a shared directory) and every other name
+// stay; a file that cannot be removed stays too.
+void removeStaleTempFiles(const std::string& dir);
 
 }  // namespace kelvoran

@@ -80,9 +80,11 @@ void TextFile::openAppend() {
 void TextFile::createFresh(const std::string& dir) {
   close();
   if (fs_.injectFault(IoOp::Open)) throw FatalIoError{FileSystem::kInjectedError, dir};
+  // A killed run cannot remove its files; they go when the next one is made beside them.
+  removeStaleTempFiles(dir);
   std::random_device seed;
   std::mt19937 random(seed());
-  const std::string prefix = (dir.empty() || dir == "/" ? dir : dir + "/") + ".kelvoran-";
+  const std::string prefix = tempNamePrefix(dir);
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string name = prefix + std::to_string(random() % 1000000000u) + ".tmp";
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

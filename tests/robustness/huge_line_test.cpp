@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "app/program_state.h"
+#include "check/exp_check.h"
 #include "convert/job_files.h"
 #include "convert/layout1.h"
 #include "convert/layout3.h"
@@ -227,6 +229,49 @@ TEST(HugeLine, ListsAndListedSourcesWithoutLineEnds) {
     EXPECT_EQ(run.summary, "#1 created done");
     EXPECT_EQ(program.dir().read("BIBLE.EXP"), "$$$ Ge 1:1\r\n" + verseText(25100 - 2) + "\r\n");
   }
+}
+
+// Whether the file holds expected's bytes followed by suffix; read in pieces.
+bool holdsHugeText(const fs::path& file, const fs::path& expected, std::string_view suffix) {
+  if (fs::file_size(file) != fs::file_size(expected) + suffix.size()) return false;
+  std::ifstream a(file, std::ios::binary), b(expected, std::ios::binary);
+  std::string x(1 << 20, '\0'), y(1 << 20, '\0');
+  while (b.read(y.data(), static_cast<std::streamsize>(y.size())) || b.gcount() > 0) {
+    const std::streamsize n = b.gcount();
+    a.read(x.data(), n);
+    if (a.gcount() != n || x.compare(0, n, y, 0, n) != 0) return false;
+  }
+  std::string rest(suffix.size(), '\0');
+  a.read(rest.data(), static_cast<std::streamsize>(rest.size()));
+  return rest == suffix;
+}
+
+// The check pass carries a line longer than its long line whole: the checked file is the old one
+// with the line end the pass writes, the backup is the old one.
+TEST(HugeLine, AnExpFileWithoutLineEndsIsCheckedWhole) {
+  test::TestProgram program;
+  program.loadMessages();
+  const fs::path dir = program.dir().path();
+  writeHuge(dir / "BIG.EXP", "");
+  fs::copy_file(dir / "BIG.EXP", dir / "original");
+  ProgramState& s = program.state();
+  const ChildRun run = runInChild([&] {
+    s.fileName = "BIG.EXP";
+    prepareJobFiles(s);
+    s.jobFiles.sourceFile.close();
+    openJobLogs(s);
+    runExpCheck(s);
+    closeJobLogs(s);
+    return std::to_string(s.warnCount);
+  });
+  expectBounded(run, "check");
+  EXPECT_EQ(run.summary, "1") << "the over-long line is reported";
+  EXPECT_TRUE(holdsHugeText(dir / "BIG.EXP", dir / "original", "\r\n"));
+  EXPECT_TRUE(holdsHugeText(dir / "BIG.SAV", dir / "original", ""));
+  std::set<std::string> names;
+  for (const auto& item : fs::directory_iterator(dir)) names.insert(item.path().filename());
+  EXPECT_EQ(names,
+            (std::set<std::string>{"BIG.EXP", "BIG.LOG", "BIG.SAV", "messages.txt", "original"}));
 }
 
 }  // namespace

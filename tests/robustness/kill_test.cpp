@@ -1,0 +1,156 @@
+// The check pass killed (SIGKILL) at many points of its run on an EXP file of a few MB: at every
+// moment the EXP name holds the old text or the checked one, whole, and a backup under the SAV
+// name is the old text. A killed run cannot remove its temporary file; at most that one file is
+// left, and the next check in the directory removes it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/program_state.h"
+#include "check/exp_check.h"
+#include "convert/job_files.h"
+#include "data/message_table.h"
+#include "data/substitution_table.h"
+#include "platform/scripted.h"
+#include "test_support.h"
+
+namespace kelvoran {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kKills = 24;
+
+// About 4 MB of verses with places the repair rules change: a mark behind a closing brace, a
+// blank before a point.
+std::string largeExpText() {
+  std::string text;
+  for (int chapter = 1; text.size() < 4 * 1024 * 1024; ++chapter)
+    for (int verse = 1; verse <= 50; ++verse)
+      text += "$$$ Ge " + std::to_string(chapter) + ":" + std::to_string(verse) +
+              "\r\nIn the beginning {God created} , the heaven and the earth . And the earth "
+              "was without form, and void; and darkness was upon the face of the deep.\r\n";
+  return text;
+}
+
+// The whole check job on BIG.EXP in the current directory, as the grid starts it, with the
+// shipped messages and substitution list; in a child, which ends with the job.
+pid_t startCheck() {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  int status = 0;
+  try {
+    ScriptedConsole keys("");
+    Console console(keys);
+    FileSystem files;
+    const FixedClock clock(test::kTestTime);
+    ProgramState s(console, files, clock);
+    loadMessageTable(s);
+    loadSubstitutionTable(s);
+    s.fileName = "BIG.EXP";
+    prepareJobFiles(s);
+    s.jobFiles.sourceFile.close();
+    openJobLogs(s);
+    runExpCheck(s);
+    closeJobLogs(s);
+  } catch (...) {
+    status = 1;
+  }
+  _exit(status);
+}
+
+std::vector<std::string> tempFiles(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& item : fs::directory_iterator(dir)) {
+    const std::string name = item.path().filename().string();
+    if (name.starts_with(".kelvoran-")) names.push_back(name);
+  }
+  return names;
+}
+
+void sleepFor(Clock::duration delay) {
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(delay).count();
+  timespec pause{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+  while (nanosleep(&pause, &pause) != 0) {
+  }
+}
+
+TEST(KillDuringCheck, TheExpNameHoldsTheOldOrTheNewTextWhole) {
+  test::TempDir dir;
+  dir.addReferenceFiles();
+  const std::string old = largeExpText();
+  dir.write("BIG.EXP", old);
+
+  // One whole run gives the checked text and the length of a run.
+  const Clock::time_point start = Clock::now();
+  int wstatus = 0;
+  waitpid(startCheck(), &wstatus, 0);
+  const Clock::duration runTime = Clock::now() - start;
+  ASSERT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
+  const std::string checked = dir.read("BIG.EXP");
+  ASSERT_NE(checked, old) << "the check changes the text";
+  EXPECT_EQ(dir.read("BIG.SAV"), old);
+  EXPECT_TRUE(tempFiles(dir.path()).empty());
+
+  int killedRunning = 0, killedAfterRename = 0;
+  for (int i = 0; i < kKills; ++i) {
+    dir.write("BIG.EXP", old);
+    fs::remove(dir.path() / "BIG.SAV");
+    const std::vector<std::string> before = tempFiles(dir.path());
+    // Delays spread over the whole run and a little beyond it.
+    const pid_t child = startCheck();
+    sleepFor(runTime * (i + 1) / kKills * 11 / 10);
+    kill(child, SIGKILL);
+    waitpid(child, &wstatus, 0);
+    const bool killed = WIFSIGNALED(wstatus);
+    if (!killed) {
+      EXPECT_EQ(WEXITSTATUS(wstatus), 0);
+    }
+
+    const std::string exp = dir.read("BIG.EXP");
+    const bool isOld = exp == old;
+    EXPECT_TRUE(isOld || exp == checked) << "kill " << i << ": " << exp.size() << " bytes";
+    if (dir.exists("BIG.SAV")) {
+      EXPECT_EQ(dir.read("BIG.SAV"), old) << "kill " << i;
+    }
+    // Only a killed run leaves files: its temporary file, and the second name of the backup when
+    // the kill came between the two steps that make it. A run that got as far as making its own
+    // removed the ones left before it.
+    const std::vector<std::string> left = tempFiles(dir.path());
+    EXPECT_LE(left.size(), killed ? 2u : 0u) << "kill " << i;
+    bool ownLeft = false;
+    for (const std::string& name : left) {
+      const bool own = name.find("-" + std::to_string(child) + "-") != std::string::npos;
+      ownLeft = ownLeft || own;
+      EXPECT_TRUE(own || std::find(before.begin(), before.end(), name) != before.end())
+          << "kill " << i << ": " << name;
+    }
+    for (const std::string& name : before)
+      EXPECT_FALSE(ownLeft && dir.exists(name)) << "kill " << i << ": " << name;
+    if (killed && isOld) ++killedRunning;
+    if (killed && !isOld) ++killedAfterRename;
+  }
+  std::cout << "[ kills  ] " << kKills << " kills over a run of "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(runTime).count()
+            << " ms: " << killedRunning << " left the old text, " << killedAfterRename
+            << " the checked text after the rename\n";
+  EXPECT_GT(killedRunning, 0) << "no kill came while the check ran";
+
+  // A run to its end removes what the last killed run left.
+  dir.write("BIG.EXP", old);
+  waitpid(startCheck(), &wstatus, 0);
+  EXPECT_TRUE(tempFiles(dir.path()).empty());
+  EXPECT_EQ(dir.read("BIG.EXP"), checked);
+}
+
+}  // namespace
+}  // namespace kelvoran
