@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,17 +45,23 @@ class SubstitutionIndex {
   static constexpr uint32_t kSingleKeys = 1u << 16;
   static constexpr int kNumberBits = 10;  // entry numbers stay below 1024
 
-  uint8_t* rowFor(uint8_t first);
-  uint8_t flagsAt(const uint8_t* text, size_t at) const {
-    return pairRows_[uint32_t{rowOf_[text[at]]} << 8 | text[at + 1]];
+  // The flags of the pair of characters at `at` are pairFlags_[pairAt(text + at)]: one table
+  // look per character, each independent of the others, indexed by the two bytes as one 16-bit
+  // load whatever the byte order (64 KiB, of which ordinary text touches a few KiB).
+  static size_t pairAt(const uint8_t* pair) {
+    uint16_t bytes;
+    std::memcpy(&bytes, pair, sizeof bytes);
+    return bytes;
   }
+  uint8_t& flagsOf(uint8_t first, uint8_t second) {
+    const uint8_t pair[2] = {first, second};
+    return pairFlags_[pairAt(pair)];
+  }
+  void addKeys(const uint8_t* text, size_t from, size_t to, int after, EntrySet& set) const;
   void addKey(uint32_t key, int after, EntrySet& set) const;
 
   const SubstitutionTable& table_;
-  // A row of flags by the second character for each character that begins a pair of interest,
-  // row 0 (all clear) for the others: small enough to stay in the nearest cache.
-  std::array<uint16_t, 256> rowOf_{};
-  std::vector<uint8_t> pairRows_;
+  std::vector<uint8_t> pairFlags_;
   std::vector<uint32_t> keyed_;  // key << kNumberBits | entry number, sorted
 };
 

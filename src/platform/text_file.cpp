@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -176,18 +177,12 @@ void TextFile::skipLine() {
 
 void TextFile::readLine(std::string& out, size_t capacity) {
   out.clear();
-  for (;;) {
-    if (!fill()) return;
-    const char* start = buf_.data() + pos_;
-    size_t len = 0;
-    const size_t avail = end_ - pos_;
-    while (len < avail && start[len] != static_cast<char>(kCR) &&
-           start[len] != static_cast<char>(kCtrlZ))
-      ++len;
-    if (out.size() < capacity) out.append(start, std::min(len, capacity - out.size()));
-    pos_ += len;
-    if (len < avail) break;
-  }
+  do {
+    const std::string_view text = availableText();
+    const size_t length = std::min(text.find(static_cast<char>(kCR)), text.size());
+    if (out.size() < capacity) out.append(text.data(), std::min(length, capacity - out.size()));
+    consume(length);
+  } while (!eoln());  // the buffer ended inside the line
   skipLine();
 }
 

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
 #include <vector>
 
 #include "platform/io_error.h"
@@ -100,6 +102,53 @@ TEST(TextFile, AvailableTextEndsInFrontOfEachCtrlZAcrossRefills) {
   EXPECT_EQ(joined.substr(joined.size() - 3), "|e|");
   EXPECT_EQ(std::count(joined.begin(), joined.end(), 'f'), 70000);
   EXPECT_EQ(joined.find('\x1a'), std::string::npos);
+}
+
+// A line read one character at a time by the DOS rules: the reference for readLine.
+std::string readLinePlainly(TextFile& f, size_t capacity) {
+  std::string line;
+  while (!f.eoln()) {
+    const char c = static_cast<char>(f.readChar());
+    if (line.size() < capacity) line += c;
+  }
+  if (f.peek() == TextFile::kCR) {
+    f.readChar();
+    if (f.peek() == TextFile::kLF) f.readChar();
+  }
+  return line;
+}
+
+TEST(TextFile, ReadLineMatchesReadingCharacterByCharacterAcrossRefills) {
+  std::mt19937 random(20030305);
+  for (const size_t capacity : {size_t{0}, size_t{3}, size_t{255}, SIZE_MAX}) {
+    // Lines from empty to longer than a buffer, of characters, CR, LF and now and then a Ctrl-Z,
+    // which both readers pass with readChar to read on behind it.
+    std::string bytes;
+    while (bytes.size() < 300000) {
+      const size_t length = random() % 4 == 0 ? random() % 100000 : random() % 300;
+      for (size_t i = 0; i < length; ++i) bytes += "abcdefg\n"[random() % 8];
+      bytes += random() % 50 == 0 ? "\x1a" : random() % 5 == 0 ? "\r" : "\r\n";
+    }
+    test::TempDir dir;
+    dir.write("t.txt", bytes);
+    FileSystem fs;
+    TextFile fast(fs), plain(fs);
+    for (TextFile* f : {&fast, &plain}) {
+      f->bind("t.txt");
+      f->openRead();
+    }
+    std::string line;
+    for (int n = 0; !plain.available().empty(); ++n) {
+      if (plain.eof()) {
+        ASSERT_TRUE(fast.eof()) << capacity << ", line " << n;
+        EXPECT_EQ(fast.readChar(), plain.readChar());
+        continue;
+      }
+      fast.readLine(line, capacity);
+      ASSERT_EQ(line, readLinePlainly(plain, capacity)) << capacity << ", line " << n;
+    }
+    EXPECT_TRUE(fast.available().empty()) << capacity;
+  }
 }
 
 TEST(TextFile, WritesLinesWithCrLfAndAppends) {
