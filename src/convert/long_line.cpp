@@ -68,12 +68,27 @@ void startRead(LongLine& line) {
   line.segments[1].clear();
 }
 
+// Forms A and B on the usual line, in one step: a line that is not empty, ends inside its first
+// segment and whose line end lies wholly in the buffer is segment 1. False, with nothing read,
+// for any other line.
+bool readShortLine(TextFile& in, LongLine& line, size_t segmentSize) {
+  const std::string_view text = in.availableText();
+  const size_t length = plainRun(text.substr(0, segmentSize));
+  if (length == 0 || length >= std::min(segmentSize, text.size() - 1)) return false;
+  line.lineOverflow = false;
+  line.segmentCount = 1;
+  line.segments[1].assign(text.data(), length);
+  in.consume(length + (text[length + 1] == '\n' ? 2 : 1));
+  return true;
+}
+
 // Forms A and B: the first character is always taken; an empty line's CR LF at the start is
 // dropped and the gathering goes on with the following line.
 // With keepRest, characters behind the 100th segment stay unread; true when there are any.
 bool readWithTestAfter(ProgramState& s, size_t segmentSize, bool keepRest = false) {
   TextFile& in = s.jobFiles.sourceFile;
   LongLine& line = s.longLine;
+  if (readShortLine(in, line, segmentSize)) return false;
   startRead(line);
   const uint8_t first = in.readChar();
   if (first == TextFile::kCR && in.peek() == TextFile::kLF) {

@@ -16,7 +16,8 @@
 namespace kelvoran {
 namespace {
 constexpr size_t kBufferSize = 64 * 1024;
-}
+constexpr uint64_t kWriteBackStep = 4 * 1024 * 1024;
+}  // namespace
 
 TextFile::~TextFile() {
   if (fd_ >= 0) ::close(fd_);
@@ -53,8 +54,7 @@ bool TextFile::openFd(int flags, bool readOnlyRegular) {
     mode_ = Mode::Write;
   }
   path_ = name;
-  if (buf_.empty()) buf_.resize(kBufferSize);
-  pos_ = end_ = 0;
+  startBuffer();
   return true;
 }
 
@@ -97,8 +97,7 @@ void TextFile::createFresh(const std::string& dir) {
     fd_ = fd;
     mode_ = Mode::Write;
     path_ = name;
-    if (buf_.empty()) buf_.resize(kBufferSize);
-    pos_ = end_ = 0;
+    startBuffer();
     return;
   }
   throw FatalIoError{EEXIST, prefix};
@@ -203,6 +202,22 @@ void TextFile::writeChar(char c) {
   buf_[end_++] = c;
 }
 
+void TextFile::startBuffer() {
+  if (buf_.empty()) buf_.resize(kBufferSize);
+  pos_ = end_ = 0;
+  writeBack_ = false;
+  written_ = handedOver_ = 0;
+}
+
+void TextFile::handOverWritten() {
+#ifdef SYNC_FILE_RANGE_WRITE
+  // Only starts the writing; a failure of the disk is reported by the sync that follows.
+  sync_file_range(fd_, static_cast<off_t>(handedOver_), static_cast<off_t>(written_ - handedOver_),
+                  SYNC_FILE_RANGE_WRITE);
+#endif
+  handedOver_ = written_;
+}
+
 void TextFile::flush() {
   if (end_ == 0) return;
   if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, path_};
@@ -215,7 +230,9 @@ void TextFile::flush() {
     }
     done += static_cast<size_t>(n);
   }
+  written_ += end_;
   end_ = 0;
+  if (writeBack_ && written_ - handedOver_ >= kWriteBackStep) handOverWritten();
 }
 
 }  // namespace kelvoran

@@ -44,6 +44,10 @@ class TextFile {
   void close();
   // Flushes, syncs to the disk and closes: for output that will replace a user's file.
   void closeSynced();
+  // For output that closeSynced will end: from now on, every few MiB written are handed to the
+  // disk at once, without waiting, so that the disk writes while the program works and the final
+  // sync has little left to wait for. Until the stream is opened again.
+  void writeBackAsWritten() { writeBack_ = true; }
   bool isOpen() const { return fd_ >= 0; }
 
   // The character tests and reads are inline: readers call them per line or per character.
@@ -102,7 +106,9 @@ class TextFile {
   bool refill();
   std::string_view searchText();
   void writeBuffered(std::string_view text);
+  void startBuffer();
   void flush();
+  void handOverWritten();
 
   FileSystem& fs_;
   std::string path_;
@@ -111,6 +117,9 @@ class TextFile {
   std::vector<char> buf_;
   size_t pos_ = 0, end_ = 0;
   size_t ctrlZ_ = 0;  // the first Ctrl-Z at or after the buffer's start of the last search, or end_
+  bool writeBack_ = false;
+  uint64_t written_ = 0;     // bytes written to the file since it was opened
+  uint64_t handedOver_ = 0;  // of these, the bytes already handed to the disk
 };
 
 }  // namespace kelvoran
