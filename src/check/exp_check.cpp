@@ -94,7 +94,7 @@ void keepBackup(ProgramState& s, const std::string& expPath, const std::string& 
   original.bind(expPath);
   original.openRead();
   copy.createFresh(directoryOf(savName));
-  copy.writeBackAsWritten();
+  copy.syncInSteps();
   try {
     for (std::string_view bytes = original.available(); !bytes.empty();
          bytes = original.available()) {
@@ -134,7 +134,7 @@ void runExpCheck(ProgramState& s) {
   const std::string expPath = job.sourceFile.path();  // the name as found on the disk
   // Beside the EXP file, so that the final rename stays in one directory and atomic.
   job.expFile.createFresh(directoryOf(expPath));
-  job.expFile.writeBackAsWritten();
+  job.expFile.syncInSteps();
   std::string savName;
   try {
     checkLines(s, index);

@@ -156,15 +156,12 @@ bool applySubstitutions(ProgramState& s, int segment, const SubstitutionIndex& i
 
 void repairSegment(ProgramState& s, int segment, const SubstitutionIndex& index) {
   const std::string& text = s.longLine.segments[segment];
-  SubstitutionIndex::EntrySet candidates{};
-  uint8_t found = index.scan(text, 0, text.size(), 0, candidates);
+  SubstitutionIndex::EntrySet candidates;
+  uint8_t found = index.scan(text, candidates);
   if (found & SubstitutionIndex::kBraceMark) {
     const int32_t changes = s.changeCount;
     applyBraceRules(s, segment);
-    if (s.changeCount != changes) {  // a move changed the segment: look again
-      candidates = {};
-      found = index.scan(text, 0, text.size(), 0, candidates);
-    }
+    if (s.changeCount != changes) found = index.scan(text, candidates);  // a move changed it
   }
   const bool replaced =
       (found & (SubstitutionIndex::kPairKey | SubstitutionIndex::kSingleKey)) != 0 &&
@@ -216,26 +213,41 @@ void SubstitutionIndex::addKeys(const uint8_t* text, size_t from, size_t to, int
   }
 }
 
-uint8_t SubstitutionIndex::scan(const std::string& text, size_t from, size_t to, int after,
-                                EntrySet& set) const {
+uint8_t SubstitutionIndex::scanRange(const std::string& text, size_t from, size_t to, int after,
+                                     EntrySet& set, bool clearFirst) const {
   constexpr size_t kBlock = 16;
+  constexpr size_t kBlocks = 16;  // the blocks of a run, whose flags are gathered before any key
+  constexpr uint8_t kKeys = kPairKey | kSingleKey;
   to = std::min(to, text.size());
   // The last character pairs with the terminating NUL: at worst a candidate too many.
   const auto* bytes = reinterpret_cast<const uint8_t*>(text.c_str());
   const uint8_t* flagsOf = pairFlags_.data();
   uint8_t found = 0;
-  // The flags of a block are gathered first, every look independent of the others (a whole
-  // block in one unrolled run); the keys are sought one by one only in blocks that hold any.
-  for (size_t block = from; block < to; block += kBlock) {
-    const size_t end = std::min(to, block + kBlock);
-    uint8_t flags = 0;
-    if (end - block == kBlock) {
-      for (size_t at = block; at < block + kBlock; ++at) flags |= flagsOf[pairAt(bytes + at)];
-    } else {
-      for (size_t at = block; at < end; ++at) flags |= flagsOf[pairAt(bytes + at)];
+  // The flags of a run's blocks come first, every look independent of the others and a whole
+  // block in one unrolled stretch; the keys are sought one by one only in blocks that hold any.
+  for (size_t run = from; run < to; run += kBlock * kBlocks) {
+    const size_t runEnd = std::min(to, run + kBlock * kBlocks);
+    std::array<uint8_t, kBlocks> blockFlags{};
+    size_t at = run;
+    size_t block = 0;
+    for (; runEnd - at >= kBlock; ++block, at += kBlock) {
+      uint8_t flags = 0;
+      for (size_t i = 0; i < kBlock; ++i) flags |= flagsOf[pairAt(bytes + at + i)];
+      blockFlags[block] = flags;
     }
-    found |= flags;
-    if (flags & (kPairKey | kSingleKey)) addKeys(bytes, block, end, after, set);
+    for (; at < runEnd; ++at) blockFlags[block] |= flagsOf[pairAt(bytes + at)];
+    uint8_t runFlags = 0;
+    for (const uint8_t flags : blockFlags) runFlags |= flags;
+    found |= runFlags;
+    if ((runFlags & kKeys) == 0) continue;
+    if (clearFirst) {
+      set = {};
+      clearFirst = false;
+    }
+    for (block = 0; block < kBlocks; ++block)
+      if (blockFlags[block] & kKeys)
+        addKeys(bytes, run + block * kBlock, std::min(runEnd, run + (block + 1) * kBlock), after,
+                set);
   }
   return found;
 }

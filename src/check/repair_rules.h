@@ -38,7 +38,14 @@ class SubstitutionIndex {
   // Looks at the characters of text from `from` to before `to`: adds to `set` each entry
   // numbered above `after` whose search text may begin there, and returns the flags of all
   // that it found.
-  uint8_t scan(const std::string& text, size_t from, size_t to, int after, EntrySet& set) const;
+  uint8_t scan(const std::string& text, size_t from, size_t to, int after, EntrySet& set) const {
+    return scanRange(text, from, to, after, set, false);
+  }
+  // The same on the whole text with a new set, which is cleared and filled only when a search
+  // text may begin somewhere (the flags tell); most segments hold none, and pay no clearing.
+  uint8_t scan(const std::string& text, EntrySet& set) const {
+    return scanRange(text, 0, text.size(), 0, set, true);
+  }
 
  private:
   // A key is a pair of characters (first << 8 | second) or one character (kSingleKeys + it).
@@ -57,6 +64,8 @@ class SubstitutionIndex {
     const uint8_t pair[2] = {first, second};
     return pairFlags_[pairAt(pair)];
   }
+  uint8_t scanRange(const std::string& text, size_t from, size_t to, int after, EntrySet& set,
+                    bool clearFirst) const;
   void addKeys(const uint8_t* text, size_t from, size_t to, int after, EntrySet& set) const;
   void addKey(uint32_t key, int after, EntrySet& set) const;
 

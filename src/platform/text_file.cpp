@@ -1,6 +1,7 @@
 // Buffered DOS text streams on POSIX file descriptors.
 #include "platform/text_file.h"
 
+#include <aio.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,10 +17,13 @@
 namespace kelvoran {
 namespace {
 constexpr size_t kBufferSize = 64 * 1024;
-constexpr uint64_t kWriteBackStep = 4 * 1024 * 1024;
+constexpr uint64_t kSyncStep = 4 * 1024 * 1024;
 }  // namespace
 
+TextFile::TextFile(FileSystem& fs) : fs_(fs) {}
+
 TextFile::~TextFile() {
+  finishStepSync(false);
   if (fd_ >= 0) ::close(fd_);
 }
 
@@ -106,6 +110,7 @@ void TextFile::createFresh(const std::string& dir) {
 void TextFile::close() {
   if (fd_ < 0) return;
   if (mode_ == Mode::Write) flush();
+  finishStepSync(true);
   const int fd = fd_;
   fd_ = -1;
   mode_ = Mode::Closed;
@@ -117,6 +122,7 @@ void TextFile::close() {
 void TextFile::closeSynced() {
   if (fd_ < 0) return;
   flush();
+  finishStepSync(true);
   if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, path_};
   if (fsync(fd_) != 0) throw FatalIoError{errno, path_};
   close();
@@ -205,17 +211,32 @@ void TextFile::writeChar(char c) {
 void TextFile::startBuffer() {
   if (buf_.empty()) buf_.resize(kBufferSize);
   pos_ = end_ = 0;
-  writeBack_ = false;
-  written_ = handedOver_ = 0;
+  syncInSteps_ = false;
+  written_ = stepStart_ = 0;
 }
 
-void TextFile::handOverWritten() {
-#ifdef SYNC_FILE_RANGE_WRITE
-  // Only starts the writing; a failure of the disk is reported by the sync that follows.
-  sync_file_range(fd_, static_cast<off_t>(handedOver_), static_cast<off_t>(written_ - handedOver_),
-                  SYNC_FILE_RANGE_WRITE);
-#endif
-  handedOver_ = written_;
+void TextFile::startStepSync() {
+  if (stepSync_) {
+    if (aio_error(stepSync_.get()) == EINPROGRESS) return;  // the last step is still on its way
+    finishStepSync(true);
+  }
+  auto request = std::make_unique<aiocb>();
+  request->aio_fildes = fd_;
+  // Where no sync can be started, the final one does all the work.
+  if (aio_fsync(O_DSYNC, request.get()) != 0) return;
+  stepSync_ = std::move(request);
+  stepStart_ = written_;
+}
+
+void TextFile::finishStepSync(bool report) {
+  if (!stepSync_) return;
+  const aiocb* const requests[] = {stepSync_.get()};
+  while (aio_error(stepSync_.get()) == EINPROGRESS) aio_suspend(requests, 1, nullptr);
+  const int error = aio_error(stepSync_.get());
+  aio_return(stepSync_.get());
+  stepSync_.reset();
+  // The failure of a step is the file's: the final sync may no longer see it.
+  if (report && error != 0) throw FatalIoError{error, path_};
 }
 
 void TextFile::flush() {
@@ -232,7 +253,7 @@ void TextFile::flush() {
   }
   written_ += end_;
   end_ = 0;
-  if (writeBack_ && written_ - handedOver_ >= kWriteBackStep) handOverWritten();
+  if (syncInSteps_ && written_ - stepStart_ >= kSyncStep) startStepSync();
 }
 
 }  // namespace kelvoran

@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/file_system.h"
+
+struct aiocb;  // <aio.h>
 
 namespace kelvoran {
 
@@ -20,7 +23,7 @@ class TextFile {
   static constexpr uint8_t kCR = 13;
   static constexpr uint8_t kLF = 10;
 
-  explicit TextFile(FileSystem& fs) : fs_(fs) {}
+  explicit TextFile(FileSystem& fs);
   ~TextFile();
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
@@ -44,10 +47,11 @@ class TextFile {
   void close();
   // Flushes, syncs to the disk and closes: for output that will replace a user's file.
   void closeSynced();
-  // For output that closeSynced will end: from now on, every few MiB written are handed to the
-  // disk at once, without waiting, so that the disk writes while the program works and the final
-  // sync has little left to wait for. Until the stream is opened again.
-  void writeBackAsWritten() { writeBack_ = true; }
+  // For output that closeSynced will end: from now on, every few MiB written are synced to the
+  // disk in the background while the program goes on writing, so that the final sync, which
+  // waits, finds little left (a virtual machine's disk may write only when told to sync). Until
+  // the stream is opened again.
+  void syncInSteps() { syncInSteps_ = true; }
   bool isOpen() const { return fd_ >= 0; }
 
   // The character tests and reads are inline: readers call them per line or per character.
@@ -108,7 +112,9 @@ class TextFile {
   void writeBuffered(std::string_view text);
   void startBuffer();
   void flush();
-  void handOverWritten();
+  void startStepSync();
+  // Waits for the step's sync in the background, if any; `report` throws its failure.
+  void finishStepSync(bool report);
 
   FileSystem& fs_;
   std::string path_;
@@ -117,9 +123,10 @@ class TextFile {
   std::vector<char> buf_;
   size_t pos_ = 0, end_ = 0;
   size_t ctrlZ_ = 0;  // the first Ctrl-Z at or after the buffer's start of the last search, or end_
-  bool writeBack_ = false;
-  uint64_t written_ = 0;     // bytes written to the file since it was opened
-  uint64_t handedOver_ = 0;  // of these, the bytes already handed to the disk
+  bool syncInSteps_ = false;
+  uint64_t written_ = 0;             // bytes written to the file since it was opened
+  uint64_t stepStart_ = 0;           // of these, the bytes that a step's sync has been started for
+  std::unique_ptr<aiocb> stepSync_;  // the step's sync in the background, or none
 };
 
 }  // namespace kelvoran

@@ -168,6 +168,34 @@ TEST(TextFile, WritesLinesWithCrLfAndAppends) {
   EXPECT_EQ(dir.read("out.txt"), "one\r\ntwo\r\nthree\r\n");
 }
 
+TEST(TextFile, OutputSyncedInStepsKeepsEveryByteHoweverItIsClosed) {
+  test::TempDir dir;
+  FileSystem fs;
+  std::string line;
+  for (int i = 0; i < 40; ++i) line += static_cast<char>('a' + i % 26);
+  constexpr int kLines = 250000;  // about 10 MB: several steps synced in the background
+  for (const char* name : {"synced.txt", "closed.txt", "dropped.txt"}) {
+    {
+      TextFile f(fs);
+      f.bind(name);
+      f.create();
+      f.syncInSteps();
+      for (int i = 0; i < kLines; ++i) f.writeLine(line);
+      if (name == std::string("synced.txt")) f.closeSynced();
+      if (name == std::string("closed.txt")) f.close();
+    }  // "dropped.txt" is not flushed: only what was written out before stays
+    const std::string bytes = dir.read(name);
+    const size_t whole = static_cast<size_t>(kLines) * (line.size() + 2);
+    if (name == std::string("dropped.txt")) {
+      EXPECT_LT(bytes.size(), whole);
+    } else {
+      EXPECT_EQ(bytes.size(), whole) << name;
+    }
+    EXPECT_EQ(bytes.substr(0, line.size() + 2), line + "\r\n") << name;
+    EXPECT_EQ(bytes.find_first_not_of("abcdefghijklmnopqrstuvwxyz\r\n"), std::string::npos) << name;
+  }
+}
+
 TEST(TextFile, OnlyRegularFilesOpenForReading) {
   test::TempDir dir;
   ASSERT_EQ(mkdir("NOTES.TXT", 0755), 0);
