@@ -188,7 +188,12 @@ void TextFile::readLine(std::string& out, size_t capacity) {
     if (out.size() < capacity) out.append(text.data(), std::min(length, capacity - out.size()));
     consume(length);
   } while (!eoln());  // the buffer ended inside the line
-  skipLine();
+  // At the line end: a carriage return and a line feed behind it are passed, a Ctrl-Z or the
+  // physical end stays.
+  if (peek() == kCR) {
+    consume(1);
+    if (peek() == kLF) consume(1);
+  }
 }
 
 void TextFile::writeBuffered(std::string_view text) {
