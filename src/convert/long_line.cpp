@@ -25,6 +25,7 @@ size_t firstBlank(std::string_view line) {
 // Length of the run at the start of text (which ends in front of any Ctrl-Z) that holds no
 // carriage return.
 size_t plainRun(std::string_view text) {
+  if (text.empty()) return 0;  // memchr takes no null pointer, even for no characters
   const void* cr = std::memchr(text.data(), '\r', text.size());
   return cr == nullptr ? text.size() : static_cast<const char*>(cr) - text.data();
 }
