@@ -125,7 +125,7 @@ void runExpCheck(ProgramState& s) {
   s.warnCount = 0;
   s.changeCount = 0;
   s.substCount = kAppliedEntries;
-  const SubstitutionIndex index(s.substitutions, s.substCount);
+  const SubstitutionIndex index(s.substitutions, s.substCount, s.messages);
 
   job.sourceFile.close();
   job.expFile.close();

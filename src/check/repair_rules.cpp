@@ -91,6 +91,13 @@ TextFile& startChange(ProgramState& s) {
   return s.jobFiles.lohFile;
 }
 
+// A change entry whose text behind the prefix is made already, counted in changeCount.
+void writeChange(ProgramState& s, std::string_view text) {
+  TextFile& log = startChange(s);
+  log.write(text);
+  log.writeLineEnd();
+}
+
 void writePieces(TextFile& log, std::initializer_list<std::string_view> pieces) {
   for (std::string_view piece : pieces) log.write(piece);
   log.writeLineEnd();
@@ -144,7 +151,7 @@ bool applySubstitutions(ProgramState& s, int segment, const SubstitutionIndex& i
            at = findText(text, search, at < search.size() ? 0 : at - search.size() + 1)) {
         if (lengthens && text.size() >= kMaxRepairedSegment) break;
         text.replace(at, search.size(), replacement);
-        writeSubstitutionEntry(s, entry);
+        writeChange(s, index.changeText(number));
         replaced = true;
         // Pairs of characters new to the segment start from the one in front of the new text.
         index.scan(text, at == 0 ? 0 : at - 1, at + replacement.size(), number, candidates);
@@ -172,8 +179,9 @@ void repairSegment(ProgramState& s, int segment, const SubstitutionIndex& index)
 
 }  // namespace
 
-SubstitutionIndex::SubstitutionIndex(const SubstitutionTable& table, int32_t substCount)
-    : table_(table), pairFlags_(size_t{1} << 16) {
+SubstitutionIndex::SubstitutionIndex(const SubstitutionTable& table, int32_t substCount,
+                                     const MessageTable& messages)
+    : table_(table), pairFlags_(size_t{1} << 16), changeTexts_(SubstitutionTable::kCapacity + 1) {
   for (const char mark : kMarks) flagsOf(kClosing[0], static_cast<uint8_t>(mark)) |= kBraceMark;
   flagsOf(' ', kQuote) |= kBlankQuote;
   const int last = std::min({substCount, table.substFilled, SubstitutionTable::kCapacity});
@@ -192,6 +200,8 @@ SubstitutionIndex::SubstitutionIndex(const SubstitutionTable& table, int32_t sub
       flagsOf(first, second) |= kPairKey;
     }
     keyed_.push_back(key << kNumberBits | static_cast<uint32_t>(number));
+    changeTexts_[number] = std::string(messages[95]) + ">" + std::string(search) + "<" +
+                           std::string(messages[94]) + ">" + std::string(replacement) + "<";
   }
   std::sort(keyed_.begin(), keyed_.end());
 }
@@ -250,11 +260,6 @@ uint8_t SubstitutionIndex::scanRange(const std::string& text, size_t from, size_
                 set);
   }
   return found;
-}
-
-void writeSubstitutionEntry(ProgramState& s, const SubstitutionEntry& entry) {
-  writePieces(startChange(s),
-              {s.msg(95), ">", entry.search, "<", s.msg(94), ">", entry.replacement, "<"});
 }
 
 void applyBraceRule(ProgramState& s, int segment, std::string_view pattern,

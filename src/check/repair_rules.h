@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/message_table.h"
 #include "data/substitution_table.h"
 
 namespace kelvoran {
@@ -22,7 +23,8 @@ struct ProgramState;
 // the table is filled), a closing brace with a mark behind it, a blank in front of a quotation
 // mark. One look at each character of a segment finds them all, so that a segment is tried only
 // against the entries that can occur in it. Entries that could never end (an empty search text,
-// or one that occurs in its own new text) are left out.
+// or one that occurs in its own new text) are left out. With each entry goes the text of its
+// change entry, made once for the whole pass.
 class SubstitutionIndex {
  public:
   using EntrySet = std::array<uint64_t, SubstitutionTable::kCapacity / 64 + 1>;  // bit per entry
@@ -32,9 +34,14 @@ class SubstitutionIndex {
   static constexpr uint8_t kBraceMark = 4;
   static constexpr uint8_t kBlankQuote = 8;
 
-  SubstitutionIndex(const SubstitutionTable& table, int32_t substCount);
+  // The change entries take their texts from messages.
+  SubstitutionIndex(const SubstitutionTable& table, int32_t substCount,
+                    const MessageTable& messages);
 
   const SubstitutionEntry& entry(int number) const { return table_.entries[number]; }
+  // The change entry of a replacement by an indexed entry, behind its prefix: message 95, ">",
+  // the search text, "<", message 94, ">", the new text, "<".
+  std::string_view changeText(int number) const { return changeTexts_[number]; }
   // Looks at the characters of text from `from` to before `to`: adds to `set` each entry
   // numbered above `after` whose search text may begin there, and returns the flags of all
   // that it found.
@@ -71,7 +78,8 @@ class SubstitutionIndex {
 
   const SubstitutionTable& table_;
   std::vector<uint8_t> pairFlags_;
-  std::vector<uint32_t> keyed_;  // key << kNumberBits | entry number, sorted
+  std::vector<uint32_t> keyed_;           // key << kNumberBits | entry number, sorted
+  std::vector<std::string> changeTexts_;  // by entry number
 };
 
 // A segment stops taking substitutions that lengthen it once it holds this many characters, so
@@ -83,7 +91,5 @@ void applyBraceRule(ProgramState& s, int segment, std::string_view pattern,
                     std::string_view opening, std::string_view replacement,
                     std::string_view closing);
 void repairLine(ProgramState& s, const SubstitutionIndex& index);
-// The change entry of one replacement by a substitution entry, counted in changeCount.
-void writeSubstitutionEntry(ProgramState& s, const SubstitutionEntry& entry);
 
 }  // namespace kelvoran

@@ -59,7 +59,8 @@ size_t lineCount(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const SubstitutionTable& table = shippedTable();
-  static const SubstitutionIndex index(table, kAppliedEntries);
+  static const MessageTable noMessages;  // the entries are counted here, not read
+  static const SubstitutionIndex index(table, kAppliedEntries, noMessages);
   fuzz::Environment& env = fuzz::Environment::get();
   std::vector<std::string> segments = fuzz::splitInput(fuzz::asText(data, size), 100);
   while (segments.size() > 1 && segments.back().empty()) segments.pop_back();
@@ -91,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> repaired;
   for (int i = 1; i <= count; ++i) repaired.push_back(s.longLine.segments[i]);
 
-  // The same line again (the state before is gone), segment by segment: the brace rules through applyBraceRule, then
-  // every substitution entry in table order.
+  // The same line again (the state before is gone), segment by segment: the brace rules through
+  // applyBraceRule, then every substitution entry in table order.
   ProgramState& r = env.freshState();
   r.jobFiles.lowFile.bind("job.low");
   r.jobFiles.lowFile.create();
