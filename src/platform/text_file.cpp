@@ -17,7 +17,7 @@
 namespace kelvoran {
 namespace {
 constexpr size_t kBufferSize = 64 * 1024;
-constexpr uint64_t kSyncStep = 4 * 1024 * 1024;
+constexpr uint64_t kSyncStep = 2 * 1024 * 1024;
 }  // namespace
 
 TextFile::TextFile(FileSystem& fs) : fs_(fs) {}
