@@ -180,12 +180,12 @@ void TextFile::skipLine() {
   }
 }
 
-void TextFile::readLine(std::string& out, size_t capacity) {
-  out.clear();
+template <typename TakePiece>
+void TextFile::readLineInPieces(TakePiece takePiece) {
   do {
     const std::string_view text = availableText();
     const size_t length = std::min(text.find(static_cast<char>(kCR)), text.size());
-    if (out.size() < capacity) out.append(text.data(), std::min(length, capacity - out.size()));
+    takePiece(text.substr(0, length));
     consume(length);
   } while (!eoln());  // the buffer ended inside the line
   // At the line end: a carriage return and a line feed behind it are passed, a Ctrl-Z or the
@@ -194,6 +194,18 @@ void TextFile::readLine(std::string& out, size_t capacity) {
     consume(1);
     if (peek() == kLF) consume(1);
   }
+}
+
+void TextFile::readLine(std::string& out, size_t capacity) {
+  out.clear();
+  readLineInPieces([&](std::string_view piece) {
+    if (out.size() < capacity) out.append(piece.substr(0, capacity - out.size()));
+  });
+}
+
+void TextFile::copyLine(TextFile& out) {
+  readLineInPieces([&](std::string_view piece) { out.write(piece); });
+  out.writeLineEnd();
 }
 
 void TextFile::writeBuffered(std::string_view text) {

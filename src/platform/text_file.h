@@ -86,6 +86,9 @@ class TextFile {
   // Reads a line, keeping its first capacity characters; the rest of the line is skipped. At the
   // end of the text the line is empty.
   void readLine(std::string& out, size_t capacity);
+  // Reads a line as readLine does, whole, and writes it with a line end to `out`, piece by piece
+  // as the buffer holds it.
+  void copyLine(TextFile& out);
 
   void write(std::string_view text) {
     if (mode_ == Mode::Write && text.size() <= buf_.size() - end_) {
@@ -110,6 +113,9 @@ class TextFile {
   bool refill();
   std::string_view searchText();
   void writeBuffered(std::string_view text);
+  // Hands each piece of the line up to its end to takePiece, then passes the line end.
+  template <typename TakePiece>
+  void readLineInPieces(TakePiece takePiece);
   void startBuffer();
   void flush();
   void startStepSync();

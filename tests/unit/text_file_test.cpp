@@ -104,13 +104,11 @@ TEST(TextFile, AvailableTextEndsInFrontOfEachCtrlZAcrossRefills) {
   EXPECT_EQ(joined.find('\x1a'), std::string::npos);
 }
 
-// A line read one character at a time by the DOS rules: the reference for readLine.
-std::string readLinePlainly(TextFile& f, size_t capacity) {
+// A line read whole one character at a time by the DOS rules: the reference for readLine and
+// copyLine.
+std::string readLinePlainly(TextFile& f) {
   std::string line;
-  while (!f.eoln()) {
-    const char c = static_cast<char>(f.readChar());
-    if (line.size() < capacity) line += c;
-  }
+  while (!f.eoln()) line += static_cast<char>(f.readChar());
   if (f.peek() == TextFile::kCR) {
     f.readChar();
     if (f.peek() == TextFile::kLF) f.readChar();
@@ -118,36 +116,49 @@ std::string readLinePlainly(TextFile& f, size_t capacity) {
   return line;
 }
 
-TEST(TextFile, ReadLineMatchesReadingCharacterByCharacterAcrossRefills) {
+// Lines from empty to longer than a buffer, of characters, CR, LF and now and then a Ctrl-Z,
+// which the readers pass with readChar to read on behind it.
+std::string randomLines(std::mt19937& random) {
+  std::string bytes;
+  while (bytes.size() < 300000) {
+    const size_t length = random() % 4 == 0 ? random() % 100000 : random() % 300;
+    for (size_t i = 0; i < length; ++i) bytes += "abcdefg\n"[random() % 8];
+    bytes += random() % 50 == 0 ? "\x1a" : random() % 5 == 0 ? "\r" : "\r\n";
+  }
+  return bytes;
+}
+
+TEST(TextFile, ReadAndCopiedLinesMatchReadingCharacterByCharacterAcrossRefills) {
   std::mt19937 random(20030305);
   for (const size_t capacity : {size_t{0}, size_t{3}, size_t{255}, SIZE_MAX}) {
-    // Lines from empty to longer than a buffer, of characters, CR, LF and now and then a Ctrl-Z,
-    // which both readers pass with readChar to read on behind it.
-    std::string bytes;
-    while (bytes.size() < 300000) {
-      const size_t length = random() % 4 == 0 ? random() % 100000 : random() % 300;
-      for (size_t i = 0; i < length; ++i) bytes += "abcdefg\n"[random() % 8];
-      bytes += random() % 50 == 0 ? "\x1a" : random() % 5 == 0 ? "\r" : "\r\n";
-    }
     test::TempDir dir;
-    dir.write("t.txt", bytes);
+    dir.write("t.txt", randomLines(random));
     FileSystem fs;
-    TextFile fast(fs), plain(fs);
-    for (TextFile* f : {&fast, &plain}) {
+    TextFile fast(fs), plain(fs), copied(fs), copy(fs);
+    for (TextFile* f : {&fast, &plain, &copied}) {
       f->bind("t.txt");
       f->openRead();
     }
+    copy.bind("copy.txt");
+    copy.create();
     std::string line;
+    std::string wholeLines;  // what copyLine must write: every line whole, with a line end
     for (int n = 0; !plain.available().empty(); ++n) {
       if (plain.eof()) {
         ASSERT_TRUE(fast.eof()) << capacity << ", line " << n;
         EXPECT_EQ(fast.readChar(), plain.readChar());
+        copied.readChar();
         continue;
       }
       fast.readLine(line, capacity);
-      ASSERT_EQ(line, readLinePlainly(plain, capacity)) << capacity << ", line " << n;
+      const std::string want = readLinePlainly(plain);
+      ASSERT_EQ(line, want.substr(0, capacity)) << capacity << ", line " << n;
+      copied.copyLine(copy);
+      wholeLines += want + "\r\n";
     }
     EXPECT_TRUE(fast.available().empty()) << capacity;
+    copy.close();
+    EXPECT_EQ(dir.read("copy.txt"), wholeLines) << capacity;
   }
 }
 
