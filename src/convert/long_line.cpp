@@ -13,6 +13,7 @@ namespace kelvoran {
 namespace {
 
 constexpr char kBlank = ' ';
+constexpr size_t kCheckSegment = 226;  // the characters of a full segment in form B
 
 // The place of the first blank of a line, or its length: a plain loop, because the first word is
 // mostly a verse number, shorter than a library search takes to start.
@@ -78,17 +79,28 @@ void startRead(LongLine& line) {
   line.segments[1].clear();
 }
 
-// Forms A and B on the usual line, in one step: a line that is not empty, ends inside its first
-// segment and whose line end lies wholly in the buffer is segment 1. False, with nothing read,
-// for any other line.
-bool readShortLine(TextFile& in, LongLine& line, size_t segmentSize) {
+// The usual line, which a reader of forms A and B takes in one step: a line that is not empty,
+// ends inside its first segment and whose line end lies wholly in the buffer is segment 1. Empty
+// for any other line; nothing is read. The line end stands in the buffer right behind the view.
+std::string_view peekUsualLine(TextFile& in, size_t segmentSize) {
   const std::string_view text = in.availableText();
   const size_t length = plainRun(text.substr(0, segmentSize));
-  if (length == 0 || length >= std::min(segmentSize, text.size() - 1)) return false;
+  if (length == 0 || length >= std::min(segmentSize, text.size() - 1)) return {};
+  return text.substr(0, length);
+}
+
+void passUsualLine(TextFile& in, std::string_view line) {
+  in.consume(line.size() + (line.data()[line.size() + 1] == '\n' ? 2 : 1));
+}
+
+// Forms A and B on the usual line; false, with nothing read, for any other line.
+bool readShortLine(TextFile& in, LongLine& line, size_t segmentSize) {
+  const std::string_view text = peekUsualLine(in, segmentSize);
+  if (text.empty()) return false;
   line.lineOverflow = false;
   line.segmentCount = 1;
-  line.segments[1].assign(text.data(), length);
-  in.consume(length + (text[length + 1] == '\n' ? 2 : 1));
+  line.segments[1].assign(text);
+  passUsualLine(in, text);
   return true;
 }
 
@@ -119,11 +131,19 @@ void readSourceLine(ProgramState& s) {
 }
 
 void readCheckLine(ProgramState& s) {
-  readWithTestAfter(s, 226);
+  readWithTestAfter(s, kCheckSegment);
 }
 
 bool readCheckLineHead(ProgramState& s) {
-  return readWithTestAfter(s, 226, true);
+  return readWithTestAfter(s, kCheckSegment, true);
+}
+
+std::string_view peekCheckLine(ProgramState& s) {
+  return peekUsualLine(s.jobFiles.sourceFile, kCheckSegment);
+}
+
+void passCheckLine(ProgramState& s, std::string_view line) {
+  passUsualLine(s.jobFiles.sourceFile, line);
 }
 
 void readCountedLine(ProgramState& s) {

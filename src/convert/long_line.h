@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kelvoran {
 
@@ -39,6 +40,12 @@ void readNextTextLine(ProgramState& s);
 // Form B, except that characters behind the 100th segment stay unread, with the line end, for
 // the check pass to carry through; true when there are such characters.
 bool readCheckLineHead(ProgramState& s);
+// The next line when form B would read it as segment 1 alone (not empty, shorter than a
+// segment, its line end in the file's buffer), without reading it; else empty. The line end
+// stands readable right behind the view. passCheckLine then passes the line and its line end,
+// as the reader would have.
+std::string_view peekCheckLine(ProgramState& s);
+void passCheckLine(ProgramState& s, std::string_view line);
 
 void stripLeadingBlanks(ProgramState& s);
 void takeFirstWord(ProgramState& s);
