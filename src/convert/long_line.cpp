@@ -13,7 +13,9 @@ namespace kelvoran {
 namespace {
 
 constexpr char kBlank = ' ';
-constexpr size_t kCheckSegment = 226;  // the characters of a full segment in form B
+// The characters of a full segment in forms A and B.
+constexpr size_t kSourceSegment = 251;
+constexpr size_t kCheckSegment = 226;
 
 // The place of the first blank of a line, or its length: a plain loop, because the first word is
 // mostly a verse number, shorter than a library search takes to start.
@@ -127,7 +129,7 @@ bool readWithTestAfter(ProgramState& s, size_t segmentSize, bool keepRest = fals
 }  // namespace
 
 void readSourceLine(ProgramState& s) {
-  readWithTestAfter(s, 251);
+  readWithTestAfter(s, kSourceSegment);
 }
 
 void readCheckLine(ProgramState& s) {
@@ -136,6 +138,14 @@ void readCheckLine(ProgramState& s) {
 
 bool readCheckLineHead(ProgramState& s) {
   return readWithTestAfter(s, kCheckSegment, true);
+}
+
+std::string_view peekSourceLine(ProgramState& s) {
+  return peekUsualLine(s.jobFiles.sourceFile, kSourceSegment);
+}
+
+void passSourceLine(ProgramState& s, std::string_view line) {
+  passUsualLine(s.jobFiles.sourceFile, line);
 }
 
 std::string_view peekCheckLine(ProgramState& s) {
@@ -174,8 +184,7 @@ void writeLongLine(ProgramState& s) {
 
 void writeLongLineWithoutFirstWord(ProgramState& s) {
   const std::string& line = s.longLine.current();
-  const size_t blank = firstBlank(line);
-  writeSegments(s.jobFiles.expFile, s.longLine, blank == line.size() ? 0 : blank + 1);
+  writeSegments(s.jobFiles.expFile, s.longLine, line.size() - afterFirstWord(line).size());
 }
 
 void readNextTextLine(ProgramState& s) {
@@ -193,15 +202,22 @@ void stripLeadingBlanks(ProgramState& s) {
                     : line.find_first_not_of(kBlank));
 }
 
+std::string_view firstWord(std::string_view line) {
+  return line.substr(0, firstBlank(line));
+}
+
+std::string_view afterFirstWord(std::string_view line) {
+  const size_t blank = firstBlank(line);
+  return blank < line.size() ? line.substr(blank + 1) : line;
+}
+
 void takeFirstWord(ProgramState& s) {
-  const std::string& line = s.longLine.current();
-  s.firstToken = std::string_view(line).substr(0, firstBlank(line));
+  s.firstToken = firstWord(s.longLine.current());
 }
 
 void dropFirstWord(ProgramState& s) {
   std::string& line = s.longLine.current();
-  const size_t blank = firstBlank(line);
-  if (blank < line.size()) line.erase(0, blank + 1);
+  line.erase(0, line.size() - afterFirstWord(line).size());
 }
 
 void cutFirstWord(ProgramState& s) {

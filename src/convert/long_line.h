@@ -43,9 +43,16 @@ bool readCheckLineHead(ProgramState& s);
 // The next line when form B would read it as segment 1 alone (not empty, shorter than a
 // segment, its line end in the file's buffer), without reading it; else empty. The line end
 // stands readable right behind the view. passCheckLine then passes the line and its line end,
-// as the reader would have.
+// as the reader would have. The same for form A: peekSourceLine, passSourceLine.
 std::string_view peekCheckLine(ProgramState& s);
 void passCheckLine(ProgramState& s, std::string_view line);
+std::string_view peekSourceLine(ProgramState& s);
+void passSourceLine(ProgramState& s, std::string_view line);
+
+// The first word of a line, as takeFirstWord takes it, and the line behind it, as dropFirstWord
+// leaves it.
+std::string_view firstWord(std::string_view line);
+std::string_view afterFirstWord(std::string_view line);
 
 void stripLeadingBlanks(ProgramState& s);
 void takeFirstWord(ProgramState& s);
