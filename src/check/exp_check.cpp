@@ -60,11 +60,24 @@ void takeReference(ProgramState& s, int32_t& refCount, std::string_view line) {
   s.currentRef = line;
 }
 
-// A text line, repaired and written.
-void checkTextLine(ProgramState& s, const SubstitutionIndex& index) {
-  const bool restFollows = readCheckLineHead(s);
-  repairLine(s, index);
-  writeLine(s, restFollows);
+// A text line, repaired and written; `usual` is what peekCheckLine gives for it. The usual line
+// that the rules leave alone goes from the EXP file's buffer to the new file as it stands.
+void checkTextLine(ProgramState& s, const SubstitutionIndex& index, std::string_view usual) {
+  if (usual.empty()) {
+    const bool restFollows = readCheckLineHead(s);
+    repairLine(s, index);
+    writeLine(s, restFollows);
+    return;
+  }
+  SegmentScan scan = scanUsualLine(index, usual);
+  if (scan.found == 0) {
+    s.jobFiles.expFile.writeLine(usual);
+    passCheckLine(s, usual);
+    return;
+  }
+  readPeekedCheckLine(s, usual);
+  repairScannedLine(s, index, scan);
+  writeLongLine(s);
 }
 
 void checkLines(ProgramState& s, const SubstitutionIndex& index) {
@@ -78,13 +91,15 @@ void checkLines(ProgramState& s, const SubstitutionIndex& index) {
       takeReference(s, refCount, usual);
       s.jobFiles.expFile.writeLine(usual);
       passCheckLine(s, usual);
-      checkTextLine(s, index);
+      checkTextLine(s, index, peekCheckLine(s));
+    } else if (!usual.empty()) {
+      checkTextLine(s, index, usual);
     } else {
       const bool restFollows = readCheckLineHead(s);
       if (s.longLine.current().starts_with("$$$")) {
         takeReference(s, refCount, s.longLine.current());
         writeLine(s, restFollows);
-        checkTextLine(s, index);
+        checkTextLine(s, index, peekCheckLine(s));
       } else {
         repairLine(s, index);
         writeLine(s, restFollows);

@@ -161,19 +161,18 @@ bool applySubstitutions(ProgramState& s, int segment, const SubstitutionIndex& i
   return replaced;
 }
 
-void repairSegment(ProgramState& s, int segment, const SubstitutionIndex& index) {
+void repairScannedSegment(ProgramState& s, int segment, const SubstitutionIndex& index,
+                          SegmentScan& scan) {
   const std::string& text = s.longLine.segments[segment];
-  SubstitutionIndex::EntrySet candidates;
-  uint8_t found = index.scan(text, candidates);
-  if (found & SubstitutionIndex::kBraceMark) {
+  if (scan.found & SubstitutionIndex::kBraceMark) {
     const int32_t changes = s.changeCount;
     applyBraceRules(s, segment);
-    if (s.changeCount != changes) found = index.scan(text, candidates);  // a move changed it
+    if (s.changeCount != changes) scan.found = index.scan(text, scan.candidates);  // it changed
   }
   const bool replaced =
-      (found & (SubstitutionIndex::kPairKey | SubstitutionIndex::kSingleKey)) != 0 &&
-      applySubstitutions(s, segment, index, candidates);
-  if ((replaced || (found & SubstitutionIndex::kBlankQuote)) && hasLoneQuote(text))
+      (scan.found & (SubstitutionIndex::kPairKey | SubstitutionIndex::kSingleKey)) != 0 &&
+      applySubstitutions(s, segment, index, scan.candidates);
+  if ((replaced || (scan.found & SubstitutionIndex::kBlankQuote)) && hasLoneQuote(text))
     writePieces(startWarning(s), {s.msg(74), ">", kLoneQuote, "<", s.msg(75), s.msg(83)});
 }
 
@@ -223,14 +222,15 @@ void SubstitutionIndex::addKeys(const uint8_t* text, size_t from, size_t to, int
   }
 }
 
-uint8_t SubstitutionIndex::scanRange(const std::string& text, size_t from, size_t to, int after,
+uint8_t SubstitutionIndex::scanRange(std::string_view text, size_t from, size_t to, int after,
                                      EntrySet& set, bool clearFirst) const {
   constexpr size_t kBlock = 16;
   constexpr size_t kBlocks = 16;  // the blocks of a run, whose flags are gathered before any key
   constexpr uint8_t kKeys = kPairKey | kSingleKey;
   to = std::min(to, text.size());
-  // The last character pairs with the terminating NUL: at worst a candidate too many.
-  const auto* bytes = reinterpret_cast<const uint8_t*>(text.c_str());
+  // The last character pairs with the one behind the text: at worst a candidate too many, one
+  // whose search text would end behind the text.
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
   const uint8_t* flagsOf = pairFlags_.data();
   uint8_t found = 0;
   // The flags of a run's blocks come first, every look independent of the others and a whole
@@ -310,7 +310,21 @@ void applyBraceRule(ProgramState& s, int segment, std::string_view pattern,
 
 void repairLine(ProgramState& s, const SubstitutionIndex& index) {
   const int count = s.longLine.segmentCount;
-  for (int segment = 1; segment <= count; ++segment) repairSegment(s, segment, index);
+  for (int segment = 1; segment <= count; ++segment) {
+    SegmentScan scan;
+    scan.found = index.scan(s.longLine.segments[segment], scan.candidates);
+    repairScannedSegment(s, segment, index, scan);
+  }
+}
+
+SegmentScan scanUsualLine(const SubstitutionIndex& index, std::string_view line) {
+  SegmentScan scan;
+  scan.found = index.scan(line, scan.candidates);
+  return scan;
+}
+
+void repairScannedLine(ProgramState& s, const SubstitutionIndex& index, SegmentScan& scan) {
+  repairScannedSegment(s, 1, index, scan);
 }
 
 }  // namespace kelvoran

@@ -50,7 +50,9 @@ class SubstitutionIndex {
   }
   // The same on the whole text with a new set, which is cleared and filled only when a search
   // text may begin somewhere (the flags tell); most segments hold none, and pay no clearing.
-  uint8_t scan(const std::string& text, EntrySet& set) const {
+  // The character behind the text is looked at as the last one's partner: a string's NUL, or a
+  // line end in a buffer.
+  uint8_t scan(std::string_view text, EntrySet& set) const {
     return scanRange(text, 0, text.size(), 0, set, true);
   }
 
@@ -71,7 +73,7 @@ class SubstitutionIndex {
     const uint8_t pair[2] = {first, second};
     return pairFlags_[pairAt(pair)];
   }
-  uint8_t scanRange(const std::string& text, size_t from, size_t to, int after, EntrySet& set,
+  uint8_t scanRange(std::string_view text, size_t from, size_t to, int after, EntrySet& set,
                     bool clearFirst) const;
   void addKeys(const uint8_t* text, size_t from, size_t to, int after, EntrySet& set) const;
   void addKey(uint32_t key, int after, EntrySet& set) const;
@@ -91,5 +93,18 @@ void applyBraceRule(ProgramState& s, int segment, std::string_view pattern,
                     std::string_view opening, std::string_view replacement,
                     std::string_view closing);
 void repairLine(ProgramState& s, const SubstitutionIndex& index);
+
+// What the scan of a segment found: its flags, and the candidate entries where they show keys.
+struct SegmentScan {
+  uint8_t found = 0;
+  SubstitutionIndex::EntrySet candidates;
+};
+// The scan of a line of one segment where it stands in the file's buffer, before it is read;
+// the character behind it, its line end, must be readable. Where it finds nothing, the rules
+// leave the line alone.
+SegmentScan scanUsualLine(const SubstitutionIndex& index, std::string_view line);
+// repairLine on that line once it is read into segment 1, with the scan made before: the scan
+// of the same characters, which differs at most by a candidate that cannot occur.
+void repairScannedLine(ProgramState& s, const SubstitutionIndex& index, SegmentScan& scan);
 
 }  // namespace kelvoran

@@ -95,14 +95,18 @@ void passUsualLine(TextFile& in, std::string_view line) {
   in.consume(line.size() + (line.data()[line.size() + 1] == '\n' ? 2 : 1));
 }
 
-// Forms A and B on the usual line; false, with nothing read, for any other line.
-bool readShortLine(TextFile& in, LongLine& line, size_t segmentSize) {
-  const std::string_view text = peekUsualLine(in, segmentSize);
-  if (text.empty()) return false;
+void readUsualLine(TextFile& in, LongLine& line, std::string_view text) {
   line.lineOverflow = false;
   line.segmentCount = 1;
   line.segments[1].assign(text);
   passUsualLine(in, text);
+}
+
+// Forms A and B on the usual line; false, with nothing read, for any other line.
+bool readShortLine(TextFile& in, LongLine& line, size_t segmentSize) {
+  const std::string_view text = peekUsualLine(in, segmentSize);
+  if (text.empty()) return false;
+  readUsualLine(in, line, text);
   return true;
 }
 
@@ -154,6 +158,10 @@ std::string_view peekCheckLine(ProgramState& s) {
 
 void passCheckLine(ProgramState& s, std::string_view line) {
   passUsualLine(s.jobFiles.sourceFile, line);
+}
+
+void readPeekedCheckLine(ProgramState& s, std::string_view line) {
+  readUsualLine(s.jobFiles.sourceFile, s.longLine, line);
 }
 
 void readCountedLine(ProgramState& s) {

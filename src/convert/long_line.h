@@ -46,6 +46,8 @@ bool readCheckLineHead(ProgramState& s);
 // as the reader would have. The same for form A: peekSourceLine, passSourceLine.
 std::string_view peekCheckLine(ProgramState& s);
 void passCheckLine(ProgramState& s, std::string_view line);
+// Reads the line that peekCheckLine gave into the long line, as readCheckLine would.
+void readPeekedCheckLine(ProgramState& s, std::string_view line);
 std::string_view peekSourceLine(ProgramState& s);
 void passSourceLine(ProgramState& s, std::string_view line);
 
