@@ -4,7 +4,6 @@
 // and the indexed substitutions give the line that trying every entry in table order gives.
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,9 +24,8 @@ constexpr std::string_view kBraceMarks[] = {")", ";", ".", ",", "!", "?", ":", "
 const SubstitutionTable& shippedTable() {
   static const SubstitutionTable table = [] {
     fuzz::Environment& env = fuzz::Environment::get();
-    std::filesystem::copy_file(KELVORAN_SOURCE_DIR "/share/orphd.str", env.dir() + "/orphd.str",
-                               std::filesystem::copy_options::overwrite_existing);
     ProgramState& s = env.freshState();
+    s.programDir = env.referenceDir();
     loadSubstitutionTable(s);
     if (s.substMissing || s.substitutions.substFilled == 0) std::abort();
     return s.substitutions;
@@ -91,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> repaired;
   for (int i = 1; i <= count; ++i) repaired.push_back(s.longLine.segments[i]);
 
-  // The same line again (the state before is gone), segment by segment: the brace rules through applyBraceRule, then
-  // every substitution entry in table order.
+  // The same line again (the state before is gone), segment by segment: the brace rules through
+  // applyBraceRule, then every substitution entry in table order.
   ProgramState& r = env.freshState();
   r.jobFiles.lowFile.bind("job.low");
   r.jobFiles.lowFile.create();
