@@ -1,7 +1,10 @@
 // The brace rules, the substitutions and the lone-quote warning on the segments of the current
 // line, and their log entries. The substitutions try only the entries whose first characters
-// occur in the segment, in table order, which gives the result of trying every entry in turn.
+// occur in the segment, in table order, which gives the result of trying every entry in turn;
+// a segment in which nothing of interest occurs is looked at once.
 #include "check/repair_rules.h"
+
+#include <string.h>
 
 #include <algorithm>
 #include <bit>
@@ -28,10 +31,27 @@ constexpr BraceRule kLaterSeries[] = {
     {"})", ") "}, {"};", "; "}, {"}.", ". "},   {"},", ", "}, {"}!", "! "},
     {"}?", "? "}, {"}:", ": "}, {"}\"", "\" "}, {"}'", "' "},
 };
+constexpr std::string_view kMarks = ");.,!?:\"'";  // the first characters behind the brace
 constexpr std::string_view kOpening = "{";
 constexpr std::string_view kClosing = "}";
 constexpr std::string_view kLoneQuote = " \" ";
+constexpr char kQuote = '"';
 constexpr size_t kPrefixWidth = 15;
+
+// The first occurrence of a short text; memmem passes over the blanks that so many search texts
+// begin with far faster than a search for the first character and a compare at each.
+size_t findText(std::string_view text, std::string_view search, size_t from = 0) {
+  const void* at = memmem(text.data() + from, text.size() - from, search.data(), search.size());
+  return at == nullptr ? std::string::npos : static_cast<const char*>(at) - text.data();
+}
+
+// A blank, a quotation mark and a blank: found from the quotation marks, which are rare.
+bool hasLoneQuote(std::string_view text) {
+  for (size_t at = text.find(kQuote, 1); at != std::string_view::npos && at + 1 < text.size();
+       at = text.find(kQuote, at + 1))
+    if (text[at - 1] == ' ' && text[at + 1] == ' ') return true;
+  return false;
+}
 
 void writeEntryPrefix(ProgramState& s, TextFile& log) {
   log.write(" ");
@@ -59,18 +79,17 @@ void writePieces(TextFile& log, std::initializer_list<std::string_view> pieces) 
 }
 
 void applyBraceRules(ProgramState& s, int segment) {
-  // Every pattern begins with the closing brace, and no move brings one into the segment.
-  if (s.longLine.segments[segment].find(kClosing[0]) == std::string::npos) return;
   for (int series = 1; series <= 3; ++series)
     for (const BraceRule& rule : series == 1 ? std::span<const BraceRule>(kFirstSeries)
                                              : std::span<const BraceRule>(kLaterSeries))
       applyBraceRule(s, segment, rule.pattern, kOpening, rule.replacement, kClosing);
 }
 
-void applySubstitutions(ProgramState& s, int segment, const SubstitutionIndex& index) {
+// True when a replacement was made.
+bool applySubstitutions(ProgramState& s, int segment, const SubstitutionIndex& index,
+                        SubstitutionIndex::EntrySet& candidates) {
   std::string& text = s.longLine.segments[segment];
-  SubstitutionIndex::EntrySet candidates{};
-  index.addCandidates(text, 0, text.size(), 0, candidates);
+  bool replaced = false;
   for (size_t word = 0; word < candidates.size(); ++word) {
     // A replacement may add candidates behind the current one, in this word too.
     while (candidates[word] != 0) {
@@ -81,35 +100,72 @@ void applySubstitutions(ProgramState& s, int segment, const SubstitutionIndex& i
       const std::string_view search = entry.search;
       const std::string_view replacement = entry.replacement;
       const bool lengthens = replacement.size() > search.size();
-      for (size_t at = text.find(search); at != std::string::npos; at = text.find(search)) {
+      // After a replacement the search starts again from the segment's start; an occurrence
+      // can then begin no earlier than where it overlaps the new text, so it is sought from there.
+      for (size_t at = findText(text, search); at != std::string::npos;
+           at = findText(text, search, at < search.size() ? 0 : at - search.size() + 1)) {
         if (lengthens && text.size() >= kMaxRepairedSegment) break;
         text.replace(at, search.size(), replacement);
         writeSubstitutionEntry(s, entry);
+        replaced = true;
         // Pairs of characters new to the segment start from the one in front of the new text.
-        index.addCandidates(text, at == 0 ? 0 : at - 1, at + replacement.size(), number,
-                            candidates);
+        index.scan(text, at == 0 ? 0 : at - 1, at + replacement.size(), number, candidates);
       }
     }
   }
+  return replaced;
+}
+
+void repairSegment(ProgramState& s, int segment, const SubstitutionIndex& index) {
+  const std::string& text = s.longLine.segments[segment];
+  SubstitutionIndex::EntrySet candidates{};
+  uint8_t found = index.scan(text, 0, text.size(), 0, candidates);
+  if (found & SubstitutionIndex::kBraceMark) {
+    const int32_t changes = s.changeCount;
+    applyBraceRules(s, segment);
+    if (s.changeCount != changes) {  // a move changed the segment: look again
+      candidates = {};
+      found = index.scan(text, 0, text.size(), 0, candidates);
+    }
+  }
+  const bool replaced =
+      (found & (SubstitutionIndex::kPairKey | SubstitutionIndex::kSingleKey)) != 0 &&
+      applySubstitutions(s, segment, index, candidates);
+  if ((replaced || (found & SubstitutionIndex::kBlankQuote)) && hasLoneQuote(text))
+    writePieces(startWarning(s), {s.msg(74), ">", kLoneQuote, "<", s.msg(75), s.msg(83)});
 }
 
 }  // namespace
 
 SubstitutionIndex::SubstitutionIndex(const SubstitutionTable& table, int32_t substCount)
-    : table_(table) {
+    : table_(table), pairRows_(256) {
+  for (const char mark : kMarks) rowFor(kClosing[0])[static_cast<uint8_t>(mark)] |= kBraceMark;
+  rowFor(' ')[static_cast<uint8_t>(kQuote)] |= kBlankQuote;
   const int last = std::min({substCount, table.substFilled, SubstitutionTable::kCapacity});
   for (int number = 1; number <= last; ++number) {
     const std::string_view search = table.entries[number].search;
     const std::string_view replacement = table.entries[number].replacement;
     if (search.empty() || replacement.find(search) != std::string_view::npos) continue;
     const auto first = static_cast<uint8_t>(search[0]);
-    const uint32_t key = search.size() == 1
-                             ? kSingleKeys + first
-                             : (uint32_t{first} << 8) + static_cast<uint8_t>(search[1]);
-    hasKey_.set(key);
+    uint8_t* row = rowFor(first);
+    uint32_t key = kSingleKeys + first;
+    if (search.size() == 1) {
+      for (uint32_t second = 0; second < 256; ++second) row[second] |= kSingleKey;
+    } else {
+      key = uint32_t{first} << 8 | static_cast<uint8_t>(search[1]);
+      row[static_cast<uint8_t>(search[1])] |= kPairKey;
+    }
     keyed_.push_back(key << kNumberBits | static_cast<uint32_t>(number));
   }
   std::sort(keyed_.begin(), keyed_.end());
+}
+
+uint8_t* SubstitutionIndex::rowFor(uint8_t first) {
+  if (rowOf_[first] == 0) {
+    rowOf_[first] = static_cast<uint16_t>(pairRows_.size() >> 8);
+    pairRows_.resize(pairRows_.size() + 256);
+  }
+  return &pairRows_[uint32_t{rowOf_[first]} << 8];
 }
 
 void SubstitutionIndex::addKey(uint32_t key, int after, EntrySet& set) const {
@@ -120,17 +176,37 @@ void SubstitutionIndex::addKey(uint32_t key, int after, EntrySet& set) const {
   }
 }
 
-void SubstitutionIndex::addCandidates(std::string_view text, size_t from, size_t to, int after,
-                                      EntrySet& set) const {
+uint8_t SubstitutionIndex::scan(const std::string& text, size_t from, size_t to, int after,
+                                EntrySet& set) const {
+  constexpr size_t kBlock = 16;
+  constexpr size_t kBlocks = 16;
   to = std::min(to, text.size());
-  for (size_t at = from; at < to; ++at) {
-    const auto c = static_cast<uint8_t>(text[at]);
-    if (hasKey_[kSingleKeys + c]) addKey(kSingleKeys + c, after, set);
-    if (at + 1 < text.size()) {
-      const uint32_t pair = (uint32_t{c} << 8) + static_cast<uint8_t>(text[at + 1]);
-      if (hasKey_[pair]) addKey(pair, after, set);
+  // The last character pairs with the terminating NUL: at worst a candidate too many.
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.c_str());
+  uint8_t found = 0;
+  for (size_t chunk = from; chunk < to; chunk += kBlock * kBlocks) {
+    // One look at every position, each independent of the others, gathered by blocks; the
+    // keys are sought one by one only in the blocks that hold any.
+    std::array<uint8_t, kBlocks> blockFlags{};
+    const size_t end = std::min(to, chunk + kBlock * kBlocks);
+    for (size_t block = 0; block < kBlocks; ++block) {
+      uint8_t flags = 0;
+      const size_t blockEnd = std::min(end, chunk + (block + 1) * kBlock);
+      for (size_t at = chunk + block * kBlock; at < blockEnd; ++at) flags |= flagsAt(bytes, at);
+      blockFlags[block] = flags;
+      found |= flags;
+    }
+    for (size_t block = 0; block < kBlocks; ++block) {
+      if ((blockFlags[block] & (kPairKey | kSingleKey)) == 0) continue;
+      const size_t blockEnd = std::min(end, chunk + (block + 1) * kBlock);
+      for (size_t at = chunk + block * kBlock; at < blockEnd; ++at) {
+        const uint8_t flags = flagsAt(bytes, at);
+        if (flags & kSingleKey) addKey(kSingleKeys + bytes[at], after, set);
+        if (flags & kPairKey) addKey(uint32_t{bytes[at]} << 8 | bytes[at + 1], after, set);
+      }
     }
   }
+  return found;
 }
 
 void writeSubstitutionEntry(ProgramState& s, const SubstitutionEntry& entry) {
@@ -181,12 +257,7 @@ void applyBraceRule(ProgramState& s, int segment, std::string_view pattern,
 
 void repairLine(ProgramState& s, const SubstitutionIndex& index) {
   const int count = s.longLine.segmentCount;
-  for (int segment = 1; segment <= count; ++segment) {
-    applyBraceRules(s, segment);
-    applySubstitutions(s, segment, index);
-    if (s.longLine.segments[segment].find(kLoneQuote) != std::string::npos)
-      writePieces(startWarning(s), {s.msg(74), ">", kLoneQuote, "<", s.msg(75), s.msg(83)});
-  }
+  for (int segment = 1; segment <= count; ++segment) repairSegment(s, segment, index);
 }
 
 }  // namespace kelvoran
