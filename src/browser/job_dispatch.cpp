@@ -98,6 +98,11 @@ void runExpJob(ProgramState& s) {
   if (!isYes(readYesNo(s))) return;
   prepareJobFiles(s);
   if (!s.filesReady) return;
+  // A log that leads to the EXP file would empty it when it is created.
+  if (outputsReachSource(s, s.fileName.str(), false)) {
+    s.jobFiles.sourceFile.close();
+    return;
+  }
   openJobLogs(s);
   // The check pass opens the EXP file itself.
   s.jobFiles.sourceFile.close();

@@ -95,6 +95,14 @@ void prepareJobFiles(ProgramState& s) {
   s.filesReady = true;
 }
 
+bool outputsReachSource(ProgramState& s, const std::string& source, bool withExp) {
+  const JobFiles& job = s.jobFiles;
+  if (withExp && s.files.sameFile(s.expName.str(), source)) return true;
+  for (const TextFile* log : {&job.logFile, &job.lowFile, &job.lohFile})
+    if (s.files.sameFile(log->path(), source)) return true;
+  return false;
+}
+
 void openJobLogs(ProgramState& s) {
   writeLogHeaders(s, s.fileName);
 }
