@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     measureLayout1(bench);
     measureExpViewer(bench);
     measureDirectoryScan(bench);
+    measureCheck(bench);
   } catch (const kelvoran::FatalIoError& error) {
     std::fprintf(stderr, "%s\n", kelvoran::fatalIoReport(error).c_str());
     return 1;

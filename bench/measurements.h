@@ -14,5 +14,7 @@ void measureExpViewer(Bench& bench);
 
 // The directory scan of 20,000 source files against a plain listing of them.
 void measureDirectoryScan(Bench& bench);
+// The check pass with the shipped substitution list on a 45 MB EXP file.
+void measureCheck(Bench& bench);
 
 }  // namespace kelvoran::bench

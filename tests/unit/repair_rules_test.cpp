@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
@@ -294,6 +295,27 @@ void repairLinePlainly(LineUnderRepair& r) {
   }
 }
 
+// Random lines of the given characters through both, with one table; `name` names the table.
+// The logs are compared at the end, which closes them.
+void compareOnRandomLines(LineUnderRepair& fast, LineUnderRepair& plain, std::mt19937& random,
+                          std::string_view characters, int lines, const std::string& name) {
+  for (int trial = 0; trial < lines; ++trial) {
+    Lines segments(1 + random() % 4);
+    for (std::string& segment : segments)
+      for (size_t length = random() % 230; segment.size() < length;)
+        segment += characters[random() % characters.size()];
+    fast.setLine(segments);
+    plain.setLine(segments);
+    fast.repair();
+    repairLinePlainly(plain);
+    ASSERT_EQ(fast.line(), plain.line()) << name << ", line " << trial;
+    ASSERT_EQ(fast.s.changeCount, plain.s.changeCount) << name << ", line " << trial;
+    ASSERT_EQ(fast.s.warnCount, plain.s.warnCount) << name << ", line " << trial;
+  }
+  EXPECT_EQ(fast.changes(), plain.changes()) << name;
+  EXPECT_EQ(fast.warnings(), plain.warnings()) << name;
+}
+
 TEST(RepairRules, IndexedSubstitutionsMatchTryingEveryEntryOnRandomLines) {
   std::mt19937 random(20030305);
   const std::string characters = "ab ,.;'\"s{}()";
@@ -314,20 +336,20 @@ TEST(RepairRules, IndexedSubstitutionsMatchTryingEveryEntryOnRandomLines) {
       fast.addEntry(search, replacement);
       plain.addEntry(search, replacement);
     }
-    for (int trial = 0; trial < 100; ++trial) {
-      Lines segments(1 + random() % 4);
-      for (std::string& segment : segments) segment = pick(random() % 230);
-      fast.setLine(segments);
-      plain.setLine(segments);
-      fast.repair();
-      repairLinePlainly(plain);
-      ASSERT_EQ(fast.line(), plain.line()) << "table " << table << ", line " << trial;
-      ASSERT_EQ(fast.s.changeCount, plain.s.changeCount) << "table " << table << ", line " << trial;
-      ASSERT_EQ(fast.s.warnCount, plain.s.warnCount) << "table " << table << ", line " << trial;
-    }
-    EXPECT_EQ(fast.changes(), plain.changes()) << "table " << table;
-    EXPECT_EQ(fast.warnings(), plain.warnings()) << "table " << table;
+    compareOnRandomLines(fast, plain, random, characters, 100, "table " + std::to_string(table));
   }
+}
+
+TEST(RepairRules, IndexedSubstitutionsMatchTryingEveryEntryWithTheShippedList) {
+  std::mt19937 random(20030305);
+  LineUnderRepair fast, plain;
+  for (LineUnderRepair* r : {&fast, &plain}) {
+    std::filesystem::copy_file(test::shareDir() / "orphd.str",
+                               r->program.dir().path() / "orphd.str");
+    loadSubstitutionTable(r->s);
+    ASSERT_GT(r->s.substitutions.substFilled, 400);
+  }
+  compareOnRandomLines(fast, plain, random, "aAbZ0 ,.;:?!()[]{}`'\"", 400, "the shipped list");
 }
 
 }  // namespace
