@@ -107,13 +107,7 @@ void runExpJob(ProgramState& s) {
   // The check pass opens the EXP file itself.
   s.jobFiles.sourceFile.close();
   runExpCheck(s);
-  if (s.logHasEntries) {
-    clearStatusArea(s);
-    writeMessage(s, 55);
-    writeName(s, s.logName);
-    writeLineEnd(s);
-    waitForKey(s);
-  }
+  if (s.logHasEntries) showLogNotice(s);
   closeJobLogs(s);
   s.jobDone = true;
   s.expCreated = true;

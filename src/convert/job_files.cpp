@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/program_state.h"
+#include "app/screen.h"
 
 namespace kelvoran {
 namespace {
@@ -123,6 +124,14 @@ void closeJobLogs(ProgramState& s) {
   job.logFile.writeLine(kSeparator);
   job.logFile.writeLine(s.msg(89));
   job.logFile.close();
+}
+
+void showLogNotice(ProgramState& s) {
+  clearStatusArea(s);
+  writeMessage(s, 55);
+  writeName(s, s.logName);
+  writeLineEnd(s);
+  waitForKey(s);
 }
 
 void writeOverlongWarning(ProgramState& s, std::string_view reference) {

@@ -39,6 +39,9 @@ void openJobLogs(ProgramState& s);
 void openListJobLogs(ProgramState& s);
 void closeJobLogs(ProgramState& s);
 
+// The notice at the end of a job: message 55 and the job log's name, then a key.
+void showLogNotice(ProgramState& s);
+
 // The over-long-line warning in the warning log: message 33, the reference, message 34, then a
 // line of message 35; sets logHasEntries.
 void writeOverlongWarning(ProgramState& s, std::string_view reference);
