@@ -38,16 +38,32 @@ void Bench::addReferenceFiles() const {
     fs::copy_file(share / name, dir_ / name, fs::copy_options::overwrite_existing);
 }
 
+namespace {
+
+double timeOnce(const Bench::Timed& timed) {
+  for (const fs::path& output : timed.outputs) fs::remove(output);
+  if (timed.prepare) timed.prepare();
+  ::sync();
+  const auto start = std::chrono::steady_clock::now();
+  timed.run();
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  return took.count();
+}
+
+}  // namespace
+
 double Bench::bestSeconds(int runs, const std::vector<fs::path>& outputs,
                           const std::function<void()>& job) {
   double best = 1e30;
+  for (int i = 0; i < runs; ++i) best = std::min(best, timeOnce({outputs, {}, job}));
+  return best;
+}
+
+Bench::BestTimes Bench::bestInTurn(int runs, const Timed& job, const Timed& copy) {
+  BestTimes best{1e30, 1e30};
   for (int i = 0; i < runs; ++i) {
-    for (const fs::path& output : outputs) fs::remove(output);
-    ::sync();
-    const auto start = std::chrono::steady_clock::now();
-    job();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
+    best.job = std::min(best.job, timeOnce(job));
+    best.copy = std::min(best.copy, timeOnce(copy));
   }
   return best;
 }

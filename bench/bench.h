@@ -34,6 +34,19 @@ class Bench {
   // write-back of an earlier one, none truncates an earlier result.
   static double bestSeconds(int runs, const std::vector<std::filesystem::path>& outputs,
                             const std::function<void()>& job);
+  // A job measured against its yardstick, the plain copy.
+  struct Timed {
+    std::vector<std::filesystem::path> outputs;  // removed before each run
+    std::function<void()> prepare;               // before each run, untimed; may be empty
+    std::function<void()> run;
+  };
+  struct BestTimes {
+    double job = 0;
+    double copy = 0;
+  };
+  // The best time of each, their runs taken in turn (job, copy, job, ...), so that on a shared
+  // machine both meet the same load; each run starts as bestSeconds describes.
+  static BestTimes bestInTurn(int runs, const Timed& job, const Timed& copy);
   // One run of a plain buffered copy of file (read and write in 64 KiB blocks) to `target`.
   static void copyFile(const std::filesystem::path& file, const std::filesystem::path& target);
   // Starts a new peak-memory window (where the system allows it) and reads its peak.

@@ -3,10 +3,8 @@
 // The text holds notes in braces with a mark behind them and the faults the shipped list
 // repairs; every run starts from the same unchecked file. Goal: a fifth of the copy's rate,
 // peak memory under 16 MB.
-#include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -91,29 +89,27 @@ void checkOnce(const std::string& name) {
 }  // namespace
 
 void measureCheck(Bench& bench) {
-  constexpr int kRuns = 5;
+  constexpr int kRuns = 7;
   const fs::path dir = bench.dir();
   Figures f;
   f.name = "EXP check";
   f.bytes = writeUncheckedExp(dir / "UNCHECKED.EXP", 45'000'000);
-  f.copySeconds = Bench::bestSeconds(
-      kRuns, {dir / "COPY.EXP"}, [&] { Bench::copyFile(dir / "UNCHECKED.EXP", dir / "COPY.EXP"); });
-  fs::remove(dir / "COPY.EXP");
   Bench::resetPeakMemory();
   // The check replaces its file, so each run gets the unchecked text back first (untimed).
-  f.seconds = 1e30;
-  for (int run = 0; run < kRuns; ++run) {
-    fs::copy_file(dir / "UNCHECKED.EXP", dir / "BENCH.EXP", fs::copy_options::overwrite_existing);
-    for (const char* output : {"BENCH.SAV", "BENCH.LOG"}) fs::remove(dir / output);
-    ::sync();
-    const auto start = std::chrono::steady_clock::now();
-    checkOnce("BENCH.EXP");
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    f.seconds = std::min(f.seconds, took.count());
-  }
+  const Bench::BestTimes best = Bench::bestInTurn(
+      kRuns,
+      {{dir / "BENCH.SAV", dir / "BENCH.LOG"},
+       [&] {
+         fs::copy_file(dir / "UNCHECKED.EXP", dir / "BENCH.EXP",
+                       fs::copy_options::overwrite_existing);
+       },
+       [] { checkOnce("BENCH.EXP"); }},
+      {{dir / "COPY.EXP"}, {}, [&] { Bench::copyFile(dir / "UNCHECKED.EXP", dir / "COPY.EXP"); }});
+  f.seconds = best.job;
+  f.copySeconds = best.copy;
   f.peakMiB = Bench::peakMemoryMiB();
   Bench::print(f);
-  for (const char* name : {"UNCHECKED.EXP", "BENCH.EXP", "BENCH.SAV", "BENCH.LOG"})
+  for (const char* name : {"UNCHECKED.EXP", "BENCH.EXP", "BENCH.SAV", "BENCH.LOG", "COPY.EXP"})
     fs::remove(dir / name);
 }
 

@@ -33,7 +33,7 @@ void convertOnce(const std::string& name) {
 }  // namespace
 
 void measureLayout1(Bench& bench) {
-  constexpr int kRuns = 5;
+  constexpr int kRuns = 7;
   const std::filesystem::path dir = bench.dir();
   const std::vector<std::filesystem::path> jobOutputs = {dir / "BENCH.EXP", dir / "BENCH.LOG"};
   const std::vector<std::filesystem::path> copyOutputs = {dir / "COPY.TXT"};
@@ -41,11 +41,13 @@ void measureLayout1(Bench& bench) {
     Figures f;
     f.name = "layout #1 conversion";
     f.bytes = writeLayout1Text(dir / "BENCH.TXT", size);
-    f.copySeconds = Bench::bestSeconds(
-        kRuns, copyOutputs, [&] { Bench::copyFile(dir / "BENCH.TXT", dir / "COPY.TXT"); });
     Bench::resetPeakMemory();
-    f.seconds = Bench::bestSeconds(kRuns, jobOutputs, [] { convertOnce("BENCH.TXT"); });
+    const Bench::BestTimes best = Bench::bestInTurn(
+        kRuns, {jobOutputs, {}, [] { convertOnce("BENCH.TXT"); }},
+        {copyOutputs, {}, [&] { Bench::copyFile(dir / "BENCH.TXT", dir / "COPY.TXT"); }});
     f.peakMiB = Bench::peakMemoryMiB();
+    f.seconds = best.job;
+    f.copySeconds = best.copy;
     Bench::print(f);
     for (const auto& output : copyOutputs) std::filesystem::remove(output);
   }

@@ -94,6 +94,7 @@ void keepBackup(ProgramState& s, const std::string& expPath, const std::string& 
   original.bind(expPath);
   original.openRead();
   copy.createFresh(directoryOf(savName));
+  copy.syncInSteps();
   try {
     for (std::string_view bytes = original.available(); !bytes.empty();
          bytes = original.available()) {
@@ -124,7 +125,7 @@ void runExpCheck(ProgramState& s) {
   s.warnCount = 0;
   s.changeCount = 0;
   s.substCount = kAppliedEntries;
-  const SubstitutionIndex index(s.substitutions, s.substCount);
+  const SubstitutionIndex index(s.substitutions, s.substCount, s.messages);
 
   job.sourceFile.close();
   job.expFile.close();
@@ -133,6 +134,7 @@ void runExpCheck(ProgramState& s) {
   const std::string expPath = job.sourceFile.path();  // the name as found on the disk
   // Beside the EXP file, so that the final rename stays in one directory and atomic.
   job.expFile.createFresh(directoryOf(expPath));
+  job.expFile.syncInSteps();
   std::string savName;
   try {
     checkLines(s, index);

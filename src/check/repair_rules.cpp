@@ -17,9 +17,19 @@
 namespace kelvoran {
 namespace {
 
+constexpr std::string_view kMarks = ");.,!?:\"'";  // the first characters behind the brace
+// The brace patterns that occur in a segment are kept as a bit for each: the mark's place in
+// kMarks, or kApostropheS for "}'s".
+constexpr uint32_t kApostropheS = 1u << kMarks.size();
+
+constexpr uint32_t patternBit(std::string_view pattern) {
+  return pattern.size() == 3 ? kApostropheS : 1u << kMarks.find(pattern[1]);
+}
+
 struct BraceRule {
   std::string_view pattern;
   std::string_view replacement;
+  uint32_t bit = patternBit(pattern);
 };
 
 // "}'s" is applied in the first series only.
@@ -31,18 +41,26 @@ constexpr BraceRule kLaterSeries[] = {
     {"})", ") "}, {"};", "; "}, {"}.", ". "},   {"},", ", "}, {"}!", "! "},
     {"}?", "? "}, {"}:", ": "}, {"}\"", "\" "}, {"}'", "' "},
 };
-constexpr std::string_view kMarks = ");.,!?:\"'";  // the first characters behind the brace
 constexpr std::string_view kOpening = "{";
 constexpr std::string_view kClosing = "}";
 constexpr std::string_view kLoneQuote = " \" ";
 constexpr char kQuote = '"';
 constexpr size_t kPrefixWidth = 15;
 
-// The first occurrence of a short text; memmem passes over the blanks that so many search texts
-// begin with far faster than a search for the first character and a compare at each.
+// The first occurrence of a search text at or after `from`. It is sought by its first character
+// that is not a blank, memchr-fast, and compared whole at each hit: blanks stand between all
+// words, while the marks that most search texts hold are rare. A text of blanks only is sought
+// by memmem.
 size_t findText(std::string_view text, std::string_view search, size_t from = 0) {
-  const void* at = memmem(text.data() + from, text.size() - from, search.data(), search.size());
-  return at == nullptr ? std::string::npos : static_cast<const char*>(at) - text.data();
+  const size_t anchor = search.find_first_not_of(' ');
+  if (anchor == std::string_view::npos) {
+    const void* at = memmem(text.data() + from, text.size() - from, search.data(), search.size());
+    return at == nullptr ? std::string::npos : static_cast<const char*>(at) - text.data();
+  }
+  for (size_t at = text.find(search[anchor], from + anchor); at != std::string_view::npos;
+       at = text.find(search[anchor], at + 1))
+    if (text.substr(at - anchor, search.size()) == search) return at - anchor;
+  return std::string::npos;
 }
 
 // A blank, a quotation mark and a blank: found from the quotation marks, which are rare.
@@ -73,16 +91,43 @@ TextFile& startChange(ProgramState& s) {
   return s.jobFiles.lohFile;
 }
 
+// A change entry whose text behind the prefix is made already, counted in changeCount.
+void writeChange(ProgramState& s, std::string_view text) {
+  TextFile& log = startChange(s);
+  log.write(text);
+  log.writeLineEnd();
+}
+
 void writePieces(TextFile& log, std::initializer_list<std::string_view> pieces) {
   for (std::string_view piece : pieces) log.write(piece);
   log.writeLineEnd();
 }
 
+uint32_t bracePatternsIn(std::string_view text) {
+  uint32_t patterns = 0;
+  for (size_t at = text.find(kClosing[0]); at != std::string_view::npos && at + 1 < text.size();
+       at = text.find(kClosing[0], at + 1)) {
+    const size_t mark = kMarks.find(text[at + 1]);
+    if (mark == std::string_view::npos) continue;
+    patterns |= 1u << mark;
+    if (text.substr(at + 1, 2) == "'s") patterns |= kApostropheS;
+  }
+  return patterns;
+}
+
+// A rule whose pattern does not occur in the segment does nothing, so only the others are
+// tried; the patterns are looked for again after each move, which may make new ones.
 void applyBraceRules(ProgramState& s, int segment) {
+  const std::string& text = s.longLine.segments[segment];
+  uint32_t patterns = bracePatternsIn(text);
   for (int series = 1; series <= 3; ++series)
     for (const BraceRule& rule : series == 1 ? std::span<const BraceRule>(kFirstSeries)
-                                             : std::span<const BraceRule>(kLaterSeries))
+                                             : std::span<const BraceRule>(kLaterSeries)) {
+      if ((patterns & rule.bit) == 0) continue;
+      const int32_t changes = s.changeCount;
       applyBraceRule(s, segment, rule.pattern, kOpening, rule.replacement, kClosing);
+      if (s.changeCount != changes) patterns = bracePatternsIn(text);
+    }
 }
 
 // True when a replacement was made.
@@ -106,7 +151,7 @@ bool applySubstitutions(ProgramState& s, int segment, const SubstitutionIndex& i
            at = findText(text, search, at < search.size() ? 0 : at - search.size() + 1)) {
         if (lengthens && text.size() >= kMaxRepairedSegment) break;
         text.replace(at, search.size(), replacement);
-        writeSubstitutionEntry(s, entry);
+        writeChange(s, index.changeText(number));
         replaced = true;
         // Pairs of characters new to the segment start from the one in front of the new text.
         index.scan(text, at == 0 ? 0 : at - 1, at + replacement.size(), number, candidates);
@@ -118,15 +163,12 @@ bool applySubstitutions(ProgramState& s, int segment, const SubstitutionIndex& i
 
 void repairSegment(ProgramState& s, int segment, const SubstitutionIndex& index) {
   const std::string& text = s.longLine.segments[segment];
-  SubstitutionIndex::EntrySet candidates{};
-  uint8_t found = index.scan(text, 0, text.size(), 0, candidates);
+  SubstitutionIndex::EntrySet candidates;
+  uint8_t found = index.scan(text, candidates);
   if (found & SubstitutionIndex::kBraceMark) {
     const int32_t changes = s.changeCount;
     applyBraceRules(s, segment);
-    if (s.changeCount != changes) {  // a move changed the segment: look again
-      candidates = {};
-      found = index.scan(text, 0, text.size(), 0, candidates);
-    }
+    if (s.changeCount != changes) found = index.scan(text, candidates);  // a move changed it
   }
   const bool replaced =
       (found & (SubstitutionIndex::kPairKey | SubstitutionIndex::kSingleKey)) != 0 &&
@@ -137,35 +179,31 @@ void repairSegment(ProgramState& s, int segment, const SubstitutionIndex& index)
 
 }  // namespace
 
-SubstitutionIndex::SubstitutionIndex(const SubstitutionTable& table, int32_t substCount)
-    : table_(table), pairRows_(256) {
-  for (const char mark : kMarks) rowFor(kClosing[0])[static_cast<uint8_t>(mark)] |= kBraceMark;
-  rowFor(' ')[static_cast<uint8_t>(kQuote)] |= kBlankQuote;
+SubstitutionIndex::SubstitutionIndex(const SubstitutionTable& table, int32_t substCount,
+                                     const MessageTable& messages)
+    : table_(table), pairFlags_(size_t{1} << 16), changeTexts_(SubstitutionTable::kCapacity + 1) {
+  for (const char mark : kMarks) flagsOf(kClosing[0], static_cast<uint8_t>(mark)) |= kBraceMark;
+  flagsOf(' ', kQuote) |= kBlankQuote;
   const int last = std::min({substCount, table.substFilled, SubstitutionTable::kCapacity});
   for (int number = 1; number <= last; ++number) {
     const std::string_view search = table.entries[number].search;
     const std::string_view replacement = table.entries[number].replacement;
     if (search.empty() || replacement.find(search) != std::string_view::npos) continue;
     const auto first = static_cast<uint8_t>(search[0]);
-    uint8_t* row = rowFor(first);
     uint32_t key = kSingleKeys + first;
     if (search.size() == 1) {
-      for (uint32_t second = 0; second < 256; ++second) row[second] |= kSingleKey;
+      for (uint32_t second = 0; second < 256; ++second)
+        flagsOf(first, static_cast<uint8_t>(second)) |= kSingleKey;
     } else {
-      key = uint32_t{first} << 8 | static_cast<uint8_t>(search[1]);
-      row[static_cast<uint8_t>(search[1])] |= kPairKey;
+      const auto second = static_cast<uint8_t>(search[1]);
+      key = uint32_t{first} << 8 | second;
+      flagsOf(first, second) |= kPairKey;
     }
     keyed_.push_back(key << kNumberBits | static_cast<uint32_t>(number));
+    changeTexts_[number] = std::string(messages[95]) + ">" + std::string(search) + "<" +
+                           std::string(messages[94]) + ">" + std::string(replacement) + "<";
   }
   std::sort(keyed_.begin(), keyed_.end());
-}
-
-uint8_t* SubstitutionIndex::rowFor(uint8_t first) {
-  if (rowOf_[first] == 0) {
-    rowOf_[first] = static_cast<uint16_t>(pairRows_.size() >> 8);
-    pairRows_.resize(pairRows_.size() + 256);
-  }
-  return &pairRows_[uint32_t{rowOf_[first]} << 8];
 }
 
 void SubstitutionIndex::addKey(uint32_t key, int after, EntrySet& set) const {
@@ -176,42 +214,52 @@ void SubstitutionIndex::addKey(uint32_t key, int after, EntrySet& set) const {
   }
 }
 
-uint8_t SubstitutionIndex::scan(const std::string& text, size_t from, size_t to, int after,
+void SubstitutionIndex::addKeys(const uint8_t* text, size_t from, size_t to, int after,
                                 EntrySet& set) const {
+  for (size_t at = from; at < to; ++at) {
+    const uint8_t flags = pairFlags_[pairAt(text + at)];
+    if (flags & kSingleKey) addKey(kSingleKeys + text[at], after, set);
+    if (flags & kPairKey) addKey(uint32_t{text[at]} << 8 | text[at + 1], after, set);
+  }
+}
+
+uint8_t SubstitutionIndex::scanRange(const std::string& text, size_t from, size_t to, int after,
+                                     EntrySet& set, bool clearFirst) const {
   constexpr size_t kBlock = 16;
-  constexpr size_t kBlocks = 16;
+  constexpr size_t kBlocks = 16;  // the blocks of a run, whose flags are gathered before any key
+  constexpr uint8_t kKeys = kPairKey | kSingleKey;
   to = std::min(to, text.size());
   // The last character pairs with the terminating NUL: at worst a candidate too many.
   const auto* bytes = reinterpret_cast<const uint8_t*>(text.c_str());
+  const uint8_t* flagsOf = pairFlags_.data();
   uint8_t found = 0;
-  for (size_t chunk = from; chunk < to; chunk += kBlock * kBlocks) {
-    // One look at every position, each independent of the others, gathered by blocks; the
-    // keys are sought one by one only in the blocks that hold any.
+  // The flags of a run's blocks come first, every look independent of the others and a whole
+  // block in one unrolled stretch; the keys are sought one by one only in blocks that hold any.
+  for (size_t run = from; run < to; run += kBlock * kBlocks) {
+    const size_t runEnd = std::min(to, run + kBlock * kBlocks);
     std::array<uint8_t, kBlocks> blockFlags{};
-    const size_t end = std::min(to, chunk + kBlock * kBlocks);
-    for (size_t block = 0; block < kBlocks; ++block) {
+    size_t at = run;
+    size_t block = 0;
+    for (; runEnd - at >= kBlock; ++block, at += kBlock) {
       uint8_t flags = 0;
-      const size_t blockEnd = std::min(end, chunk + (block + 1) * kBlock);
-      for (size_t at = chunk + block * kBlock; at < blockEnd; ++at) flags |= flagsAt(bytes, at);
+      for (size_t i = 0; i < kBlock; ++i) flags |= flagsOf[pairAt(bytes + at + i)];
       blockFlags[block] = flags;
-      found |= flags;
     }
-    for (size_t block = 0; block < kBlocks; ++block) {
-      if ((blockFlags[block] & (kPairKey | kSingleKey)) == 0) continue;
-      const size_t blockEnd = std::min(end, chunk + (block + 1) * kBlock);
-      for (size_t at = chunk + block * kBlock; at < blockEnd; ++at) {
-        const uint8_t flags = flagsAt(bytes, at);
-        if (flags & kSingleKey) addKey(kSingleKeys + bytes[at], after, set);
-        if (flags & kPairKey) addKey(uint32_t{bytes[at]} << 8 | bytes[at + 1], after, set);
-      }
+    for (; at < runEnd; ++at) blockFlags[block] |= flagsOf[pairAt(bytes + at)];
+    uint8_t runFlags = 0;
+    for (const uint8_t flags : blockFlags) runFlags |= flags;
+    found |= runFlags;
+    if ((runFlags & kKeys) == 0) continue;
+    if (clearFirst) {
+      set = {};
+      clearFirst = false;
     }
+    for (block = 0; block < kBlocks; ++block)
+      if (blockFlags[block] & kKeys)
+        addKeys(bytes, run + block * kBlock, std::min(runEnd, run + (block + 1) * kBlock), after,
+                set);
   }
   return found;
-}
-
-void writeSubstitutionEntry(ProgramState& s, const SubstitutionEntry& entry) {
-  writePieces(startChange(s),
-              {s.msg(95), ">", entry.search, "<", s.msg(94), ">", entry.replacement, "<"});
 }
 
 void applyBraceRule(ProgramState& s, int segment, std::string_view pattern,

@@ -6,10 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/message_table.h"
 #include "data/substitution_table.h"
 
 namespace kelvoran {
@@ -21,7 +23,8 @@ struct ProgramState;
 // the table is filled), a closing brace with a mark behind it, a blank in front of a quotation
 // mark. One look at each character of a segment finds them all, so that a segment is tried only
 // against the entries that can occur in it. Entries that could never end (an empty search text,
-// or one that occurs in its own new text) are left out.
+// or one that occurs in its own new text) are left out. With each entry goes the text of its
+// change entry, made once for the whole pass.
 class SubstitutionIndex {
  public:
   using EntrySet = std::array<uint64_t, SubstitutionTable::kCapacity / 64 + 1>;  // bit per entry
@@ -31,31 +34,52 @@ class SubstitutionIndex {
   static constexpr uint8_t kBraceMark = 4;
   static constexpr uint8_t kBlankQuote = 8;
 
-  SubstitutionIndex(const SubstitutionTable& table, int32_t substCount);
+  // The change entries take their texts from messages.
+  SubstitutionIndex(const SubstitutionTable& table, int32_t substCount,
+                    const MessageTable& messages);
 
   const SubstitutionEntry& entry(int number) const { return table_.entries[number]; }
+  // The change entry of a replacement by an indexed entry, behind its prefix: message 95, ">",
+  // the search text, "<", message 94, ">", the new text, "<".
+  std::string_view changeText(int number) const { return changeTexts_[number]; }
   // Looks at the characters of text from `from` to before `to`: adds to `set` each entry
   // numbered above `after` whose search text may begin there, and returns the flags of all
   // that it found.
-  uint8_t scan(const std::string& text, size_t from, size_t to, int after, EntrySet& set) const;
+  uint8_t scan(const std::string& text, size_t from, size_t to, int after, EntrySet& set) const {
+    return scanRange(text, from, to, after, set, false);
+  }
+  // The same on the whole text with a new set, which is cleared and filled only when a search
+  // text may begin somewhere (the flags tell); most segments hold none, and pay no clearing.
+  uint8_t scan(const std::string& text, EntrySet& set) const {
+    return scanRange(text, 0, text.size(), 0, set, true);
+  }
 
  private:
   // A key is a pair of characters (first << 8 | second) or one character (kSingleKeys + it).
   static constexpr uint32_t kSingleKeys = 1u << 16;
   static constexpr int kNumberBits = 10;  // entry numbers stay below 1024
 
-  uint8_t* rowFor(uint8_t first);
-  uint8_t flagsAt(const uint8_t* text, size_t at) const {
-    return pairRows_[uint32_t{rowOf_[text[at]]} << 8 | text[at + 1]];
+  // The flags of the pair of characters at `at` are pairFlags_[pairAt(text + at)]: one table
+  // look per character, each independent of the others, indexed by the two bytes as one 16-bit
+  // load whatever the byte order (64 KiB, of which ordinary text touches a few KiB).
+  static size_t pairAt(const uint8_t* pair) {
+    uint16_t bytes;
+    std::memcpy(&bytes, pair, sizeof bytes);
+    return bytes;
   }
+  uint8_t& flagsOf(uint8_t first, uint8_t second) {
+    const uint8_t pair[2] = {first, second};
+    return pairFlags_[pairAt(pair)];
+  }
+  uint8_t scanRange(const std::string& text, size_t from, size_t to, int after, EntrySet& set,
+                    bool clearFirst) const;
+  void addKeys(const uint8_t* text, size_t from, size_t to, int after, EntrySet& set) const;
   void addKey(uint32_t key, int after, EntrySet& set) const;
 
   const SubstitutionTable& table_;
-  // A row of flags by the second character for each character that begins a pair of interest,
-  // row 0 (all clear) for the others: small enough to stay in the nearest cache.
-  std::array<uint16_t, 256> rowOf_{};
-  std::vector<uint8_t> pairRows_;
-  std::vector<uint32_t> keyed_;  // key << kNumberBits | entry number, sorted
+  std::vector<uint8_t> pairFlags_;
+  std::vector<uint32_t> keyed_;           // key << kNumberBits | entry number, sorted
+  std::vector<std::string> changeTexts_;  // by entry number
 };
 
 // A segment stops taking substitutions that lengthen it once it holds this many characters, so
@@ -67,7 +91,5 @@ void applyBraceRule(ProgramState& s, int segment, std::string_view pattern,
                     std::string_view opening, std::string_view replacement,
                     std::string_view closing);
 void repairLine(ProgramState& s, const SubstitutionIndex& index);
-// The change entry of one replacement by a substitution entry, counted in changeCount.
-void writeSubstitutionEntry(ProgramState& s, const SubstitutionEntry& entry);
 
 }  // namespace kelvoran

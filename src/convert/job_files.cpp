@@ -1,7 +1,6 @@
 // Job file names, the log headers and the merge of the warning and change logs.
 #include "convert/job_files.h"
 
-#include <limits>
 #include <string>
 
 #include "app/program_state.h"
@@ -62,10 +61,8 @@ void writeLogHeaders(ProgramState& s, std::string_view sourceName) {
 // is copied before the end is tested.
 void appendLog(ProgramState& s, TextFile& log) {
   log.openRead();
-  std::string line;
   do {
-    log.readLine(line, std::numeric_limits<size_t>::max());
-    s.jobFiles.logFile.writeLine(line);
+    log.copyLine(s.jobFiles.logFile);
   } while (!log.eof());
   log.close();
   s.files.remove(log.path());

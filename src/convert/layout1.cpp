@@ -76,11 +76,12 @@ void convertLayout1(ProgramState& s) {
     const std::optional<int32_t> number = verseNumber(s.firstToken);
     const int32_t verse = number.value_or(0);
     if (number) {
-      dropFirstWord(s);
       if (verse == 1) ++chapter;
       job.expFile.write(Reference(header, chapter, verse).line());
+      writeLongLineWithoutFirstWord(s);  // the verse number leaves the line
+    } else {
+      writeLongLine(s);
     }
-    writeLongLine(s);
     if (s.longLine.lineOverflow) writeOverlongWarning(s, Reference(header, chapter, verse).text());
     if (--linesToPresentCheck == 0) {
       s.console.presentIfDue();

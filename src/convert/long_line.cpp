@@ -3,6 +3,7 @@
 // character at a time with the end-of-line test after (forms A, B) or before (form C) each one.
 #include "convert/long_line.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -13,9 +14,18 @@ namespace {
 
 constexpr char kBlank = ' ';
 
+// The place of the first blank of a line, or its length: a plain loop, because the first word is
+// mostly a verse number, shorter than a library search takes to start.
+size_t firstBlank(std::string_view line) {
+  size_t at = 0;
+  while (at < line.size() && line[at] != kBlank) ++at;
+  return at;
+}
+
 // Length of the run at the start of text (which ends in front of any Ctrl-Z) that holds no
 // carriage return.
 size_t plainRun(std::string_view text) {
+  if (text.empty()) return 0;  // memchr takes no null pointer, even for no characters
   const void* cr = std::memchr(text.data(), '\r', text.size());
   return cr == nullptr ? text.size() : static_cast<const char*>(cr) - text.data();
 }
@@ -68,12 +78,27 @@ void startRead(LongLine& line) {
   line.segments[1].clear();
 }
 
+// Forms A and B on the usual line, in one step: a line that is not empty, ends inside its first
+// segment and whose line end lies wholly in the buffer is segment 1. False, with nothing read,
+// for any other line.
+bool readShortLine(TextFile& in, LongLine& line, size_t segmentSize) {
+  const std::string_view text = in.availableText();
+  const size_t length = plainRun(text.substr(0, segmentSize));
+  if (length == 0 || length >= std::min(segmentSize, text.size() - 1)) return false;
+  line.lineOverflow = false;
+  line.segmentCount = 1;
+  line.segments[1].assign(text.data(), length);
+  in.consume(length + (text[length + 1] == '\n' ? 2 : 1));
+  return true;
+}
+
 // Forms A and B: the first character is always taken; an empty line's CR LF at the start is
 // dropped and the gathering goes on with the following line.
 // With keepRest, characters behind the 100th segment stay unread; true when there are any.
 bool readWithTestAfter(ProgramState& s, size_t segmentSize, bool keepRest = false) {
   TextFile& in = s.jobFiles.sourceFile;
   LongLine& line = s.longLine;
+  if (readShortLine(in, line, segmentSize)) return false;
   startRead(line);
   const uint8_t first = in.readChar();
   if (first == TextFile::kCR && in.peek() == TextFile::kLF) {
@@ -107,11 +132,30 @@ void readCountedLine(ProgramState& s) {
   skipRestOfLine(s.jobFiles.sourceFile, s.longLine);
 }
 
-void writeLongLine(ProgramState& s) {
-  TextFile& out = s.jobFiles.expFile;
-  const LongLine& line = s.longLine;
-  for (int i = 1; i < line.segmentCount; ++i) out.write(line.segments[i]);
+namespace {
+
+// Segment 1 from `skip` on, then the other segments, then the line end.
+void writeSegments(TextFile& out, const LongLine& line, size_t skip) {
+  const std::string_view first = std::string_view(line.segments[1]).substr(skip);
+  if (line.segmentCount == 1) {
+    out.writeLine(first);
+    return;
+  }
+  out.write(first);
+  for (int i = 2; i < line.segmentCount; ++i) out.write(line.segments[i]);
   out.writeLine(line.segments[line.segmentCount]);
+}
+
+}  // namespace
+
+void writeLongLine(ProgramState& s) {
+  writeSegments(s.jobFiles.expFile, s.longLine, 0);
+}
+
+void writeLongLineWithoutFirstWord(ProgramState& s) {
+  const std::string& line = s.longLine.current();
+  const size_t blank = firstBlank(line);
+  writeSegments(s.jobFiles.expFile, s.longLine, blank == line.size() ? 0 : blank + 1);
 }
 
 void readNextTextLine(ProgramState& s) {
@@ -131,20 +175,19 @@ void stripLeadingBlanks(ProgramState& s) {
 
 void takeFirstWord(ProgramState& s) {
   const std::string& line = s.longLine.current();
-  s.firstToken = std::string_view(line).substr(0, line.find(kBlank));
+  s.firstToken = std::string_view(line).substr(0, firstBlank(line));
 }
 
 void dropFirstWord(ProgramState& s) {
   std::string& line = s.longLine.current();
-  const size_t blank = line.find(kBlank);
-  if (blank != std::string::npos) line.erase(0, blank + 1);
+  const size_t blank = firstBlank(line);
+  if (blank < line.size()) line.erase(0, blank + 1);
 }
 
 void cutFirstWord(ProgramState& s) {
   takeFirstWord(s);
   std::string& line = s.longLine.current();
-  const size_t blank = line.find(kBlank);
-  line.erase(0, blank == std::string::npos ? line.size() : blank + 1);
+  line.erase(0, std::min(firstBlank(line) + 1, line.size()));
 }
 
 }  // namespace kelvoran

@@ -32,6 +32,9 @@ void readSourceLine(ProgramState& s);   // form A: segments of 251
 void readCheckLine(ProgramState& s);    // form B: segments of 226
 void readCountedLine(ProgramState& s);  // form C: segments of 250, empty lines kept
 void writeLongLine(ProgramState& s);
+// Writes the long line as dropFirstWord and then writeLongLine would, and leaves it as it is:
+// the rest of segment 1 need not move.
+void writeLongLineWithoutFirstWord(ProgramState& s);
 void readNextTextLine(ProgramState& s);
 // Form B, except that characters behind the 100th segment stay unread, with the line end, for
 // the check pass to carry through; true when there are such characters.

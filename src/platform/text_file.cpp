@@ -1,10 +1,12 @@
 // Buffered DOS text streams on POSIX file descriptors.
 #include "platform/text_file.h"
 
+#include <aio.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -15,9 +17,13 @@
 namespace kelvoran {
 namespace {
 constexpr size_t kBufferSize = 64 * 1024;
-}
+constexpr uint64_t kSyncStep = 2 * 1024 * 1024;
+}  // namespace
+
+TextFile::TextFile(FileSystem& fs) : fs_(fs) {}
 
 TextFile::~TextFile() {
+  finishStepSync(false);
   if (fd_ >= 0) ::close(fd_);
 }
 
@@ -52,8 +58,7 @@ bool TextFile::openFd(int flags, bool readOnlyRegular) {
     mode_ = Mode::Write;
   }
   path_ = name;
-  if (buf_.empty()) buf_.resize(kBufferSize);
-  pos_ = end_ = 0;
+  startBuffer();
   return true;
 }
 
@@ -96,8 +101,7 @@ void TextFile::createFresh(const std::string& dir) {
     fd_ = fd;
     mode_ = Mode::Write;
     path_ = name;
-    if (buf_.empty()) buf_.resize(kBufferSize);
-    pos_ = end_ = 0;
+    startBuffer();
     return;
   }
   throw FatalIoError{EEXIST, prefix};
@@ -106,6 +110,7 @@ void TextFile::createFresh(const std::string& dir) {
 void TextFile::close() {
   if (fd_ < 0) return;
   if (mode_ == Mode::Write) flush();
+  finishStepSync(true);
   const int fd = fd_;
   fd_ = -1;
   mode_ = Mode::Closed;
@@ -117,6 +122,7 @@ void TextFile::close() {
 void TextFile::closeSynced() {
   if (fd_ < 0) return;
   flush();
+  finishStepSync(true);
   if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, path_};
   if (fsync(fd_) != 0) throw FatalIoError{errno, path_};
   close();
@@ -174,21 +180,32 @@ void TextFile::skipLine() {
   }
 }
 
+template <typename TakePiece>
+void TextFile::readLineInPieces(TakePiece takePiece) {
+  do {
+    const std::string_view text = availableText();
+    const size_t length = std::min(text.find(static_cast<char>(kCR)), text.size());
+    takePiece(text.substr(0, length));
+    consume(length);
+  } while (!eoln());  // the buffer ended inside the line
+  // At the line end: a carriage return and a line feed behind it are passed, a Ctrl-Z or the
+  // physical end stays.
+  if (peek() == kCR) {
+    consume(1);
+    if (peek() == kLF) consume(1);
+  }
+}
+
 void TextFile::readLine(std::string& out, size_t capacity) {
   out.clear();
-  for (;;) {
-    if (!fill()) return;
-    const char* start = buf_.data() + pos_;
-    size_t len = 0;
-    const size_t avail = end_ - pos_;
-    while (len < avail && start[len] != static_cast<char>(kCR) &&
-           start[len] != static_cast<char>(kCtrlZ))
-      ++len;
-    if (out.size() < capacity) out.append(start, std::min(len, capacity - out.size()));
-    pos_ += len;
-    if (len < avail) break;
-  }
-  skipLine();
+  readLineInPieces([&](std::string_view piece) {
+    if (out.size() < capacity) out.append(piece.substr(0, capacity - out.size()));
+  });
+}
+
+void TextFile::copyLine(TextFile& out) {
+  readLineInPieces([&](std::string_view piece) { out.write(piece); });
+  out.writeLineEnd();
 }
 
 void TextFile::writeBuffered(std::string_view text) {
@@ -208,6 +225,37 @@ void TextFile::writeChar(char c) {
   buf_[end_++] = c;
 }
 
+void TextFile::startBuffer() {
+  if (buf_.empty()) buf_.resize(kBufferSize);
+  pos_ = end_ = 0;
+  syncInSteps_ = false;
+  written_ = stepStart_ = 0;
+}
+
+void TextFile::startStepSync() {
+  if (stepSync_) {
+    if (aio_error(stepSync_.get()) == EINPROGRESS) return;  // the last step is still on its way
+    finishStepSync(true);
+  }
+  auto request = std::make_unique<aiocb>();
+  request->aio_fildes = fd_;
+  // Where no sync can be started, the final one does all the work.
+  if (aio_fsync(O_DSYNC, request.get()) != 0) return;
+  stepSync_ = std::move(request);
+  stepStart_ = written_;
+}
+
+void TextFile::finishStepSync(bool report) {
+  if (!stepSync_) return;
+  const aiocb* const requests[] = {stepSync_.get()};
+  while (aio_error(stepSync_.get()) == EINPROGRESS) aio_suspend(requests, 1, nullptr);
+  const int error = aio_error(stepSync_.get());
+  aio_return(stepSync_.get());
+  stepSync_.reset();
+  // The failure of a step is the file's: the final sync may no longer see it.
+  if (report && error != 0) throw FatalIoError{error, path_};
+}
+
 void TextFile::flush() {
   if (end_ == 0) return;
   if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, path_};
@@ -220,7 +268,9 @@ void TextFile::flush() {
     }
     done += static_cast<size_t>(n);
   }
+  written_ += end_;
   end_ = 0;
+  if (syncInSteps_ && written_ - stepStart_ >= kSyncStep) startStepSync();
 }
 
 }  // namespace kelvoran

@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/file_system.h"
+
+struct aiocb;  // <aio.h>
 
 namespace kelvoran {
 
@@ -20,7 +23,7 @@ class TextFile {
   static constexpr uint8_t kCR = 13;
   static constexpr uint8_t kLF = 10;
 
-  explicit TextFile(FileSystem& fs) : fs_(fs) {}
+  explicit TextFile(FileSystem& fs);
   ~TextFile();
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
@@ -44,6 +47,11 @@ class TextFile {
   void close();
   // Flushes, syncs to the disk and closes: for output that will replace a user's file.
   void closeSynced();
+  // For output that closeSynced will end: from now on, every few MiB written are synced to the
+  // disk in the background while the program goes on writing, so that the final sync, which
+  // waits, finds little left (a virtual machine's disk may write only when told to sync). Until
+  // the stream is opened again.
+  void syncInSteps() { syncInSteps_ = true; }
   bool isOpen() const { return fd_ >= 0; }
 
   // The character tests and reads are inline: readers call them per line or per character.
@@ -78,6 +86,9 @@ class TextFile {
   // Reads a line, keeping its first capacity characters; the rest of the line is skipped. At the
   // end of the text the line is empty.
   void readLine(std::string& out, size_t capacity);
+  // Reads a line as readLine does, whole, and writes it with a line end to `out`, piece by piece
+  // as the buffer holds it.
+  void copyLine(TextFile& out);
 
   void write(std::string_view text) {
     if (mode_ == Mode::Write && text.size() <= buf_.size() - end_) {
@@ -102,7 +113,14 @@ class TextFile {
   bool refill();
   std::string_view searchText();
   void writeBuffered(std::string_view text);
+  // Hands each piece of the line up to its end to takePiece, then passes the line end.
+  template <typename TakePiece>
+  void readLineInPieces(TakePiece takePiece);
+  void startBuffer();
   void flush();
+  void startStepSync();
+  // Waits for the step's sync in the background, if any; `report` throws its failure.
+  void finishStepSync(bool report);
 
   FileSystem& fs_;
   std::string path_;
@@ -111,6 +129,10 @@ class TextFile {
   std::vector<char> buf_;
   size_t pos_ = 0, end_ = 0;
   size_t ctrlZ_ = 0;  // the first Ctrl-Z at or after the buffer's start of the last search, or end_
+  bool syncInSteps_ = false;
+  uint64_t written_ = 0;             // bytes written to the file since it was opened
+  uint64_t stepStart_ = 0;           // of these, the bytes that a step's sync has been started for
+  std::unique_ptr<aiocb> stepSync_;  // the step's sync in the background, or none
 };
 
 }  // namespace kelvoran

@@ -57,7 +57,8 @@ size_t lineCount(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const SubstitutionTable& table = shippedTable();
-  static const SubstitutionIndex index(table, kAppliedEntries);
+  static const MessageTable noMessages;  // the entries are counted here, not read
+  static const SubstitutionIndex index(table, kAppliedEntries, noMessages);
   fuzz::Environment& env = fuzz::Environment::get();
   std::vector<std::string> segments = fuzz::splitInput(fuzz::asText(data, size), 100);
   while (segments.size() > 1 && segments.back().empty()) segments.pop_back();

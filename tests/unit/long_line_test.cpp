@@ -139,6 +139,35 @@ TEST(LongLine, WriteLongLineWritesTheLineAsHeld) {
   EXPECT_EQ(program.dir().read("out.txt"), line + "\r\n" + line + "\r\nshort\r\n");
 }
 
+TEST(LongLine, WritingWithoutTheFirstWordWritesWhatDroppingItWouldAndKeepsTheLine) {
+  const std::vector<std::vector<std::string>> lines = {
+      {"12 In the beginning"},
+      {"5"},
+      {""},
+      {" lead"},
+      {"7  two"},
+      {"3 " + std::string(249, 'x'), "tail"},
+      {std::string(251, 'x'), "y z"},
+      {"1 a", "", "b c"},
+  };
+  for (const std::vector<std::string>& segments : lines) {
+    test::TestProgram program;
+    ProgramState& s = program.state();
+    s.longLine.segmentCount = static_cast<int32_t>(segments.size());
+    for (size_t i = 0; i < segments.size(); ++i) s.longLine.segments[i + 1] = segments[i];
+    s.jobFiles.expFile.bind("out.txt");
+    s.jobFiles.expFile.create();
+    writeLongLineWithoutFirstWord(s);
+    EXPECT_EQ(s.longLine.current(), segments[0]);
+    dropFirstWord(s);
+    writeLongLine(s);
+    s.jobFiles.expFile.close();
+    const std::string written = program.dir().read("out.txt");
+    const size_t half = written.size() / 2;
+    EXPECT_EQ(written.substr(0, half), written.substr(half)) << segments[0];
+  }
+}
+
 TEST(LongLine, WordOperationsOnTheCurrentLine) {
   struct Case {
     const char* line;

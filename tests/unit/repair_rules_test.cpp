@@ -55,7 +55,7 @@ class LineUnderRepair {
     entry.search = search;
     entry.replacement = replacement;
   }
-  void repair() { repairLine(s, SubstitutionIndex(s.substitutions, s.substCount)); }
+  void repair() { repairLine(s, SubstitutionIndex(s.substitutions, s.substCount, s.messages)); }
   Lines warnings() {
     s.jobFiles.lowFile.close();
     return splitLines(program.dir().read("job.low"));
@@ -285,7 +285,8 @@ void repairLinePlainly(LineUnderRepair& r) {
       for (size_t at = text.find(search); at != std::string::npos; at = text.find(search)) {
         if (replacement.size() > search.size() && text.size() >= kMaxRepairedSegment) break;
         text.replace(at, search.size(), replacement);
-        writeSubstitutionEntry(s, entry);
+        s.jobFiles.lohFile.writeLine(r.replaced(search, replacement));
+        ++s.changeCount;
       }
     }
     if (text.find(" \" ") != std::string::npos) {

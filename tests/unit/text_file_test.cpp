@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
 #include <vector>
 
 #include "platform/io_error.h"
@@ -102,6 +104,64 @@ TEST(TextFile, AvailableTextEndsInFrontOfEachCtrlZAcrossRefills) {
   EXPECT_EQ(joined.find('\x1a'), std::string::npos);
 }
 
+// A line read whole one character at a time by the DOS rules: the reference for readLine and
+// copyLine.
+std::string readLinePlainly(TextFile& f) {
+  std::string line;
+  while (!f.eoln()) line += static_cast<char>(f.readChar());
+  if (f.peek() == TextFile::kCR) {
+    f.readChar();
+    if (f.peek() == TextFile::kLF) f.readChar();
+  }
+  return line;
+}
+
+// Lines from empty to longer than a buffer, of characters, CR, LF and now and then a Ctrl-Z,
+// which the readers pass with readChar to read on behind it.
+std::string randomLines(std::mt19937& random) {
+  std::string bytes;
+  while (bytes.size() < 300000) {
+    const size_t length = random() % 4 == 0 ? random() % 100000 : random() % 300;
+    for (size_t i = 0; i < length; ++i) bytes += "abcdefg\n"[random() % 8];
+    bytes += random() % 50 == 0 ? "\x1a" : random() % 5 == 0 ? "\r" : "\r\n";
+  }
+  return bytes;
+}
+
+TEST(TextFile, ReadAndCopiedLinesMatchReadingCharacterByCharacterAcrossRefills) {
+  std::mt19937 random(20030305);
+  for (const size_t capacity : {size_t{0}, size_t{3}, size_t{255}, SIZE_MAX}) {
+    test::TempDir dir;
+    dir.write("t.txt", randomLines(random));
+    FileSystem fs;
+    TextFile fast(fs), plain(fs), copied(fs), copy(fs);
+    for (TextFile* f : {&fast, &plain, &copied}) {
+      f->bind("t.txt");
+      f->openRead();
+    }
+    copy.bind("copy.txt");
+    copy.create();
+    std::string line;
+    std::string wholeLines;  // what copyLine must write: every line whole, with a line end
+    for (int n = 0; !plain.available().empty(); ++n) {
+      if (plain.eof()) {
+        ASSERT_TRUE(fast.eof()) << capacity << ", line " << n;
+        EXPECT_EQ(fast.readChar(), plain.readChar());
+        copied.readChar();
+        continue;
+      }
+      fast.readLine(line, capacity);
+      const std::string want = readLinePlainly(plain);
+      ASSERT_EQ(line, want.substr(0, capacity)) << capacity << ", line " << n;
+      copied.copyLine(copy);
+      wholeLines += want + "\r\n";
+    }
+    EXPECT_TRUE(fast.available().empty()) << capacity;
+    copy.close();
+    EXPECT_EQ(dir.read("copy.txt"), wholeLines) << capacity;
+  }
+}
+
 TEST(TextFile, WritesLinesWithCrLfAndAppends) {
   test::TempDir dir;
   FileSystem fs;
@@ -117,6 +177,34 @@ TEST(TextFile, WritesLinesWithCrLfAndAppends) {
   f.writeLine("three");
   f.close();
   EXPECT_EQ(dir.read("out.txt"), "one\r\ntwo\r\nthree\r\n");
+}
+
+TEST(TextFile, OutputSyncedInStepsKeepsEveryByteHoweverItIsClosed) {
+  test::TempDir dir;
+  FileSystem fs;
+  std::string line;
+  for (int i = 0; i < 40; ++i) line += static_cast<char>('a' + i % 26);
+  constexpr int kLines = 250000;  // about 10 MB: several steps synced in the background
+  for (const char* name : {"synced.txt", "closed.txt", "dropped.txt"}) {
+    {
+      TextFile f(fs);
+      f.bind(name);
+      f.create();
+      f.syncInSteps();
+      for (int i = 0; i < kLines; ++i) f.writeLine(line);
+      if (name == std::string("synced.txt")) f.closeSynced();
+      if (name == std::string("closed.txt")) f.close();
+    }  // "dropped.txt" is not flushed: only what was written out before stays
+    const std::string bytes = dir.read(name);
+    const size_t whole = static_cast<size_t>(kLines) * (line.size() + 2);
+    if (name == std::string("dropped.txt")) {
+      EXPECT_LT(bytes.size(), whole);
+    } else {
+      EXPECT_EQ(bytes.size(), whole) << name;
+    }
+    EXPECT_EQ(bytes.substr(0, line.size() + 2), line + "\r\n") << name;
+    EXPECT_EQ(bytes.find_first_not_of("abcdefghijklmnopqrstuvwxyz\r\n"), std::string::npos) << name;
+  }
 }
 
 TEST(TextFile, OnlyRegularFilesOpenForReading) {
