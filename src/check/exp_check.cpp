@@ -20,7 +20,6 @@ namespace {
 
 constexpr int32_t kAppliedEntries = 641;
 constexpr int32_t kProgressStep = 50;
-constexpr int kLinesPerPresentTest = 64;
 
 std::string directoryOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -52,7 +51,6 @@ void writeLine(ProgramState& s, bool restFollows) {
 
 void checkLines(ProgramState& s, const SubstitutionIndex& index) {
   int32_t refCount = 0;
-  int lines = 0;
   do {
     bool restFollows = readCheckLineHead(s);
     if (s.longLine.current().starts_with("$$$")) {
@@ -68,7 +66,7 @@ void checkLines(ProgramState& s, const SubstitutionIndex& index) {
     }
     repairLine(s, index);
     writeLine(s, restFollows);
-    if (++lines % kLinesPerPresentTest == 0) s.console.presentIfDue();
+    s.console.presentIfDue();
   } while (!s.jobFiles.sourceFile.eof());
 }
 
