@@ -49,23 +49,45 @@ void writeLine(ProgramState& s, bool restFollows) {
   writeOverlongWarning(s, s.currentRef);
 }
 
+// A reference line: counted, with the progress notice now and then, and kept as currentRef.
+void takeReference(ProgramState& s, int32_t& refCount, std::string_view line) {
+  if (++refCount % kProgressStep == 0) {
+    clearStatusArea(s);
+    writeMessage(s, 61);
+    writeNumber(s, refCount);
+  }
+  s.currentRef = line;
+}
+
+// A text line, repaired and written.
+void checkTextLine(ProgramState& s, const SubstitutionIndex& index) {
+  const bool restFollows = readCheckLineHead(s);
+  repairLine(s, index);
+  writeLine(s, restFollows);
+}
+
 void checkLines(ProgramState& s, const SubstitutionIndex& index) {
   int32_t refCount = 0;
   do {
-    bool restFollows = readCheckLineHead(s);
-    if (s.longLine.current().starts_with("$$$")) {
-      if (++refCount % kProgressStep == 0) {
-        clearStatusArea(s);
-        writeMessage(s, 61);
-        writeNumber(s, refCount);
+    // The usual reference line goes from the EXP file's buffer to the new file as it stands,
+    // without the long line. The line behind a reference line is a text line, whatever it holds.
+    const std::string_view usual = peekCheckLine(s);
+    if (usual.starts_with("$$$")) {
+      takeReference(s, refCount, usual);
+      s.jobFiles.expFile.writeLine(usual);
+      passCheckLine(s, usual);
+      checkTextLine(s, index);
+    } else {
+      const bool restFollows = readCheckLineHead(s);
+      if (s.longLine.current().starts_with("$$$")) {
+        takeReference(s, refCount, s.longLine.current());
+        writeLine(s, restFollows);
+        checkTextLine(s, index);
+      } else {
+        repairLine(s, index);
+        writeLine(s, restFollows);
       }
-      s.currentRef = s.longLine.current();
-      writeLine(s, restFollows);
-      // The line behind a reference line is a text line, whatever it holds.
-      restFollows = readCheckLineHead(s);
     }
-    repairLine(s, index);
-    writeLine(s, restFollows);
     s.console.presentIfDue();
   } while (!s.jobFiles.sourceFile.eof());
 }

@@ -237,24 +237,29 @@ uint8_t SubstitutionIndex::scanRange(const std::string& text, size_t from, size_
   // block in one unrolled stretch; the keys are sought one by one only in blocks that hold any.
   for (size_t run = from; run < to; run += kBlock * kBlocks) {
     const size_t runEnd = std::min(to, run + kBlock * kBlocks);
-    std::array<uint8_t, kBlocks> blockFlags{};
+    std::array<uint8_t, kBlocks> blockFlags;
+    size_t blocks = 0;
+    uint8_t runFlags = 0;
     size_t at = run;
-    size_t block = 0;
-    for (; runEnd - at >= kBlock; ++block, at += kBlock) {
+    for (; runEnd - at >= kBlock; at += kBlock) {
       uint8_t flags = 0;
       for (size_t i = 0; i < kBlock; ++i) flags |= flagsOf[pairAt(bytes + at + i)];
-      blockFlags[block] = flags;
+      blockFlags[blocks++] = flags;
+      runFlags |= flags;
     }
-    for (; at < runEnd; ++at) blockFlags[block] |= flagsOf[pairAt(bytes + at)];
-    uint8_t runFlags = 0;
-    for (const uint8_t flags : blockFlags) runFlags |= flags;
+    if (at < runEnd) {
+      uint8_t flags = 0;
+      for (; at < runEnd; ++at) flags |= flagsOf[pairAt(bytes + at)];
+      blockFlags[blocks++] = flags;
+      runFlags |= flags;
+    }
     found |= runFlags;
     if ((runFlags & kKeys) == 0) continue;
     if (clearFirst) {
       set = {};
       clearFirst = false;
     }
-    for (block = 0; block < kBlocks; ++block)
+    for (size_t block = 0; block < blocks; ++block)
       if (blockFlags[block] & kKeys)
         addKeys(bytes, run + block * kBlock, std::min(runEnd, run + (block + 1) * kBlock), after,
                 set);

@@ -63,25 +63,40 @@ void convertLayout1(ProgramState& s) {
   String255 header;
   int32_t bookCount = 0;
   int32_t chapter = 0;
+  // A verse line's number becomes its reference line; the verse text follows.
+  auto writeReference = [&](int32_t verse) {
+    if (verse == 1) ++chapter;
+    job.expFile.write(Reference(header, chapter, verse).line());
+  };
   while (!job.sourceFile.eof()) {
-    readNextTextLine(s);
-    if (isHeaderLine(s.longLine.current())) {
-      takeHeaderLine(s, header, bookCount);
-      chapter = 0;
-      // The line after a header is a verse or text line whatever it holds, even another header.
-      readNextTextLine(s);
-    }
-    takeFirstWord(s);
-    const std::optional<int32_t> number = verseNumber(s.firstToken);
-    const int32_t verse = number.value_or(0);
-    if (number) {
-      if (verse == 1) ++chapter;
-      job.expFile.write(Reference(header, chapter, verse).line());
-      writeLongLineWithoutFirstWord(s);  // the verse number leaves the line
+    const std::string_view usual = peekSourceLine(s);
+    if (!usual.empty() && usual[0] != ' ' && !isHeaderLine(usual)) {
+      // The usual verse or text line, which readNextTextLine would give as it stands, goes from
+      // the source's buffer to the EXP file without the long line.
+      const std::optional<int32_t> number = verseNumber(firstWord(usual));
+      if (number) writeReference(*number);
+      job.expFile.writeLine(number ? afterFirstWord(usual) : usual);
+      passSourceLine(s, usual);
     } else {
-      writeLongLine(s);
+      readNextTextLine(s);
+      if (isHeaderLine(s.longLine.current())) {
+        takeHeaderLine(s, header, bookCount);
+        chapter = 0;
+        // The line after a header is a verse or text line whatever it holds, even another header.
+        readNextTextLine(s);
+      }
+      takeFirstWord(s);
+      const std::optional<int32_t> number = verseNumber(s.firstToken);
+      const int32_t verse = number.value_or(0);
+      if (number) {
+        writeReference(verse);
+        writeLongLineWithoutFirstWord(s);  // the verse number leaves the line
+      } else {
+        writeLongLine(s);
+      }
+      if (s.longLine.lineOverflow)
+        writeOverlongWarning(s, Reference(header, chapter, verse).text());
     }
-    if (s.longLine.lineOverflow) writeOverlongWarning(s, Reference(header, chapter, verse).text());
     s.console.presentIfDue();
   }
   job.sourceFile.close();

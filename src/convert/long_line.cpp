@@ -13,6 +13,9 @@ namespace kelvoran {
 namespace {
 
 constexpr char kBlank = ' ';
+// The characters of a full segment in forms A and B.
+constexpr size_t kSourceSegment = 251;
+constexpr size_t kCheckSegment = 226;
 
 // The place of the first blank of a line, or its length: a plain loop, because the first word is
 // mostly a verse number, shorter than a library search takes to start.
@@ -78,17 +81,28 @@ void startRead(LongLine& line) {
   line.segments[1].clear();
 }
 
-// Forms A and B on the usual line, in one step: a line that is not empty, ends inside its first
-// segment and whose line end lies wholly in the buffer is segment 1. False, with nothing read,
-// for any other line.
-bool readShortLine(TextFile& in, LongLine& line, size_t segmentSize) {
+// The usual line, which a reader of forms A and B takes in one step: a line that is not empty,
+// ends inside its first segment and whose line end lies wholly in the buffer is segment 1. Empty
+// for any other line; nothing is read. The line end stands in the buffer right behind the view.
+std::string_view peekUsualLine(TextFile& in, size_t segmentSize) {
   const std::string_view text = in.availableText();
   const size_t length = plainRun(text.substr(0, segmentSize));
-  if (length == 0 || length >= std::min(segmentSize, text.size() - 1)) return false;
+  if (length == 0 || length >= std::min(segmentSize, text.size() - 1)) return {};
+  return text.substr(0, length);
+}
+
+void passUsualLine(TextFile& in, std::string_view line) {
+  in.consume(line.size() + (line.data()[line.size() + 1] == '\n' ? 2 : 1));
+}
+
+// Forms A and B on the usual line; false, with nothing read, for any other line.
+bool readShortLine(TextFile& in, LongLine& line, size_t segmentSize) {
+  const std::string_view text = peekUsualLine(in, segmentSize);
+  if (text.empty()) return false;
   line.lineOverflow = false;
   line.segmentCount = 1;
-  line.segments[1].assign(text.data(), length);
-  in.consume(length + (text[length + 1] == '\n' ? 2 : 1));
+  line.segments[1].assign(text);
+  passUsualLine(in, text);
   return true;
 }
 
@@ -115,15 +129,31 @@ bool readWithTestAfter(ProgramState& s, size_t segmentSize, bool keepRest = fals
 }  // namespace
 
 void readSourceLine(ProgramState& s) {
-  readWithTestAfter(s, 251);
+  readWithTestAfter(s, kSourceSegment);
 }
 
 void readCheckLine(ProgramState& s) {
-  readWithTestAfter(s, 226);
+  readWithTestAfter(s, kCheckSegment);
 }
 
 bool readCheckLineHead(ProgramState& s) {
-  return readWithTestAfter(s, 226, true);
+  return readWithTestAfter(s, kCheckSegment, true);
+}
+
+std::string_view peekSourceLine(ProgramState& s) {
+  return peekUsualLine(s.jobFiles.sourceFile, kSourceSegment);
+}
+
+void passSourceLine(ProgramState& s, std::string_view line) {
+  passUsualLine(s.jobFiles.sourceFile, line);
+}
+
+std::string_view peekCheckLine(ProgramState& s) {
+  return peekUsualLine(s.jobFiles.sourceFile, kCheckSegment);
+}
+
+void passCheckLine(ProgramState& s, std::string_view line) {
+  passUsualLine(s.jobFiles.sourceFile, line);
 }
 
 void readCountedLine(ProgramState& s) {
@@ -154,8 +184,7 @@ void writeLongLine(ProgramState& s) {
 
 void writeLongLineWithoutFirstWord(ProgramState& s) {
   const std::string& line = s.longLine.current();
-  const size_t blank = firstBlank(line);
-  writeSegments(s.jobFiles.expFile, s.longLine, blank == line.size() ? 0 : blank + 1);
+  writeSegments(s.jobFiles.expFile, s.longLine, line.size() - afterFirstWord(line).size());
 }
 
 void readNextTextLine(ProgramState& s) {
@@ -173,15 +202,22 @@ void stripLeadingBlanks(ProgramState& s) {
                     : line.find_first_not_of(kBlank));
 }
 
+std::string_view firstWord(std::string_view line) {
+  return line.substr(0, firstBlank(line));
+}
+
+std::string_view afterFirstWord(std::string_view line) {
+  const size_t blank = firstBlank(line);
+  return blank < line.size() ? line.substr(blank + 1) : line;
+}
+
 void takeFirstWord(ProgramState& s) {
-  const std::string& line = s.longLine.current();
-  s.firstToken = std::string_view(line).substr(0, firstBlank(line));
+  s.firstToken = firstWord(s.longLine.current());
 }
 
 void dropFirstWord(ProgramState& s) {
   std::string& line = s.longLine.current();
-  const size_t blank = firstBlank(line);
-  if (blank < line.size()) line.erase(0, blank + 1);
+  line.erase(0, line.size() - afterFirstWord(line).size());
 }
 
 void cutFirstWord(ProgramState& s) {

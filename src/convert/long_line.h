@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kelvoran {
 
@@ -39,6 +40,19 @@ void readNextTextLine(ProgramState& s);
 // Form B, except that characters behind the 100th segment stay unread, with the line end, for
 // the check pass to carry through; true when there are such characters.
 bool readCheckLineHead(ProgramState& s);
+// The next line when form B would read it as segment 1 alone (not empty, shorter than a
+// segment, its line end in the file's buffer), without reading it; else empty. The line end
+// stands readable right behind the view. passCheckLine then passes the line and its line end,
+// as the reader would have. The same for form A: peekSourceLine, passSourceLine.
+std::string_view peekCheckLine(ProgramState& s);
+void passCheckLine(ProgramState& s, std::string_view line);
+std::string_view peekSourceLine(ProgramState& s);
+void passSourceLine(ProgramState& s, std::string_view line);
+
+// The first word of a line, as takeFirstWord takes it, and the line behind it, as dropFirstWord
+// leaves it.
+std::string_view firstWord(std::string_view line);
+std::string_view afterFirstWord(std::string_view line);
 
 void stripLeadingBlanks(ProgramState& s);
 void takeFirstWord(ProgramState& s);

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/program_state.h"
+#include "check/repair_rules.h"
+#include "convert/long_line.h"
 #include "platform/io_error.h"
 #include "test_support.h"
 
@@ -234,6 +237,66 @@ TEST(CheckPass, ReferenceLinesAndWhatTheReaderReturns) {
     }
     EXPECT_EQ(job.s.warnCount, c.overlongRef.empty() ? 0 : 1) << c.name;
     EXPECT_EQ(job.s.logHasEntries, !c.overlongRef.empty()) << c.name;
+  }
+}
+
+// The check pass's loop as plainly stated, on the files the test binds: every line through the
+// long line, a reference line kept as currentRef, the line behind it repaired whatever it holds.
+void checkPlainly(ProgramState& s, const SubstitutionIndex& index) {
+  do {
+    readCheckLine(s);
+    if (s.longLine.current().starts_with("$$$")) {
+      s.currentRef = s.longLine.current();
+      writeLongLine(s);
+      readCheckLine(s);
+    }
+    repairLine(s, index);
+    writeLongLine(s);
+  } while (!s.jobFiles.sourceFile.eof());
+}
+
+TEST(CheckPass, RandomFilesComeOutAsThePlainlyStatedLoopMakesThem) {
+  std::mt19937 random(20030305);
+  for (int file = 0; file < 4; ++file) {
+    // Reference lines short and long, text lines, empty lines, lone carriage returns, runs of
+    // reference lines; several buffers long, so lines straddle the refills.
+    std::string text;
+    while (text.size() < 200000) {
+      const unsigned kind = random() % 10;
+      if (kind < 4) {
+        text += "$$$ Ge " + std::to_string(random() % 50) + ":" + std::to_string(random() % 30);
+        if (kind == 0) text += std::string(random() % 400, ' ') + "x";
+      } else if (kind < 9) {
+        for (size_t length = random() % 300; length > 0; --length)
+          text += " a,{}.\"$"[random() % 8];
+      }
+      text += random() % 6 == 0 ? "\r" : "\r\n";
+    }
+    CheckJob job("GEN.EXP", text);
+    job.addEntry(",a", ", a");
+    job.addEntry("  ", " ");
+    job.addEntry("$$", "$");
+    job.run();
+
+    test::TestProgram plain;
+    plain.loadMessages();
+    ProgramState& p = plain.state();
+    p.substitutions = job.s.substitutions;
+    p.substCount = 641;
+    plain.dir().write("in.exp", text);
+    p.jobFiles.sourceFile.bind("in.exp");
+    p.jobFiles.sourceFile.openRead();
+    for (TextFile* f : {&p.jobFiles.expFile, &p.jobFiles.lowFile, &p.jobFiles.lohFile}) {
+      f->bind(f == &p.jobFiles.expFile ? "out.exp" : f == &p.jobFiles.lowFile ? "l.low" : "l.loh");
+      f->create();
+    }
+    checkPlainly(p, SubstitutionIndex(p.substitutions, p.substCount, p.messages));
+    for (TextFile* f : {&p.jobFiles.expFile, &p.jobFiles.lowFile, &p.jobFiles.lohFile}) f->close();
+
+    EXPECT_TRUE(job.read("GEN.EXP") == plain.dir().read("out.exp")) << "file " << file;
+    EXPECT_EQ(job.section(job.msg(63)), splitLines(plain.dir().read("l.loh"))) << "file " << file;
+    EXPECT_EQ(job.section(job.msg(62)), splitLines(plain.dir().read("l.low"))) << "file " << file;
+    EXPECT_EQ(job.s.currentRef.str(), p.currentRef.str()) << "file " << file;
   }
 }
 

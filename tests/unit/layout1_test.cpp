@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "app/parse_number.h"
 #include "app/program_state.h"
 #include "convert/layout_detection.h"
+#include "convert/long_line.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -73,6 +80,66 @@ TEST(Layout1, VerseLinesBecomeReferenceLinesAndText) {
        "$$$ Ge 1:1\r\na\r\n\x1a\r\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(convert(c.source).exp, c.exp) << c.name;
+}
+
+// The converter's loop as plainly stated, on the source and EXP file the test binds.
+void convertPlainly(ProgramState& s) {
+  String255 header;
+  int32_t chapter = 0;
+  while (!s.jobFiles.sourceFile.eof()) {
+    readNextTextLine(s);
+    std::string& line = s.longLine.current();
+    if (line.starts_with("$$$")) {
+      if (line.empty() || line.back() != ' ') line += ' ';
+      header = line;
+      chapter = 0;
+      readNextTextLine(s);
+    }
+    takeFirstWord(s);
+    const std::optional<int32_t> verse = parseNumber(s.firstToken);
+    if (verse) {
+      dropFirstWord(s);
+      if (*verse == 1) ++chapter;
+      s.jobFiles.expFile.writeLine(header.str() + std::to_string(chapter) + ":" +
+                                   std::to_string(*verse));
+    }
+    writeLongLine(s);
+  }
+}
+
+TEST(Layout1, RandomTextsComeOutAsThePlainlyStatedLoopMakesThem) {
+  std::mt19937 random(20030305);
+  const char* words[] = {"1", "2", "17", "007", "+8", "$A", "x1", "In", "the", "", "$$$"};
+  for (int text = 0; text < 4; ++text) {
+    // Headers, verse and continuation lines, leading blanks, empty lines, lone carriage returns
+    // and line feeds, lines longer than a segment; several buffers long.
+    std::string source = "$$$ Ge\r\n1 a\r\n";
+    while (source.size() < 200000) {
+      const unsigned kind = random() % 20;
+      if (kind == 0) source += random() % 2 ? "$$$ Ex" : "$$$ Le  ";
+      if (kind == 1) source += std::string(random() % 3, ' ');
+      if (kind > 1) {
+        if (random() % 8 == 0) source += std::string(1 + random() % 3, ' ');
+        const size_t count = kind == 2 ? 60 + random() % 300 : random() % 12;
+        for (size_t w = 0; w < count; ++w)
+          source += std::string(w > 0 ? " " : "") + words[random() % std::size(words)] +
+                    (random() % 30 == 0 ? "\n" : "");
+      }
+      source += random() % 7 == 0 ? "\r" : "\r\n";
+    }
+    const Job job = convert(source);
+
+    test::TestProgram plain;
+    ProgramState& p = plain.state();
+    plain.dir().write("in.txt", source);
+    p.jobFiles.sourceFile.bind("in.txt");
+    p.jobFiles.sourceFile.openRead();
+    p.jobFiles.expFile.bind("out.exp");
+    p.jobFiles.expFile.create();
+    convertPlainly(p);
+    p.jobFiles.expFile.close();
+    EXPECT_TRUE(job.exp == plain.dir().read("out.exp")) << "text " << text;
+  }
 }
 
 TEST(Layout1, AnOverlongLineIsCutAndWarnedWithItsReference) {
