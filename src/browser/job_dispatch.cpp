@@ -98,17 +98,16 @@ void runExpJob(ProgramState& s) {
   if (!isYes(readYesNo(s))) return;
   prepareJobFiles(s);
   if (!s.filesReady) return;
+  // A log that leads to the EXP file would empty it when it is created.
+  if (outputsReachSource(s, s.fileName.str(), false)) {
+    s.jobFiles.sourceFile.close();
+    return;
+  }
   openJobLogs(s);
   // The check pass opens the EXP file itself.
   s.jobFiles.sourceFile.close();
   runExpCheck(s);
-  if (s.logHasEntries) {
-    clearStatusArea(s);
-    writeMessage(s, 55);
-    writeName(s, s.logName);
-    writeLineEnd(s);
-    waitForKey(s);
-  }
+  if (s.logHasEntries) showLogNotice(s);
   closeJobLogs(s);
   s.jobDone = true;
   s.expCreated = true;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int32_t kAppliedEntries = 641;
 constexpr int32_t kProgressStep = 50;
-constexpr int kLinesPerPresentTest = 64;
 
 std::string directoryOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -82,7 +81,6 @@ void checkTextLine(ProgramState& s, const SubstitutionIndex& index, std::string_
 
 void checkLines(ProgramState& s, const SubstitutionIndex& index) {
   int32_t refCount = 0;
-  int lines = 0;
   do {
     // The usual reference line goes from the EXP file's buffer to the new file as it stands,
     // without the long line. The line behind a reference line is a text line, whatever it holds.
@@ -105,7 +103,7 @@ void checkLines(ProgramState& s, const SubstitutionIndex& index) {
         writeLine(s, restFollows);
       }
     }
-    if (++lines % kLinesPerPresentTest == 0) s.console.presentIfDue();
+    s.console.presentIfDue();
   } while (!s.jobFiles.sourceFile.eof());
 }
 

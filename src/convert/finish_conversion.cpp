@@ -27,13 +27,7 @@ void finishConversion(ProgramState& s, int32_t summaryCount, bool closingLine) {
     job.lowFile.writeLine(s.msg(78));
     s.logHasEntries = true;
   }
-  if (s.logHasEntries) {
-    clearStatusArea(s);
-    writeMessage(s, 55);
-    writeName(s, s.logName);
-    writeLineEnd(s);
-    waitForKey(s);
-  }
+  if (s.logHasEntries) showLogNotice(s);
   job.logFile.write(std::to_string(summaryCount));
   job.logFile.writeLine(s.msg(56));
   closeJobLogs(s);

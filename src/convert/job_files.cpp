@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/program_state.h"
+#include "app/screen.h"
 
 namespace kelvoran {
 namespace {
@@ -92,6 +93,14 @@ void prepareJobFiles(ProgramState& s) {
   s.filesReady = true;
 }
 
+bool outputsReachSource(ProgramState& s, const std::string& source, bool withExp) {
+  const JobFiles& job = s.jobFiles;
+  if (withExp && s.files.sameFile(s.expName.str(), source)) return true;
+  for (const TextFile* log : {&job.logFile, &job.lowFile, &job.lohFile})
+    if (s.files.sameFile(log->path(), source)) return true;
+  return false;
+}
+
 void openJobLogs(ProgramState& s) {
   writeLogHeaders(s, s.fileName);
 }
@@ -112,6 +121,14 @@ void closeJobLogs(ProgramState& s) {
   job.logFile.writeLine(kSeparator);
   job.logFile.writeLine(s.msg(89));
   job.logFile.close();
+}
+
+void showLogNotice(ProgramState& s) {
+  clearStatusArea(s);
+  writeMessage(s, 55);
+  writeName(s, s.logName);
+  writeLineEnd(s);
+  waitForKey(s);
 }
 
 void writeOverlongWarning(ProgramState& s, std::string_view reference) {

@@ -31,9 +31,16 @@ std::string_view nameStem(std::string_view name);
 std::string derivedName(const FileSystem& fs, std::string_view name, std::string_view extension);
 
 void prepareJobFiles(ProgramState& s);
+// True when the EXP file (unless withExp is false) or one of the three logs is, through a link,
+// the file named source: creating it would empty the source. A job refuses to start then, as
+// when its EXP file cannot be created.
+bool outputsReachSource(ProgramState& s, const std::string& source, bool withExp = true);
 void openJobLogs(ProgramState& s);
 void openListJobLogs(ProgramState& s);
 void closeJobLogs(ProgramState& s);
+
+// The notice at the end of a job: message 55 and the job log's name, then a key.
+void showLogNotice(ProgramState& s);
 
 // The over-long-line warning in the warning log: message 33, the reference, message 34, then a
 // line of message 35; sets logHasEntries.

@@ -62,7 +62,6 @@ void convertLayout1(ProgramState& s) {
   // A source whose first text line is not seen as a header gets references without a book part.
   String255 header;
   int32_t bookCount = 0;
-  int32_t linesToPresentCheck = kLinesPerPresentCheck;
   int32_t chapter = 0;
   // A verse line's number becomes its reference line; the verse text follows.
   auto writeReference = [&](int32_t verse) {
@@ -98,10 +97,7 @@ void convertLayout1(ProgramState& s) {
       if (s.longLine.lineOverflow)
         writeOverlongWarning(s, Reference(header, chapter, verse).text());
     }
-    if (--linesToPresentCheck == 0) {
-      s.console.presentIfDue();
-      linesToPresentCheck = kLinesPerPresentCheck;
-    }
+    s.console.presentIfDue();
   }
   job.sourceFile.close();
   job.expFile.close();

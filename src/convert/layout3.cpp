@@ -30,7 +30,6 @@ void convertLayout3(ProgramState& s) {
   // A source whose first text line is not seen as a header gets references without a book part.
   String255 header;
   int32_t bookCount = 0;
-  int32_t linesToPresentCheck = kLinesPerPresentCheck;
   while (!job.sourceFile.eof()) {
     readNextTextLine(s);
     if (isHeaderLine(s.longLine.current())) {
@@ -50,10 +49,7 @@ void convertLayout3(ProgramState& s) {
     }
     writeLongLine(s);
     if (s.longLine.lineOverflow) writeOverlongWarning(s, header.str() + s.firstToken.str());
-    if (--linesToPresentCheck == 0) {
-      s.console.presentIfDue();
-      linesToPresentCheck = kLinesPerPresentCheck;
-    }
+    s.console.presentIfDue();
   }
   job.sourceFile.close();
   job.expFile.close();

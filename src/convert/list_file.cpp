@@ -1,7 +1,8 @@
 // The list-file job: the heading lines, the pairs of a source's name and its book abbreviation,
 // and the two per-source converters. A listed name is opened relative to the current directory,
 // with "\" taken as "/"; a name that stands for one of the job's own files (its EXP file or a
-// log) is never opened, since the job would read what it is writing.
+// log, by its name or through a link) is never opened, since the job would read what it is
+// writing.
 #include "convert/list_file.h"
 
 #include <filesystem>
@@ -50,7 +51,7 @@ bool isOwnJobFile(ProgramState& s, const std::string& path) {
   const JobFiles& job = s.jobFiles;
   for (const std::string& own :
        {s.expName.str(), s.logName.str(), job.lowFile.path(), job.lohFile.path()})
-    if (fileIdentity(s.files, own) == identity) return true;
+    if (fileIdentity(s.files, own) == identity || s.files.sameFile(own, path)) return true;
   return false;
 }
 
@@ -142,7 +143,7 @@ void convertList(ProgramState& s) {
     s.listFile.close();
     return;
   }
-  if (!s.jobFiles.expFile.tryCreate()) {
+  if (outputsReachSource(s, s.listName.str()) || !s.jobFiles.expFile.tryCreate()) {
     s.listFile.close();
     return;
   }

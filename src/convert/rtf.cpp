@@ -73,7 +73,7 @@ void convertRtf(ProgramState& s) {
   prepareJobFiles(s);
   if (!s.filesReady) return;
   JobFiles& job = s.jobFiles;
-  if (!job.expFile.tryCreate()) {
+  if (outputsReachSource(s, s.fileName.str()) || !job.expFile.tryCreate()) {
     job.sourceFile.close();
     return;
   }

@@ -14,7 +14,7 @@ bool startTxtConversion(ProgramState& s, std::string_view layoutTag) {
   s.expCreated = false;
   s.logHasEntries = false;
   JobFiles& job = s.jobFiles;
-  if (!job.expFile.tryCreate()) {
+  if (outputsReachSource(s, s.fileName.str()) || !job.expFile.tryCreate()) {
     job.sourceFile.close();
     return false;
   }

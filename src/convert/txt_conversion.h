@@ -14,10 +14,6 @@ namespace kelvoran {
 struct ProgramState;
 class TextFile;
 
-// The converters offer the screen for presentation once per this many lines: often enough for
-// the notices to show, seldom enough that asking the clock costs nothing.
-inline constexpr int32_t kLinesPerPresentCheck = 512;
-
 // Clears jobDone, expCreated and logHasEntries, creates the EXP file, opens the logs, writes
 // the layout line with layoutTag ("#1", "#3") and shows the busy notice. False when the EXP
 // file cannot be created: the source is then closed and nothing else is touched.

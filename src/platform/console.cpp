@@ -9,6 +9,9 @@ void Console::present() {
 }
 
 void Console::presentIfDue() {
+  constexpr int kCallsPerClock = 32;
+  if (--callsUntilClock_ > 0) return;
+  callsUntilClock_ = kCallsPerClock;
   if (std::chrono::steady_clock::now() - lastPresent_ >= std::chrono::milliseconds(50)) present();
 }
 

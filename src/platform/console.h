@@ -34,7 +34,9 @@ class Console {
   // A typed line with echo in the current window: Backspace removes the last character, Esc all
   // of them, other control keys and extended keys are ignored, Enter ends; at most 126 characters.
   std::string readLine();
-  // Called while a job works: presents the screen when the last presentation is older than 50 ms.
+  // Called while a job works, as often as once a line: presents the screen when the last
+  // presentation is older than 50 ms. The clock is asked only every 32nd call, so that even the
+  // fastest conversion pays nothing for it.
   void presentIfDue();
   void present();
 
@@ -44,6 +46,7 @@ class Console {
   ConsoleFrontEnd& frontEnd_;
   ScreenBuffer screen_;
   std::chrono::steady_clock::time_point lastPresent_{};
+  int callsUntilClock_ = 1;
 };
 
 }  // namespace kelvoran

@@ -123,6 +123,12 @@ bool FileSystem::isRegularFile(const std::string& path) const {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool FileSystem::sameFile(const std::string& a, const std::string& b) const {
+  struct stat first, second;
+  return stat(resolveName(a).c_str(), &first) == 0 && stat(resolveName(b).c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 std::string FileSystem::absolutePath(const std::string& path) const {
   if (!path.empty() && path[0] == '/') return path;
   const std::string cwd = currentDirectory();

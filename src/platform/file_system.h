@@ -50,6 +50,9 @@ class FileSystem {
   void dropListingIndex();
   bool exists(const std::string& path) const;
   bool isRegularFile(const std::string& path) const;
+  // Whether both names exist and lead to one file (through a symbolic or a hard link, or as the
+  // same name in another case or spelling).
+  bool sameFile(const std::string& a, const std::string& b) const;
   std::string absolutePath(const std::string& path) const;
 
   // Both throw FatalIoError on failure.

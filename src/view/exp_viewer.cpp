@@ -22,7 +22,6 @@ constexpr int kPortionCounterLimit = 15;
 // Where the last 49 portions began; 1 stands for the start of the file.
 constexpr int kStartLineCount = 49;
 constexpr uint8_t kEsc = 27;
-constexpr int32_t kLinesBetweenPresents = 4096;
 
 bool isReferenceLine(std::string_view line) {
   return line.starts_with("$$$");
@@ -99,11 +98,6 @@ class ExpViewer {
     } while (!isReferenceLine(pendingLine_) && !file_.eof() && counter != kPortionCounterLimit);
   }
 
-  // Long reads through a large file keep the screen (the busy notice of u) current.
-  void presentNowAndThen(int32_t lineNo) {
-    if (lineNo % kLinesBetweenPresents == 0) s_.console.presentIfDue();
-  }
-
   void push() {
     for (int i = kStartLineCount; i > 1; --i) startLines_[i] = startLines_[i - 1];
     startLines_[1] = pendingNo_;
@@ -126,7 +120,7 @@ class ExpViewer {
     const int32_t target = startLines_[1];
     for (int32_t line = 1; line < target; ++line) {
       file_.skipLine();
-      presentNowAndThen(line);
+      s_.console.presentIfDue();  // the busy notice of u shows during long reads
     }
     pendingNo_ = target - 1;
     readPending();
@@ -154,7 +148,7 @@ class ExpViewer {
     while (!file_.eof()) {
       readPending();
       if (isReferenceLine(pendingLine_) && !pendingLine_.starts_with(prefix)) break;
-      presentNowAndThen(pendingNo_);
+      s_.console.presentIfDue();
     }
     push();
     displayStep();

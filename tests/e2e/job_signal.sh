@@ -7,7 +7,7 @@ source "$(dirname "$0")/harness.sh" "$1" "$2"
 
 # Every text line fills ten segments of the long line with closing braces that have no opening
 # one: each brace rule walks back to the start of the line.
-line=$(printf '}) ab%.0s' {1..452})
+line=$(printf '}) }; }. %.0s' {1..251})
 for ((verse = 1; verse <= 20000; verse++)); do
   printf '$$$ Ge 1:%d\r\n%s\r\n' "$verse" "$line"
 done >"$RUN_DIR/BIG.EXP"

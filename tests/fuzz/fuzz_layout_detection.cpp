@@ -1,37 +1,58 @@
 // Layout detection on any text, as a TXT source and as the first source of a list: at most one
-// layout is found, detection writes nothing and leaves a TXT source open at its start. A text of
-// layout #1 or #3 is then converted: the job ends with its EXP file and job log, and nothing else.
+// layout is found, detection writes nothing and leaves a TXT source open at its start. The text
+// is then converted in the layout found (layout #2 with the shipped tables, the menu answered
+// with N: the New Testament): the job ends with its EXP file and job log, and nothing else.
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/program_state.h"
+#include "app/reference_files.h"
 #include "convert/layout1.h"
+#include "convert/layout2.h"
 #include "convert/layout3.h"
 #include "convert/layout_detection.h"
+#include "data/book_table.h"
 #include "fuzz_support.h"
 
 using namespace kelvoran;
 
 namespace {
 
+const BookTable& standardBooks() {
+  static const BookTable books = [] {
+    fuzz::Environment& env = fuzz::Environment::get();
+    ProgramState& s = env.freshState();
+    s.programDir = env.referenceDir();
+    s.dataFile.bind(referencePath(s, "bible.tob"));
+    s.tableChoice = BookTable::kStandard;
+    loadBookTable(s);
+    if (s.tableError || s.books.rows.empty()) std::abort();
+    return s.books;
+  }();
+  return books;
+}
+
 int layoutsFound(const ProgramState& s) {
   return int{s.isNumbered} + int{s.isCounted} + int{s.isChapterVerse};
 }
 
 void detectAndConvert(fuzz::Environment& env, std::string_view text) {
+  const BookTable& books = standardBooks();
   ProgramState& s = env.freshState();
+  s.programDir = env.referenceDir();
+  s.books = books;
   s.fileName = "IN.TXT";
   detectTxtLayout(s);
   if (!s.filesReady || layoutsFound(s) > 1) std::abort();
   if (env.names() != std::vector<std::string>{"IN.TXT"}) std::abort();
   const int first = text.empty() ? -1 : static_cast<uint8_t>(text[0]);
   if (s.jobFiles.sourceFile.peek() != first) std::abort();
-  // Layout #2 needs the book range menu; its converter is fuzzed on its own.
+  if (s.isCounted) convertLayout2(s);
   if (s.isNumbered) convertLayout1(s);
   if (s.isChapterVerse) convertLayout3(s);
   s.jobFiles.sourceFile.close();
-  if (!s.isNumbered && !s.isChapterVerse) return;
+  if (layoutsFound(s) == 0) return;
   if (!s.expCreated || !s.jobDone) std::abort();
   if (env.names() != std::vector<std::string>{"IN.EXP", "IN.LOG", "IN.TXT"}) std::abort();
 }

@@ -4,7 +4,6 @@
 // and the indexed substitutions give the line that trying every entry in table order gives.
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,9 +24,8 @@ constexpr std::string_view kBraceMarks[] = {")", ";", ".", ",", "!", "?", ":", "
 const SubstitutionTable& shippedTable() {
   static const SubstitutionTable table = [] {
     fuzz::Environment& env = fuzz::Environment::get();
-    std::filesystem::copy_file(KELVORAN_SOURCE_DIR "/share/orphd.str", env.dir() + "/orphd.str",
-                               std::filesystem::copy_options::overwrite_existing);
     ProgramState& s = env.freshState();
+    s.programDir = env.referenceDir();
     loadSubstitutionTable(s);
     if (s.substMissing || s.substitutions.substFilled == 0) std::abort();
     return s.substitutions;

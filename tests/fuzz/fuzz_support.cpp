@@ -23,6 +23,11 @@ Environment::Environment() {
       std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/kelvoran-fuzz-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no working directory");
   dir_ = pattern;
+  referenceDir_ = dir_ + ".reference";
+  std::filesystem::create_directory(referenceDir_);
+  for (const char* name : {"messages.txt", "orphd.str", "bible.tob", "bible.tov"})
+    std::filesystem::copy_file(std::string(KELVORAN_SOURCE_DIR) + "/share/" + name,
+                               referenceDir_ + "/" + name);
   if (chdir(dir_.c_str()) != 0) throw std::runtime_error("cannot enter " + dir_);
 }
 
@@ -30,6 +35,7 @@ Environment::~Environment() {
   state_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(dir_, ignored);
+  std::filesystem::remove_all(referenceDir_, ignored);
 }
 
 ProgramState& Environment::freshState() {

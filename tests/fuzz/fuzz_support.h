@@ -31,11 +31,14 @@ class Environment {
   // The names in the working directory, sorted.
   std::vector<std::string> names() const;
   const std::string& dir() const { return dir_; }
+  // A directory beside the working one with the shipped reference files, for a programDir.
+  const std::string& referenceDir() const { return referenceDir_; }
   ~Environment();
 
  private:
   Environment();
   std::string dir_;
+  std::string referenceDir_;
   AnswerNo keys_;
   Console console_{keys_};
   FileSystem files_;

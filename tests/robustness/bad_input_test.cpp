@@ -11,6 +11,8 @@
 #include <string>
 
 #include "app/program_state.h"
+#include "browser/directory_scan.h"
+#include "browser/job_dispatch.h"
 #include "convert/job_files.h"
 #include "convert/layout1.h"
 #include "convert/layout3.h"
@@ -225,6 +227,73 @@ TEST(BadInput, ADirectoryWithASourcesNameStartsNoJob) {
     EXPECT_EQ(filesIn(program.dir()), (Tree{{name, "<directory>"}})) << name;
     EXPECT_EQ(program.keys().keysLeft(), 0u) << name;
   }
+}
+
+// The entry of that name chosen in the grid and dispatched to its job.
+void dispatchEntry(ProgramState& s, const std::string& name) {
+  scanDirectory(s);
+  for (int i = 1; i <= s.entryCount; ++i)
+    if (s.entries.at(i).name == name) s.cursor = i;
+  ASSERT_EQ(s.entries.at(s.cursor).name, name);
+  dispatchJob(s);
+}
+
+// A job's EXP file or log that is, through a link, the source itself: creating it would empty
+// the source, so the job does not start. A listed source that is a link to the list's own EXP
+// file would be read while it is written, without end; it is passed over.
+TEST(BadInput, LinksFromAJobsOutputsToItsSource) {
+  const std::string text = "$$$ Ge\r\n1 In the beginning\r\n";
+  const std::string list = "My Bible\r\n---\r\nGEN.TXT\r\nGe\r\n";
+  const struct Case {
+    const char* name;
+    const char* source;
+    const std::string& text;
+    const char* link;  // made to the source; "=" in front: a hard link
+    const char* keys;
+  } cases[] = {
+      {"a TXT source's EXP file", "GEN.TXT", text, "GEN.EXP", ""},
+      {"a TXT source's log", "GEN.TXT", text, "GEN.LOG", ""},
+      {"a TXT source's warning log, a hard link", "GEN.TXT", text, "=GEN.LOW", ""},
+      {"an RTF document's EXP file", "DOC.RTF", text, "DOC.EXP", ""},
+      {"a list's EXP file", "BIBLE.LIS", list, "BIBLE.EXP", ""},
+      {"the log of an EXP file under check", "PS.EXP", text, "PS.LOG", "J"},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram program(c.keys);
+    program.loadMessages();
+    const fs::path dir = program.dir().path();
+    program.dir().write(c.source, c.text);
+    // The list's source, which tells its layout.
+    if (c.source == std::string("BIBLE.LIS")) program.dir().write("GEN.TXT", "1 a\r\n");
+    if (c.link[0] == '=')
+      fs::create_hard_link(dir / c.source, dir / (c.link + 1));
+    else
+      fs::create_symlink(c.source, dir / c.link);
+    ProgramState& s = program.state();
+    dispatchEntry(s, c.source);
+    EXPECT_FALSE(s.expCreated || s.jobDone) << c.name;
+    EXPECT_EQ(program.dir().read(c.source), c.text) << c.name;
+    EXPECT_EQ(filesIn(program.dir()).size(), c.source == std::string("BIBLE.LIS") ? 3u : 2u)
+        << c.name << ": only the files the test made";
+    EXPECT_FALSE(s.jobFiles.sourceFile.isOpen() || s.listFile.isOpen()) << c.name;
+    EXPECT_EQ(program.keys().keysLeft(), 0u) << c.name;
+  }
+
+  // The first source is long enough for the EXP file to be written while the second is read.
+  std::string verses, exp;
+  for (int verse = 1; verse <= 20000; ++verse) {
+    verses += std::to_string(verse) + " text\r\n";
+    exp += "$$$ Ge 1:" + std::to_string(verse) + "\r\ntext\r\n";
+  }
+  test::TestProgram program("nx");
+  program.dir().write("GEN.TXT", verses);
+  fs::create_symlink("BIBLE.EXP", program.dir().path() / "LINK.TXT");
+  const std::string log = runListJob(program, "T\r\n-\r\nGEN.TXT\r\nGe\r\nLINK.TXT\r\nLi\r\n");
+  const ProgramState& s = program.state();
+  EXPECT_NE(log.find(std::string(s.msg(31)) + "LINK.TXT" + std::string(s.msg(72))),
+            std::string::npos)
+      << log;
+  EXPECT_TRUE(program.dir().read("BIBLE.EXP") == exp) << "GEN.TXT alone";
 }
 
 // Names as other systems write them: the job's files take the name's stem, whatever its bytes.

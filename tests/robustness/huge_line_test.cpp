@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "app/driver.h"
 #include "app/program_state.h"
 #include "check/exp_check.h"
 #include "convert/job_files.h"
@@ -141,8 +142,8 @@ TEST(HugeLine, TxtSourcesKeepTheFirstSegmentsAndWarn) {
     });
     expectBounded(run, c.name);
     EXPECT_EQ(run.summary, c.flags) << c.name;
-    EXPECT_EQ(program.dir().read("GEN.EXP"),
-              std::string(c.reference) + "\r\n" + verseText(c.verseLength) + "\r\n")
+    EXPECT_TRUE(program.dir().read("GEN.EXP") ==
+                std::string(c.reference) + "\r\n" + verseText(c.verseLength) + "\r\n")
         << c.name;
     const std::string log = program.dir().read("GEN.LOG");
     EXPECT_NE(log.find(std::string(s.msg(33)) + c.reference + std::string(s.msg(34))),
@@ -152,19 +153,26 @@ TEST(HugeLine, TxtSourcesKeepTheFirstSegmentsAndWarn) {
   }
 }
 
-// With no line end at all, the one line is the first probe; the second meets the end of the text.
-TEST(HugeLine, ATxtFileWithoutLineEndsIsTakenForLayout2) {
-  test::TestProgram program;
-  program.loadMessages();
+// With no line end at all, the one line is the first probe and the second meets the end of the
+// text: layout #2. Run by the whole program, as a user chooses it: the Old Testament, the check
+// declined. The one line is the first verse, cut at the long line's 25,000 characters.
+TEST(HugeLine, ATxtFileWithoutLineEndsIsConvertedAsLayout2) {
+  // Entries: "..", messages.txt, ONE.TXT.
+  test::TestProgram program("x<Right><Right><Enter>ONxN<Esc>Jx");
+  program.dir().addReferenceFiles();
   writeHuge(program.dir().path() / "ONE.TXT", "");
   ProgramState& s = program.state();
   const ChildRun run = runInChild([&] {
-    s.fileName = "ONE.TXT";
-    detectTxtLayout(s);
-    return flags(s);
+    runProgram(s);
+    return flags(s) + std::to_string(program.keys().keysLeft());
   });
-  expectBounded(run, "detection");
-  EXPECT_EQ(run.summary, "#2 ");
+  expectBounded(run, "layout #2");
+  EXPECT_EQ(run.summary, "#2 created done0");
+  EXPECT_TRUE(program.dir().read("ONE.EXP") == "$$$ Ge 1:1\r\n" + verseText(25000) + "\r\n");
+  const std::string log = program.dir().read("ONE.LOG");
+  EXPECT_NE(log.find(std::string(s.msg(33)) + "Ge 1:1" + std::string(s.msg(34))), std::string::npos)
+      << log;
+  EXPECT_EQ(fs::file_size(program.dir().path() / "ONE.TXT"), kHugeSize);
 }
 
 TEST(HugeLine, AnRtfDocumentWithoutLineEndsIsConvertedWhole) {
@@ -227,7 +235,8 @@ TEST(HugeLine, ListsAndListedSourcesWithoutLineEnds) {
     });
     expectBounded(run, "listed source");
     EXPECT_EQ(run.summary, "#1 created done");
-    EXPECT_EQ(program.dir().read("BIBLE.EXP"), "$$$ Ge 1:1\r\n" + verseText(25100 - 2) + "\r\n");
+    EXPECT_TRUE(program.dir().read("BIBLE.EXP") ==
+                "$$$ Ge 1:1\r\n" + verseText(25100 - 2) + "\r\n");
   }
 }
 

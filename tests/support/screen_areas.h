@@ -1,5 +1,6 @@
 // The screen areas of a screen text (ScreenBuffer::text() or a script snapshot) as rows, for
-// screen tests: columns 2 to 79 of each row, trailing blanks and trailing empty rows left out.
+// screen tests: columns 2 to 79 of each row, trailing blanks and trailing empty rows left out;
+// and the small files such tests show.
 #pragma once
 
 #include <sstream>
@@ -29,6 +30,20 @@ inline Rows statusAreaRows(const std::string& screenText) {
 
 inline Rows workAreaRows(const std::string& screenText) {
   return screenRows(screenText, 8, 23);
+}
+
+// The lines as the text of a file, each ended with CR LF.
+inline std::string fileOf(const Rows& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// The lines word + from, ..., word + to.
+inline Rows numbered(const char* word, int from, int to) {
+  Rows lines;
+  for (int i = from; i <= to; ++i) lines.push_back(word + std::to_string(i));
+  return lines;
 }
 
 }  // namespace kelvoran::test

@@ -14,21 +14,11 @@
 namespace kelvoran {
 namespace {
 
+using test::fileOf;
+using test::numbered;
 using test::Rows;
 using test::statusAreaRows;
 using test::workAreaRows;
-
-std::string expOf(const Rows& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
-Rows numbered(const char* word, int from, int to) {
-  Rows lines;
-  for (int i = from; i <= to; ++i) lines.push_back(word + std::to_string(i));
-  return lines;
-}
 
 Rows joined(std::initializer_list<Rows> parts) {
   Rows all;
@@ -52,7 +42,7 @@ struct ExpViewerRun {
     s.cursor = 2;
   }
   void view(const std::string& expName, const Rows& lines) {
-    program.dir().write(expName, expOf(lines));
+    program.dir().write(expName, fileOf(lines));
     view();
   }
   void view() {

@@ -14,21 +14,11 @@
 namespace kelvoran {
 namespace {
 
+using test::fileOf;
+using test::numbered;
 using test::Rows;
 using test::statusAreaRows;
 using test::workAreaRows;
-
-std::string logOf(const Rows& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
-Rows numbered(const char* word, int from, int to) {
-  Rows lines;
-  for (int i = from; i <= to; ++i) lines.push_back(word + std::to_string(i));
-  return lines;
-}
 
 // A program whose cursor stands on one entry, as the browser leaves it.
 struct LogViewerRun {
@@ -60,28 +50,28 @@ TEST(LogViewer, ShowsPagesOfFifteenLogLinesAndTheClosingNotice) {
   } cases[] = {
       {"an empty log shows one empty line, then the notice", "", "<Screen>x", {{}}, true},
       {"exactly 15 lines wait for a key, then the notice stands above an empty page",
-       logOf(numbered("line ", 1, 15)),
+       fileOf(numbered("line ", 1, 15)),
        "<Screen>a<Screen>x",
        {numbered("line ", 1, 15), {}},
        true},
       {"Esc at a page break clears the page and ends without the notice",
-       logOf(numbered("line ", 1, 20)),
+       fileOf(numbered("line ", 1, 20)),
        "<Screen><Esc><Screen>",
        {numbered("line ", 1, 15), {}},
        false},
       {"an extended key at a page break is read whole and shows the next page",
-       logOf(numbered("line ", 1, 20)),
+       fileOf(numbered("line ", 1, 20)),
        "<Screen><PgDn><Screen>x",
        {numbered("line ", 1, 15), numbered("line ", 16, 20)},
        true},
       {"a line longer than 78 characters wraps; one longer than 255 keeps its first 255",
-       logOf({std::string(300, 'w'), "next"}),
+       fileOf({std::string(300, 'w'), "next"}),
        "<Screen>x",
        {{std::string(78, 'w'), std::string(78, 'w'), std::string(78, 'w'), std::string(21, 'w'),
          "next"}},
        true},
       {"a page that takes more than 16 rows scrolls its first rows out of view",
-       logOf([] {
+       fileOf([] {
          Rows lines = numbered("line ", 1, 15);
          lines[0] = std::string(100, 'w');
          return lines;
