@@ -203,12 +203,17 @@ SubstitutionIndex::SubstitutionIndex(const SubstitutionTable& table, int32_t sub
                            std::string(messages[94]) + ">" + std::string(replacement) + "<";
   }
   std::sort(keyed_.begin(), keyed_.end());
+  keyStart_.resize(kSingleKeys + 256 + 1);
+  size_t at = 0;
+  for (uint32_t key = 0; key < keyStart_.size(); ++key) {
+    while (at < keyed_.size() && (keyed_[at] >> kNumberBits) < key) ++at;
+    keyStart_[key] = static_cast<uint16_t>(at);
+  }
 }
 
 void SubstitutionIndex::addKey(uint32_t key, int after, EntrySet& set) const {
-  auto it = std::lower_bound(keyed_.begin(), keyed_.end(), key << kNumberBits);
-  for (; it != keyed_.end() && (*it >> kNumberBits) == key; ++it) {
-    const uint32_t number = *it & ((1u << kNumberBits) - 1);
+  for (size_t at = keyStart_[key]; at < keyStart_[key + 1]; ++at) {
+    const uint32_t number = keyed_[at] & ((1u << kNumberBits) - 1);
     if (static_cast<int>(number) > after) set[number / 64] |= uint64_t{1} << (number % 64);
   }
 }

@@ -80,7 +80,10 @@ class SubstitutionIndex {
 
   const SubstitutionTable& table_;
   std::vector<uint8_t> pairFlags_;
-  std::vector<uint32_t> keyed_;           // key << kNumberBits | entry number, sorted
+  std::vector<uint32_t> keyed_;  // key << kNumberBits | entry number, sorted
+  // The entries of key k are keyed_[keyStart_[k]] up to before keyed_[keyStart_[k + 1]]: found
+  // at once, as keys are looked up wherever they occur.
+  std::vector<uint16_t> keyStart_;
   std::vector<std::string> changeTexts_;  // by entry number
 };
 
