@@ -8,9 +8,8 @@ void Console::present() {
   lastPresent_ = std::chrono::steady_clock::now();
 }
 
-void Console::presentIfDue() {
+void Console::presentIfLate() {
   constexpr int kCallsPerClock = 32;
-  if (--callsUntilClock_ > 0) return;
   callsUntilClock_ = kCallsPerClock;
   if (std::chrono::steady_clock::now() - lastPresent_ >= std::chrono::milliseconds(50)) present();
 }

@@ -37,10 +37,13 @@ class Console {
   // Called while a job works, as often as once a line: presents the screen when the last
   // presentation is older than 50 ms. The clock is asked only every 32nd call, so that even the
   // fastest conversion pays nothing for it.
-  void presentIfDue();
+  void presentIfDue() {
+    if (--callsUntilClock_ <= 0) presentIfLate();  // inline: called once a line
+  }
   void present();
 
  private:
+  void presentIfLate();
   void eraseBack();
 
   ConsoleFrontEnd& frontEnd_;
