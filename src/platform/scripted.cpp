@@ -14,7 +14,7 @@ const std::map<std::string, std::vector<int>, std::less<>>& namedKeys() {
         {"Left", {0, 75}},      {"Right", {0, 77}}, {"Home", {0, 71}}, {"End", {0, 79}},
         {"PgUp", {0, 73}},      {"PgDn", {0, 81}},  {"Ins", {0, 82}},  {"Del", {0, 83}},
         {"Screen", {kSnapshot}}};
-    for (int f = 1; f <= 10; ++f) m["F" + std::to_string(f)] = {0, 58 + f};
+    for (int f = 1; f <= 10; ++f) m[std::string("F").append(std::to_string(f))] = {0, 58 + f};
     return m;
   }();
   return keys;

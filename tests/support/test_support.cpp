@@ -77,6 +77,16 @@ std::string trimRight(std::string text) {
   return text;
 }
 
+Lines splitLines(const std::string& text) {
+  Lines lines;
+  size_t start = 0;
+  for (size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
 std::string TestProgram::row(int screenRow) const {
   return trimRight(console_->screen().rowText(screenRow));
 }

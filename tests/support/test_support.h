@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/program_state.h"
 #include "platform/scripted.h"
@@ -66,5 +67,9 @@ class TestProgram {
 };
 
 std::string trimRight(std::string text);
+
+using Lines = std::vector<std::string>;
+// The lines of a text whose lines end in CR LF (a last line without one is left out).
+Lines splitLines(const std::string& text);
 
 }  // namespace kelvoran::test

@@ -19,22 +19,13 @@
 namespace kelvoran {
 namespace {
 
-using Lines = std::vector<std::string>;
+using test::Lines;
+using test::splitLines;
 
 std::string repeat(std::string_view text, int times) {
   std::string result;
   for (int i = 0; i < times; ++i) result += text;
   return result;
-}
-
-Lines splitLines(const std::string& text) {
-  Lines lines;
-  size_t start = 0;
-  for (size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
 }
 
 // An EXP job as the grid starts it: the EXP file in a fresh directory, the messages loaded, the

@@ -16,17 +16,8 @@
 namespace kelvoran {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines splitLines(const std::string& text) {
-  Lines lines;
-  size_t start = 0;
-  for (size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
+using test::Lines;
+using test::splitLines;
 
 // A current line with its warning and change logs, the messages loaded, the reference
 // "$$$ Ge 1:1" (10 characters) and an empty substitution table.
