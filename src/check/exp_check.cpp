@@ -1,7 +1,8 @@
 // The check pass: the EXP file read line by line, its text lines repaired and written under a
 // fresh temporary name beside it, which then takes the EXP file's name in one atomic rename once
-// the old text is kept under the SAV name; the counts go to the job log. The repairs are the
-// repair rules'; the logs are opened and closed by the job.
+// the old text is kept under the SAV name; the counts go to the job log. Usual lines that need
+// no repair go over from buffer to buffer. The repairs are the repair rules'; the logs are
+// opened and closed by the job.
 #include "check/exp_check.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The layout #1 converter: every verse line's number becomes a reference line made of the
-// book's header, the counted chapter and the verse number. Reading and writing the long lines
-// is left to long_line, the closing sequence and the check pass to finishConversion.
+// book's header, the counted chapter and the verse number; the usual line goes over from buffer
+// to buffer. Reading and writing the long lines is left to long_line, the closing sequence and
+// the check pass to finishConversion.
 #include "convert/layout1.h"
 
 #include <charconv>

@@ -91,6 +91,7 @@ std::string_view peekUsualLine(TextFile& in, size_t segmentSize) {
   return text.substr(0, length);
 }
 
+// The line end, a carriage return and maybe a line feed, is in the buffer behind the line.
 void passUsualLine(TextFile& in, std::string_view line) {
   in.consume(line.size() + (line.data()[line.size() + 1] == '\n' ? 2 : 1));
 }
@@ -108,6 +109,18 @@ bool readShortLine(TextFile& in, LongLine& line, size_t segmentSize) {
   if (text.empty()) return false;
   readUsualLine(in, line, text);
   return true;
+}
+
+// Segment 1 from `skip` on, then the other segments, then the line end.
+void writeSegments(TextFile& out, const LongLine& line, size_t skip) {
+  const std::string_view first = std::string_view(line.segments[1]).substr(skip);
+  if (line.segmentCount == 1) {
+    out.writeLine(first);
+    return;
+  }
+  out.write(first);
+  for (int i = 2; i < line.segmentCount; ++i) out.write(line.segments[i]);
+  out.writeLine(line.segments[line.segmentCount]);
 }
 
 // Forms A and B: the first character is always taken; an empty line's CR LF at the start is
@@ -169,22 +182,6 @@ void readCountedLine(ProgramState& s) {
   gatherSegments(s.jobFiles.sourceFile, s.longLine, 250);
   skipRestOfLine(s.jobFiles.sourceFile, s.longLine);
 }
-
-namespace {
-
-// Segment 1 from `skip` on, then the other segments, then the line end.
-void writeSegments(TextFile& out, const LongLine& line, size_t skip) {
-  const std::string_view first = std::string_view(line.segments[1]).substr(skip);
-  if (line.segmentCount == 1) {
-    out.writeLine(first);
-    return;
-  }
-  out.write(first);
-  for (int i = 2; i < line.segmentCount; ++i) out.write(line.segments[i]);
-  out.writeLine(line.segments[line.segmentCount]);
-}
-
-}  // namespace
 
 void writeLongLine(ProgramState& s) {
   writeSegments(s.jobFiles.expFile, s.longLine, 0);

@@ -1,6 +1,7 @@
 // The long line: one line of any length as up to 100 segments, read in three forms (the
 // converters' form A, the check pass's form B, the layout #2 form C) and written out unchanged;
-// and the word operations on the current line, segment 1.
+// the usual short line looked at where it stands in the file's buffer, for the callers that can
+// pass it on from there; and the word operations on the current line, segment 1.
 #pragma once
 
 #include <array>

@@ -1,7 +1,8 @@
 // TextFile: the DOS text stream every file of the program is read and written through. A line
 // ends at a carriage return (a line feed right behind it belongs to the line end; any other line
 // feed is an ordinary character); the text ends at the physical end or in front of the first
-// Ctrl-Z; lines are written with CR LF. Buffered: no system call per character.
+// Ctrl-Z; lines are written with CR LF. Buffered: no system call per character; output that is
+// to be synced can be synced in steps in the background as it is written.
 #pragma once
 
 #include <cstdint>
