@@ -19,10 +19,16 @@
 namespace kelvoran {
 namespace {
 
-// The verse number of a first word, as parseNumber reads it; a word of up to nine decimal digits,
-// the usual verse number, is read at once since it can be nothing else.
+// The verse number of a first word, as parseNumber reads it. A word that begins with a letter or
+// a mark other than a sign or "$", as the first word of a continuation line does, is no number;
+// a word of up to nine decimal digits, the usual verse number, is read at once since it can be
+// nothing else.
 std::optional<int32_t> verseNumber(std::string_view word) {
-  if (word.empty() || word.size() > 9) return parseNumber(word);
+  if (word.empty()) return std::nullopt;
+  const char first = word[0];
+  if ((first < '0' || first > '9') && first != ' ' && first != '+' && first != '-' && first != '$')
+    return std::nullopt;
+  if (word.size() > 9) return parseNumber(word);
   int32_t value = 0;
   for (const char c : word) {
     if (c < '0' || c > '9') return parseNumber(word);
@@ -31,20 +37,25 @@ std::optional<int32_t> verseNumber(std::string_view word) {
   return value;
 }
 
-// A reference as the header, the chapter, ":" and the verse, built on the stack: the longest
-// header and two 32-bit numbers with their signs fit.
-class Reference {
+// The references of one chapter: the header, the chapter and ":" are set once, and each verse
+// number goes behind them. Built in place: the longest header and two 32-bit numbers with their
+// signs fit, with a line end.
+class ChapterReferences {
  public:
-  Reference(const String255& header, int32_t chapter, int32_t verse) {
+  void start(const String255& header, int32_t chapter) {
     std::memcpy(text_, header.str().data(), header.size());
-    char* end = text_ + header.size();
-    end = std::to_chars(end, text_ + sizeof text_, chapter).ptr;
+    char* end = std::to_chars(text_ + header.size(), text_ + sizeof text_, chapter).ptr;
     *end++ = ':';
-    length_ = static_cast<size_t>(std::to_chars(end, text_ + sizeof text_, verse).ptr - text_);
+    prefix_ = static_cast<size_t>(end - text_);
   }
-  std::string_view text() const { return {text_, length_}; }
+  std::string_view text(int32_t verse) {
+    length_ = static_cast<size_t>(std::to_chars(text_ + prefix_, text_ + sizeof text_, verse).ptr -
+                                  text_);
+    return {text_, length_};
+  }
   // The reference followed by a line end, to go out in one write.
-  std::string_view line() {
+  std::string_view line(int32_t verse) {
+    text(verse);
     text_[length_] = '\r';
     text_[length_ + 1] = '\n';
     return {text_, length_ + 2};
@@ -52,7 +63,8 @@ class Reference {
 
  private:
   char text_[String255::kCapacity + 2 * 11 + 1 + 2];
-  size_t length_;
+  size_t prefix_ = 0;
+  size_t length_ = 0;
 };
 
 }  // namespace
@@ -64,25 +76,29 @@ void convertLayout1(ProgramState& s) {
   String255 header;
   int32_t bookCount = 0;
   int32_t chapter = 0;
+  ChapterReferences references;
+  references.start(header, chapter);
   // A verse line's number becomes its reference line; the verse text follows.
   auto writeReference = [&](int32_t verse) {
-    if (verse == 1) ++chapter;
-    job.expFile.write(Reference(header, chapter, verse).line());
+    if (verse == 1) references.start(header, ++chapter);
+    job.expFile.write(references.line(verse));
   };
   while (!job.sourceFile.eof()) {
     const std::string_view usual = peekSourceLine(s);
     if (!usual.empty() && usual[0] != ' ' && !isHeaderLine(usual)) {
       // The usual verse or text line, which readNextTextLine would give as it stands, goes from
       // the source's buffer to the EXP file without the long line.
-      const std::optional<int32_t> number = verseNumber(firstWord(usual));
+      const FirstWord first = splitFirstWord(usual);
+      const std::optional<int32_t> number = verseNumber(first.word);
       if (number) writeReference(*number);
-      job.expFile.writeLine(number ? afterFirstWord(usual) : usual);
+      job.expFile.writeLine(number ? first.rest : usual);
       passSourceLine(s, usual);
     } else {
       readNextTextLine(s);
       if (isHeaderLine(s.longLine.current())) {
         takeHeaderLine(s, header, bookCount);
         chapter = 0;
+        references.start(header, chapter);
         // The line after a header is a verse or text line whatever it holds, even another header.
         readNextTextLine(s);
       }
@@ -95,8 +111,7 @@ void convertLayout1(ProgramState& s) {
       } else {
         writeLongLine(s);
       }
-      if (s.longLine.lineOverflow)
-        writeOverlongWarning(s, Reference(header, chapter, verse).text());
+      if (s.longLine.lineOverflow) writeOverlongWarning(s, references.text(verse));
     }
     s.console.presentIfDue();
   }

@@ -189,7 +189,7 @@ void writeLongLine(ProgramState& s) {
 
 void writeLongLineWithoutFirstWord(ProgramState& s) {
   const std::string& line = s.longLine.current();
-  writeSegments(s.jobFiles.expFile, s.longLine, line.size() - afterFirstWord(line).size());
+  writeSegments(s.jobFiles.expFile, s.longLine, line.size() - splitFirstWord(line).rest.size());
 }
 
 void readNextTextLine(ProgramState& s) {
@@ -207,22 +207,18 @@ void stripLeadingBlanks(ProgramState& s) {
                     : line.find_first_not_of(kBlank));
 }
 
-std::string_view firstWord(std::string_view line) {
-  return line.substr(0, firstBlank(line));
-}
-
-std::string_view afterFirstWord(std::string_view line) {
+FirstWord splitFirstWord(std::string_view line) {
   const size_t blank = firstBlank(line);
-  return blank < line.size() ? line.substr(blank + 1) : line;
+  return {line.substr(0, blank), blank < line.size() ? line.substr(blank + 1) : line};
 }
 
 void takeFirstWord(ProgramState& s) {
-  s.firstToken = firstWord(s.longLine.current());
+  s.firstToken = splitFirstWord(s.longLine.current()).word;
 }
 
 void dropFirstWord(ProgramState& s) {
   std::string& line = s.longLine.current();
-  line.erase(0, line.size() - afterFirstWord(line).size());
+  line.erase(0, line.size() - splitFirstWord(line).rest.size());
 }
 
 void cutFirstWord(ProgramState& s) {

@@ -52,10 +52,13 @@ void readPeekedCheckLine(ProgramState& s, std::string_view line);
 std::string_view peekSourceLine(ProgramState& s);
 void passSourceLine(ProgramState& s, std::string_view line);
 
-// The first word of a line, as takeFirstWord takes it, and the line behind it, as dropFirstWord
-// leaves it.
-std::string_view firstWord(std::string_view line);
-std::string_view afterFirstWord(std::string_view line);
+// The first word of a line, as takeFirstWord takes it, and the rest, as dropFirstWord leaves
+// the line.
+struct FirstWord {
+  std::string_view word;
+  std::string_view rest;
+};
+FirstWord splitFirstWord(std::string_view line);
 
 void stripLeadingBlanks(ProgramState& s);
 void takeFirstWord(ProgramState& s);
