@@ -1,7 +1,6 @@
 // Buffered DOS text streams on POSIX file descriptors.
 #include "platform/text_file.h"
 
-#include <aio.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <system_error>
 
 #include "platform/io_error.h"
 #include "platform/temp_files.h"
@@ -19,8 +19,6 @@ namespace {
 constexpr size_t kBufferSize = 64 * 1024;
 constexpr uint64_t kSyncStep = 2 * 1024 * 1024;
 }  // namespace
-
-TextFile::TextFile(FileSystem& fs) : fs_(fs) {}
 
 TextFile::~TextFile() {
   finishStepSync(false);
@@ -233,27 +231,27 @@ void TextFile::startBuffer() {
 }
 
 void TextFile::startStepSync() {
-  if (stepSync_) {
-    if (aio_error(stepSync_.get()) == EINPROGRESS) return;  // the last step is still on its way
+  if (stepSync_.joinable()) {
+    if (!stepDone_.load(std::memory_order_acquire)) return;  // the last step is on its way still
     finishStepSync(true);
   }
-  auto request = std::make_unique<aiocb>();
-  request->aio_fildes = fd_;
-  // Where no sync can be started, the final one does all the work.
-  if (aio_fsync(O_DSYNC, request.get()) != 0) return;
-  stepSync_ = std::move(request);
+  stepDone_.store(false, std::memory_order_relaxed);
+  try {
+    stepSync_ = std::thread([this, fd = fd_] {
+      stepError_ = fdatasync(fd) == 0 ? 0 : errno;
+      stepDone_.store(true, std::memory_order_release);
+    });
+  } catch (const std::system_error&) {
+    return;  // no thread to be had: the final sync does all the work
+  }
   stepStart_ = written_;
 }
 
 void TextFile::finishStepSync(bool report) {
-  if (!stepSync_) return;
-  const aiocb* const requests[] = {stepSync_.get()};
-  while (aio_error(stepSync_.get()) == EINPROGRESS) aio_suspend(requests, 1, nullptr);
-  const int error = aio_error(stepSync_.get());
-  aio_return(stepSync_.get());
-  stepSync_.reset();
+  if (!stepSync_.joinable()) return;
+  stepSync_.join();
   // The failure of a step is the file's: the final sync may no longer see it.
-  if (report && error != 0) throw FatalIoError{error, path_};
+  if (report && stepError_ != 0) throw FatalIoError{stepError_, path_};
 }
 
 void TextFile::flush() {

@@ -5,16 +5,15 @@
 // to be synced can be synced in steps in the background as it is written.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/file_system.h"
-
-struct aiocb;  // <aio.h>
 
 namespace kelvoran {
 
@@ -24,7 +23,7 @@ class TextFile {
   static constexpr uint8_t kCR = 13;
   static constexpr uint8_t kLF = 10;
 
-  explicit TextFile(FileSystem& fs);
+  explicit TextFile(FileSystem& fs) : fs_(fs) {}
   ~TextFile();
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
@@ -131,9 +130,13 @@ class TextFile {
   size_t pos_ = 0, end_ = 0;
   size_t ctrlZ_ = 0;  // the first Ctrl-Z at or after the buffer's start of the last search, or end_
   bool syncInSteps_ = false;
-  uint64_t written_ = 0;             // bytes written to the file since it was opened
-  uint64_t stepStart_ = 0;           // of these, the bytes that a step's sync has been started for
-  std::unique_ptr<aiocb> stepSync_;  // the step's sync in the background, or none
+  uint64_t written_ = 0;    // bytes written to the file since it was opened
+  uint64_t stepStart_ = 0;  // of these, the bytes that a step's sync has been started for
+  // The step's sync runs on a thread of its own, which sets stepError_ and then stepDone_;
+  // it is joined before the next step, and before the file is closed.
+  std::thread stepSync_;
+  std::atomic<bool> stepDone_ = false;
+  int stepError_ = 0;
 };
 
 }  // namespace kelvoran
