@@ -17,8 +17,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr int32_t kFirstApocryphaBook = 40;
-constexpr int32_t kLastApocryphaBook = 56;
 constexpr size_t kLeftOverLineCapacity = 255;
 
 struct Position {

@@ -19,8 +19,6 @@ namespace {
 
 constexpr int32_t kLastStandardBook = 83;
 constexpr int32_t kLastOldTestamentBook = 39;
-constexpr int32_t kFirstApocryphaBook = 40;
-constexpr int32_t kLastApocryphaBook = 56;
 constexpr int32_t kFirstNewTestamentBook = 57;
 constexpr size_t kMaxTableName = 8;
 constexpr size_t kLabelCapacity = 255;

@@ -10,6 +10,10 @@ namespace kelvoran {
 
 struct ProgramState;
 
+// Books 40 to 56 of the standard tables: the group a range can pass over (the apocrypha).
+inline constexpr int32_t kFirstApocryphaBook = 40;
+inline constexpr int32_t kLastApocryphaBook = 56;
+
 // Sets rangeQuit, or the BookRange and tableChoice with the verse table open at the first
 // chapter record of firstBook. The caller tests tableError first: a faulty user table.
 void chooseBookRange(ProgramState& s);
