@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/program_state.h"
 #include "bench.h"
 #include "check/exp_check.h"
 #include "convert/job_files.h"
+#include "core/program_state.h"
 #include "data/message_table.h"
 #include "data/substitution_table.h"
 #include "measurements.h"

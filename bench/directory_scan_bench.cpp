@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "bench.h"
 #include "browser/directory_scan.h"
+#include "core/program_state.h"
 #include "measurements.h"
 #include "platform/scripted.h"
 

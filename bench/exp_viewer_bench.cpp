@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program_state.h"
 #include "bench.h"
+#include "core/program_state.h"
 #include "data/message_table.h"
 #include "measurements.h"
 #include "platform/scripted.h"

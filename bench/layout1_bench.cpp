@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "bench.h"
 #include "bible_text.h"
 #include "convert/layout1.h"
 #include "convert/layout_detection.h"
+#include "core/program_state.h"
 #include "data/message_table.h"
 #include "measurements.h"
 #include "platform/scripted.h"

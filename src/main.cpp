@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/driver.h"
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/file_system.h"

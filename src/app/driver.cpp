@@ -1,10 +1,10 @@
 // runProgram and the screens of start-up and farewell.
 #include "app/driver.h"
 
-#include "app/program_state.h"
-#include "app/reference_files.h"
-#include "app/screen.h"
 #include "browser/browser_pass.h"
+#include "core/program_state.h"
+#include "core/reference_files.h"
+#include "core/screen.h"
 
 namespace kelvoran {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "app/program_state.h"
-#include "app/screen.h"
 #include "browser/directory_scan.h"
 #include "browser/file_grid.h"
 #include "browser/job_dispatch.h"
 #include "browser/job_report.h"
+#include "core/program_state.h"
+#include "core/screen.h"
 #include "view/exp_viewer.h"
 #include "view/log_viewer.h"
 

@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "app/program_state.h"
 #include "convert/job_files.h"
+#include "core/program_state.h"
 
 namespace kelvoran {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/program_state.h"
-#include "app/screen.h"
 #include "browser/shown_names.h"
+#include "core/program_state.h"
+#include "core/screen.h"
 
 namespace kelvoran {
 namespace {

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "app/program_state.h"
-#include "app/screen.h"
 #include "check/exp_check.h"
 #include "convert/job_files.h"
 #include "convert/layout1.h"
@@ -14,6 +12,8 @@
 #include "convert/layout_detection.h"
 #include "convert/list_file.h"
 #include "convert/rtf.h"
+#include "core/program_state.h"
+#include "core/screen.h"
 
 namespace kelvoran {
 namespace {

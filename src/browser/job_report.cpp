@@ -1,8 +1,8 @@
 // The report's steps in their order; the log it offers is shown by the log viewer.
 #include "browser/job_report.h"
 
-#include "app/program_state.h"
-#include "app/screen.h"
+#include "core/program_state.h"
+#include "core/screen.h"
 #include "view/log_viewer.h"
 
 namespace kelvoran {

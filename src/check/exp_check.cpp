@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/program_state.h"
-#include "app/screen.h"
 #include "check/repair_rules.h"
 #include "convert/job_files.h"
 #include "convert/long_line.h"
+#include "core/program_state.h"
+#include "core/screen.h"
 #include "platform/io_error.h"
 
 namespace kelvoran {

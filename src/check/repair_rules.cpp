@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 
 namespace kelvoran {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "app/program_state.h"
-#include "app/screen.h"
 #include "check/exp_check.h"
 #include "convert/job_files.h"
+#include "core/program_state.h"
+#include "core/screen.h"
 
 namespace kelvoran {
 

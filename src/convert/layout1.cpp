@@ -9,12 +9,12 @@
 #include <optional>
 #include <string_view>
 
-#include "app/parse_number.h"
-#include "app/program_state.h"
 #include "convert/finish_conversion.h"
 #include "convert/job_files.h"
 #include "convert/long_line.h"
 #include "convert/txt_conversion.h"
+#include "core/parse_number.h"
+#include "core/program_state.h"
 
 namespace kelvoran {
 namespace {

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "app/program_state.h"
-#include "app/screen.h"
 #include "convert/finish_conversion.h"
 #include "convert/job_files.h"
 #include "convert/long_line.h"
 #include "convert/txt_conversion.h"
+#include "core/program_state.h"
+#include "core/screen.h"
 #include "data/book_range.h"
 
 namespace kelvoran {

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/program_state.h"
 #include "convert/finish_conversion.h"
 #include "convert/job_files.h"
 #include "convert/long_line.h"
 #include "convert/txt_conversion.h"
+#include "core/program_state.h"
 
 namespace kelvoran {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <string_view>
 
-#include "app/parse_number.h"
-#include "app/program_state.h"
 #include "convert/job_files.h"
 #include "convert/long_line.h"
+#include "core/parse_number.h"
+#include "core/program_state.h"
 
 namespace kelvoran {
 namespace {

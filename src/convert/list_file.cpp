@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <string>
 
-#include "app/parse_number.h"
-#include "app/program_state.h"
-#include "app/screen.h"
 #include "convert/finish_conversion.h"
 #include "convert/job_files.h"
 #include "convert/layout_detection.h"
 #include "convert/long_line.h"
 #include "convert/txt_conversion.h"
+#include "core/parse_number.h"
+#include "core/program_state.h"
+#include "core/screen.h"
 
 namespace kelvoran {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 
 namespace kelvoran {
 namespace {

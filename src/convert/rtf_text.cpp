@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/program_state.h"
 #include "convert/rtf_control.h"
+#include "core/program_state.h"
 
 namespace kelvoran {
 namespace {

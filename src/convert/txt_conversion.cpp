@@ -3,9 +3,9 @@
 
 #include <charconv>
 
-#include "app/program_state.h"
-#include "app/screen.h"
 #include "convert/job_files.h"
+#include "core/program_state.h"
+#include "core/screen.h"
 
 namespace kelvoran {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/short_string.h"
+#include "core/short_string.h"
 
 namespace kelvoran {
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "app/parse_number.h"
-#include "app/program_state.h"
-#include "app/reference_files.h"
-#include "app/screen.h"
+#include "core/parse_number.h"
+#include "core/program_state.h"
+#include "core/reference_files.h"
+#include "core/screen.h"
 #include "data/book_table.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "app/parse_number.h"
-#include "app/program_state.h"
-#include "app/screen.h"
+#include "core/parse_number.h"
+#include "core/program_state.h"
+#include "core/screen.h"
 
 namespace kelvoran {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/short_string.h"
+#include "core/short_string.h"
 
 namespace kelvoran {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/short_string.h"
+#include "core/short_string.h"
 
 namespace kelvoran {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/program_state.h"
-#include "app/reference_files.h"
-#include "app/screen.h"
+#include "core/program_state.h"
+#include "core/reference_files.h"
+#include "core/screen.h"
 
 namespace kelvoran {
 namespace {

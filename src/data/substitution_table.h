@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/short_string.h"
+#include "core/short_string.h"
 
 namespace kelvoran {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/program_state.h"
-#include "app/screen.h"
+#include "core/program_state.h"
+#include "core/screen.h"
 
 namespace kelvoran {
 namespace {

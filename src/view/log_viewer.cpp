@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/program_state.h"
-#include "app/screen.h"
+#include "core/program_state.h"
+#include "core/screen.h"
 
 namespace kelvoran {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
-#include "app/reference_files.h"
 #include "convert/layout1.h"
 #include "convert/layout2.h"
 #include "convert/layout3.h"
 #include "convert/layout_detection.h"
+#include "core/program_state.h"
+#include "core/reference_files.h"
 #include "data/book_table.h"
 #include "fuzz_support.h"
 

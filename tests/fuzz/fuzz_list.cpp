@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "convert/job_files.h"
 #include "convert/list_file.h"
+#include "core/program_state.h"
 #include "fuzz_support.h"
 
 using namespace kelvoran;

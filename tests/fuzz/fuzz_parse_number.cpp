@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/parse_number.h"
+#include "core/parse_number.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

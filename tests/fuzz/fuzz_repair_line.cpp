@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "check/repair_rules.h"
+#include "core/program_state.h"
 #include "data/substitution_table.h"
 #include "fuzz_support.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "convert/rtf.h"
+#include "core/program_state.h"
 #include "fuzz_support.h"
 
 using namespace kelvoran;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 
 namespace kelvoran::fuzz {
 

@@ -10,7 +10,6 @@
 #include <random>
 #include <string>
 
-#include "app/program_state.h"
 #include "browser/directory_scan.h"
 #include "browser/job_dispatch.h"
 #include "convert/job_files.h"
@@ -19,6 +18,7 @@
 #include "convert/layout_detection.h"
 #include "convert/list_file.h"
 #include "convert/rtf.h"
+#include "core/program_state.h"
 #include "test_support.h"
 
 namespace kelvoran {

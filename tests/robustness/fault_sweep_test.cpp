@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "app/driver.h"
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "platform/io_error.h"
 #include "platform/temp_files.h"
 #include "test_support.h"

@@ -13,7 +13,6 @@
 #include <string>
 
 #include "app/driver.h"
-#include "app/program_state.h"
 #include "check/exp_check.h"
 #include "convert/job_files.h"
 #include "convert/layout1.h"
@@ -21,6 +20,7 @@
 #include "convert/layout_detection.h"
 #include "convert/list_file.h"
 #include "convert/rtf.h"
+#include "core/program_state.h"
 #include "test_support.h"
 
 namespace kelvoran {

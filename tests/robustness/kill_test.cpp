@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "check/exp_check.h"
 #include "convert/job_files.h"
+#include "core/program_state.h"
 #include "data/message_table.h"
 #include "data/substitution_table.h"
 #include "platform/scripted.h"

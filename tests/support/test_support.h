@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "platform/scripted.h"
 
 namespace kelvoran::test {

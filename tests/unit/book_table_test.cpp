@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/program_state.h"
-#include "app/reference_files.h"
+#include "core/program_state.h"
+#include "core/reference_files.h"
 #include "data/book_range.h"
 #include "test_support.h"
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program_state.h"
-#include "app/screen.h"
+#include "core/program_state.h"
+#include "core/screen.h"
 #include "data/message_table.h"
 #include "platform/cp437.h"
 #include "platform/scripted.h"

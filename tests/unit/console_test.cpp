@@ -1,7 +1,7 @@
 // Key reading and line input as the notices and dialogs use them.
 #include <gtest/gtest.h>
 
-#include "app/screen.h"
+#include "core/screen.h"
 #include "test_support.h"
 
 namespace kelvoran {

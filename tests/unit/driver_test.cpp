@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "app/program_state.h"
-#include "app/screen.h"
+#include "core/program_state.h"
+#include "core/screen.h"
 #include "test_support.h"
 
 namespace kelvoran {

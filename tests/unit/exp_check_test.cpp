@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "check/repair_rules.h"
 #include "convert/long_line.h"
+#include "core/program_state.h"
 #include "platform/io_error.h"
 #include "test_support.h"
 

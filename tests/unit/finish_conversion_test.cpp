@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
 #include "convert/job_files.h"
+#include "core/program_state.h"
 #include "test_support.h"
 
 namespace kelvoran {

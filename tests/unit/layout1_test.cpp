@@ -9,10 +9,10 @@
 #include <random>
 #include <string>
 
-#include "app/parse_number.h"
-#include "app/program_state.h"
 #include "convert/layout_detection.h"
 #include "convert/long_line.h"
+#include "core/parse_number.h"
+#include "core/program_state.h"
 #include "test_support.h"
 
 namespace kelvoran {

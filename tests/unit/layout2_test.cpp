@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
-#include "app/reference_files.h"
 #include "convert/layout_detection.h"
+#include "core/program_state.h"
+#include "core/reference_files.h"
 #include "data/book_range.h"
 #include "data/book_table.h"
 #include "data/substitution_table.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
 #include "convert/layout_detection.h"
+#include "core/program_state.h"
 #include "test_support.h"
 
 namespace kelvoran {

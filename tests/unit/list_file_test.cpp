@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "app/program_state.h"
 #include "convert/job_files.h"
+#include "core/program_state.h"
 #include "test_support.h"
 
 namespace kelvoran {

@@ -1,5 +1,5 @@
 // parseNumber on the texts the tables, prompts and converters meet.
-#include "app/parse_number.h"
+#include "core/parse_number.h"
 
 #include <gtest/gtest.h>
 

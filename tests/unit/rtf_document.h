@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/program_state.h"
 #include "convert/rtf.h"
+#include "core/program_state.h"
 #include "test_support.h"
 
 namespace kelvoran::test {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "test_support.h"
 
 namespace kelvoran {

@@ -1,9 +1,9 @@
 // The title frame, the areas and the notice, question and key operations.
-#include "app/screen.h"
+#include "core/screen.h"
 
 #include <string>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 
 namespace kelvoran {
 namespace {

@@ -1,5 +1,5 @@
 // Number parsing with the 32-bit signed range.
-#include "app/parse_number.h"
+#include "core/parse_number.h"
 
 namespace kelvoran {
 

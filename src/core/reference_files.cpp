@@ -1,7 +1,7 @@
 // Paths of the reference files in the start directory.
-#include "app/reference_files.h"
+#include "core/reference_files.h"
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 
 namespace kelvoran {
 

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "app/short_string.h"
 #include "browser/entry_table.h"
 #include "convert/job_files.h"
 #include "convert/long_line.h"
+#include "core/short_string.h"
 #include "data/book_table.h"
 #include "data/message_table.h"
 #include "data/substitution_table.h"
