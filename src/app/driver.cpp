@@ -2,6 +2,7 @@
 #include "app/driver.h"
 
 #include "browser/browser_pass.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/reference_files.h"
 #include "core/screen.h"
@@ -38,9 +39,9 @@ int runProgram(ProgramState& s) {
   checkReferenceFiles(s);
   if (s.quitRequested) {
     clearStatusArea(s);
-    writeMessage(s, 50);
+    writeMessage(s, msg::kStandardTablesMissing);
     writeLineEnd(s);
-    writeMessage(s, 37);
+    writeMessage(s, msg::kCheckTableFiles);
     waitForKey(s);
   } else if (loadStandardTables(s)) {
     do {
@@ -68,9 +69,9 @@ void showMissingFileScreen(ProgramState& s) {
 
 void showIntroNotice(ProgramState& s) {
   clearStatusArea(s);
-  writeMessage(s, 4);
+  writeMessage(s, msg::kIntro1);
   writeLineEnd(s);
-  writeMessage(s, 5);
+  writeMessage(s, msg::kIntro2);
   waitForKey(s);
 }
 
@@ -96,7 +97,7 @@ void showFarewell(ProgramState& s) {
   selectArea(s, kWholeScreen);
   s.console.screen().clearWindow();
   setColours(s, 7, 0);
-  for (int number = 51; number <= 54; ++number) {
+  for (int number = msg::kFarewell1; number <= msg::kFarewell4; ++number) {
     writeMessage(s, number);
     writeLineEnd(s);
   }

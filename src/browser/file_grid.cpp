@@ -5,6 +5,7 @@
 #include <string>
 
 #include "browser/shown_names.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 
@@ -86,9 +87,9 @@ void moveTo(ProgramState& s, GridCursor& g, int column, int row, int cursor) {
 // goes on where it was.
 void refuseDrive(ProgramState& s, const std::string& drive) {
   clearStatusArea(s);
-  writeMessage(s, 7);
+  writeMessage(s, msg::kCannotChangeTo);
   writeText(s, drive);
-  writeMessage(s, 8);
+  writeMessage(s, msg::kNotAvailable);
   s.console.readKey();
   showPathLine(s);
   showKeyHelp(s);
@@ -98,7 +99,7 @@ void refuseDrive(ProgramState& s, const std::string& drive) {
 // True when the drive is taken: entry 1 then holds the drive mark with the path changed to.
 bool changeDrive(ProgramState& s) {
   clearStatusArea(s);
-  writeMessage(s, 6);
+  writeMessage(s, msg::kDrivePrompt);
   uint8_t key = s.console.readKey();
   // An extended key is one key: its code must not reach the grid as a key of its own.
   if (key == 0) s.console.readKey();
@@ -133,9 +134,9 @@ void showPathLine(ProgramState& s) {
 
 void showKeyHelp(ProgramState& s) {
   clearStatusArea(s);
-  writeMessage(s, 1);
+  writeMessage(s, msg::kBrowserHelp1);
   writeLineEnd(s);
-  writeMessage(s, 2);
+  writeMessage(s, msg::kBrowserHelp2);
 }
 
 void drawCell(ProgramState& s, int column, int row, int index, int dirFg, int dirBg, int fileFg,

@@ -12,6 +12,7 @@
 #include "check/repair_rules.h"
 #include "convert/job_files.h"
 #include "convert/long_line.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 #include "platform/io_error.h"
@@ -54,7 +55,7 @@ void writeLine(ProgramState& s, bool restFollows) {
 void takeReference(ProgramState& s, int32_t& refCount, std::string_view line) {
   if (++refCount % kProgressStep == 0) {
     clearStatusArea(s);
-    writeMessage(s, 61);
+    writeMessage(s, msg::kCheckingReferences);
     writeNumber(s, refCount);
   }
   s.currentRef = line;
@@ -157,7 +158,7 @@ void writeCount(TextFile& log, std::string_view message, int32_t count) {
 void runExpCheck(ProgramState& s) {
   JobFiles& job = s.jobFiles;
   job.logFile.writeLineEnd();
-  job.logFile.writeLine(s.msg(60));
+  job.logFile.writeLine(s.msg(msg::kCheckHeading));
   s.warnCount = 0;
   s.changeCount = 0;
   s.substCount = kAppliedEntries;
@@ -191,12 +192,12 @@ void runExpCheck(ProgramState& s) {
   job.expFile.bind(expPath);
   job.sourceFile.bind(savName);
 
-  job.logFile.write(s.msg(85));
+  job.logFile.write(s.msg(msg::kBackupLabel));
   job.logFile.writeLine(savName);
-  writeCount(job.logFile, s.msg(62), s.warnCount);
-  writeCount(job.logFile, s.msg(63), s.changeCount);
-  if (s.warnCount == 0) job.lowFile.writeLine(s.msg(79));
-  if (s.changeCount == 0) job.lohFile.writeLine(s.msg(79));
+  writeCount(job.logFile, s.msg(msg::kWarningsTitle), s.warnCount);
+  writeCount(job.logFile, s.msg(msg::kChangesTitle), s.changeCount);
+  if (s.warnCount == 0) job.lowFile.writeLine(s.msg(msg::kNothingToReport));
+  if (s.changeCount == 0) job.lohFile.writeLine(s.msg(msg::kNothingToReport));
 }
 
 }  // namespace kelvoran

@@ -7,6 +7,7 @@
 
 #include "convert/job_files.h"
 #include "convert/rtf_text.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 
@@ -78,9 +79,9 @@ void convertRtf(ProgramState& s) {
     return;
   }
   openJobLogs(s);
-  job.logFile.write(s.msg(65));
-  job.logFile.write(s.msg(69));
-  job.logFile.writeLine(s.msg(73));
+  job.logFile.write(s.msg(msg::kSourceLabel));
+  job.logFile.write(s.msg(msg::kLayoutWord));
+  job.logFile.writeLine(s.msg(msg::kRtfInputKind));
   job.tmpFile.createFresh(s.files.currentDirectory());
   job.tmpFile.writeLine("$$$ 0");
 
@@ -89,7 +90,7 @@ void convertRtf(ProgramState& s) {
   s.boldOn = s.italicOn = s.underlineOn = false;
   s.pendingCode.clear();
   clearStatusArea(s);
-  writeMessage(s, 30);
+  writeMessage(s, msg::kWorking);
   const int32_t markerCount = convertRtfText(s);
   s.jobDone = true;
   job.sourceFile.close();
@@ -100,8 +101,8 @@ void convertRtf(ProgramState& s) {
   appendConvertedText(s);
   s.files.rename(job.tmpFile.path(), s.expName.str());
 
-  job.logFile.writeLine(s.msg(57));
-  job.logFile.writeLine(s.msg(59));
+  job.logFile.writeLine(s.msg(msg::kRtfFinished));
+  job.logFile.writeLine(s.msg(msg::kCheckNotRun));
   closeJobLogs(s);
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 
 namespace kelvoran {
@@ -37,7 +38,7 @@ void clearStatusArea(ProgramState& s) {
 }
 
 void waitForKey(ProgramState& s) {
-  writeMessage(s, 3);
+  writeMessage(s, msg::kPressAnyKey);
   s.console.readKey();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 
@@ -111,7 +112,7 @@ class ExpViewer {
   }
 
   void back() {
-    writeMessage(s_, 30);
+    writeMessage(s_, msg::kWorking);
     writeLineEnd(s_);
     file_.close();
     file_.openRead();
@@ -158,7 +159,7 @@ class ExpViewer {
   void showEnd() {
     showPending();
     writeLineEnd(s_);
-    writeMessage(s_, 47);
+    writeMessage(s_, msg::kEndOfFile);
     writeName(s_, s_.fileName);
     writeLineEnd(s_);
     waitForKey(s_);
@@ -174,7 +175,7 @@ class ExpViewer {
 
 void showNoExp(ProgramState& s) {
   clearStatusArea(s);
-  writeMessage(s, 48);
+  writeMessage(s, msg::kNoExpFileFor);
   writeName(s, s.fileName);
   writeLineEnd(s);
   waitForKey(s);
@@ -190,9 +191,9 @@ void viewExp(ProgramState& s) {
     return;
   }
   clearStatusArea(s);
-  writeMessage(s, 45);
+  writeMessage(s, msg::kExpViewerHelp1);
   writeLineEnd(s);
-  writeMessage(s, 46);
+  writeMessage(s, msg::kExpViewerHelp2);
   s.fileName = derivedName(s.files, entry.name, "EXP");
   prepareJobFiles(s);
   // The file may have gone since the directory was scanned.

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 
@@ -18,7 +19,7 @@ constexpr uint8_t kEsc = 27;
 
 void showNoLog(ProgramState& s) {
   clearStatusArea(s);
-  writeMessage(s, 93);
+  writeMessage(s, msg::kNoJobLogFor);
   writeName(s, s.fileName);
   writeLineEnd(s);
   waitForKey(s);
@@ -44,11 +45,11 @@ void viewLog(ProgramState& s) {
     return;
   }
   clearStatusArea(s);
-  writeMessage(s, 90);
+  writeMessage(s, msg::kViewingJobLog);
   writeName(s, s.logName);
   writeLineEnd(s);
-  writeMessage(s, 3);
-  writeMessage(s, 92);
+  writeMessage(s, msg::kPressAnyKey);
+  writeMessage(s, msg::kLogViewerHelp);
 
   selectArea(s, kWorkArea);
   setColours(s, 15, 0);
@@ -71,7 +72,7 @@ void viewLog(ProgramState& s) {
   if (key != kEsc) {
     clearStatusArea(s);
     writeText(s, " ");
-    writeMessage(s, 47);
+    writeMessage(s, msg::kEndOfFile);
     writeText(s, " ");
     writeName(s, s.logName);
     writeLineEnd(s);
