@@ -12,6 +12,7 @@
 #include "check/repair_rules.h"
 #include "convert/job_files.h"
 #include "convert/long_line.h"
+#include "core/marker.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
@@ -87,7 +88,7 @@ void checkLines(ProgramState& s, const SubstitutionIndex& index) {
     // The usual reference line goes from the EXP file's buffer to the new file as it stands,
     // without the long line. The line behind a reference line is a text line, whatever it holds.
     const std::string_view usual = peekCheckLine(s);
-    if (usual.starts_with("$$$")) {
+    if (isMarkerLine(usual)) {
       takeReference(s, refCount, usual);
       s.jobFiles.expFile.writeLine(usual);
       passCheckLine(s, usual);
@@ -96,7 +97,7 @@ void checkLines(ProgramState& s, const SubstitutionIndex& index) {
       checkTextLine(s, index, usual);
     } else {
       const bool restFollows = readCheckLineHead(s);
-      if (s.longLine.current().starts_with("$$$")) {
+      if (isMarkerLine(s.longLine.current())) {
         takeReference(s, refCount, s.longLine.current());
         writeLine(s, restFollows);
         checkTextLine(s, index, peekCheckLine(s));

@@ -10,6 +10,7 @@
 #include "convert/job_files.h"
 #include "convert/long_line.h"
 #include "convert/txt_conversion.h"
+#include "core/marker.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
@@ -60,7 +61,7 @@ void convertPart(ProgramState& s, Position& at, int32_t lastBook) {
   JobFiles& job = s.jobFiles;
   while (!job.sourceFile.eof() && at.book <= lastBook) {
     readCountedLine(s);
-    job.expFile.write("$$$ ");
+    job.expFile.write(kMarkerAndBlank);
     job.expFile.write(s.books.at(at.book, s.tableChoice).abbrev);
     job.expFile.write(" ");
     writeDecimal(job.expFile, at.chapter);

@@ -13,6 +13,7 @@
 #include "convert/layout_detection.h"
 #include "convert/long_line.h"
 #include "convert/txt_conversion.h"
+#include "core/marker.h"
 #include "core/message_ids.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
@@ -115,10 +116,11 @@ void convertListedSource(ProgramState& s) {
   s.jobFiles.sourceFile.close();
 }
 
-// "$$$ ", the listed abbreviation and a blank: the book part of every reference line.
+// The marker and a blank, the listed abbreviation and a blank: the book part of every reference
+// line.
 void writeBookPart(ProgramState& s) {
   TextFile& exp = s.jobFiles.expFile;
-  exp.write("$$$ ");
+  exp.write(kMarkerAndBlank);
   exp.write(s.bookAbbrev);
   exp.write(" ");
 }

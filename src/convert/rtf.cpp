@@ -7,6 +7,7 @@
 
 #include "convert/job_files.h"
 #include "convert/rtf_text.h"
+#include "core/marker.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
@@ -14,7 +15,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr std::string_view kMarker = "$$$ ";
 constexpr size_t kIndexNumberWidth = 5;
 
 std::string indexNumber(int32_t number) {
@@ -35,7 +35,7 @@ void appendIndex(ProgramState& s) {
   std::string line;
   while (!text.eof()) {
     text.readLine(line, String255::kCapacity);
-    if (line.find(kMarker) == std::string::npos) continue;
+    if (line.find(kMarkerAndBlank) == std::string::npos) continue;
     out.write(indexNumber(++entry));
     out.write(" ");
     text.readLine(line, String255::kCapacity);
@@ -83,7 +83,8 @@ void convertRtf(ProgramState& s) {
   job.logFile.write(s.msg(msg::kLayoutWord));
   job.logFile.writeLine(s.msg(msg::kRtfInputKind));
   job.tmpFile.createFresh(s.files.currentDirectory());
-  job.tmpFile.writeLine("$$$ 0");
+  job.tmpFile.write(kMarkerAndBlank);
+  job.tmpFile.writeLine("0");
 
   s.expCreated = true;
   s.bodyStarted = false;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/marker.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
@@ -23,10 +24,6 @@ constexpr int kPortionCounterLimit = 15;
 // Where the last 49 portions began; 1 stands for the start of the file.
 constexpr int kStartLineCount = 49;
 constexpr uint8_t kEsc = 27;
-
-bool isReferenceLine(std::string_view line) {
-  return line.starts_with("$$$");
-}
 
 class ExpViewer {
  public:
@@ -86,7 +83,7 @@ class ExpViewer {
     do {
       showPending();
       readPending();
-    } while (!isReferenceLine(pendingLine_) && !file_.eof());
+    } while (!isMarkerLine(pendingLine_) && !file_.eof());
   }
 
   // Shows the pending line and what follows, at most 14 lines, up to the next reference line.
@@ -96,7 +93,7 @@ class ExpViewer {
       showPending();
       readPending();
       ++counter;
-    } while (!isReferenceLine(pendingLine_) && !file_.eof() && counter != kPortionCounterLimit);
+    } while (!isMarkerLine(pendingLine_) && !file_.eof() && counter != kPortionCounterLimit);
   }
 
   void push() {
@@ -136,11 +133,12 @@ class ExpViewer {
     return colon == std::string::npos ? std::string() : pendingLine_.substr(0, colon);
   }
 
-  // The reference line's book: "$$$ " and the characters from the fifth up to the next blank.
+  // The reference line's book: the marker, a blank and the characters from the fifth up to the next
+  // blank.
   std::string bookPrefix() const {
     const size_t blank = pendingLine_.find(' ', 4);
-    if (blank == std::string::npos) return "$$$";
-    return "$$$ " + pendingLine_.substr(4, blank - 4);
+    if (blank == std::string::npos) return std::string(kMarker);
+    return std::string(kMarkerAndBlank) + pendingLine_.substr(4, blank - 4);
   }
 
   // Reads on past the pending line to the first reference line that does not begin with the
@@ -148,7 +146,7 @@ class ExpViewer {
   void skipTo(const std::string& prefix) {
     while (!file_.eof()) {
       readPending();
-      if (isReferenceLine(pendingLine_) && !pendingLine_.starts_with(prefix)) break;
+      if (isMarkerLine(pendingLine_) && !pendingLine_.starts_with(prefix)) break;
       s_.console.presentIfDue();
     }
     push();
