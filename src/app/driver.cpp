@@ -6,6 +6,7 @@
 #include "core/program_state.h"
 #include "core/reference_files.h"
 #include "core/screen.h"
+#include "platform/dos_codes.h"
 
 namespace kelvoran {
 namespace {
@@ -55,7 +56,7 @@ int runProgram(ProgramState& s) {
 void showMissingFileScreen(ProgramState& s) {
   selectArea(s, kWholeScreen);
   s.console.screen().clearWindow();
-  setColours(s, 7, 0);
+  setColours(s, dos::kLightGrey, dos::kBlack);
   writeText(s, s.messagesMissing ? " The file messages.txt is missing in the program directory"
                                  : " The file orphd.str is missing in the program directory");
   writeLineEnd(s);
@@ -76,7 +77,7 @@ void showIntroNotice(ProgramState& s) {
 }
 
 void checkReferenceFiles(ProgramState& s) {
-  setColours(s, 7, 0);
+  setColours(s, dos::kLightGrey, dos::kBlack);
   s.console.screen().clearWindow();
   s.dataFile.bind(referencePath(s, "bible.tob"));
   if (s.dataFile.tryOpenRead()) {
@@ -96,7 +97,7 @@ void checkReferenceFiles(ProgramState& s) {
 void showFarewell(ProgramState& s) {
   selectArea(s, kWholeScreen);
   s.console.screen().clearWindow();
-  setColours(s, 7, 0);
+  setColours(s, dos::kLightGrey, dos::kBlack);
   for (int number = msg::kFarewell1; number <= msg::kFarewell4; ++number) {
     writeMessage(s, number);
     writeLineEnd(s);

@@ -13,6 +13,7 @@
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "platform/dos_codes.h"
 
 namespace kelvoran {
 namespace {
@@ -23,7 +24,6 @@ constexpr size_t kLineCapacity = String255::kCapacity;
 constexpr int kPortionCounterLimit = 15;
 // Where the last 49 portions began; 1 stands for the start of the file.
 constexpr int kStartLineCount = 49;
-constexpr uint8_t kEsc = 27;
 
 class ExpViewer {
  public:
@@ -50,7 +50,7 @@ class ExpViewer {
         default:
           break;
       }
-    } while (s_.keyChar != kEsc && !file_.eof());
+    } while (s_.keyChar != dos::kEsc && !file_.eof());
     if (file_.eof()) showEnd();
     file_.close();
   }
@@ -72,7 +72,7 @@ class ExpViewer {
 
   void showOpening() {
     selectArea(s_, kWorkArea);
-    setColours(s_, 15, 0);
+    setColours(s_, dos::kWhite, dos::kBlack);
     s_.console.screen().clearWindow();
     writeName(s_, s_.fileName);
     writeLineEnd(s_);

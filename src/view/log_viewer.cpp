@@ -8,6 +8,7 @@
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "platform/dos_codes.h"
 
 namespace kelvoran {
 namespace {
@@ -15,7 +16,6 @@ namespace {
 // A longer log line keeps its first 255 characters.
 constexpr size_t kLogLineCapacity = String255::kCapacity;
 constexpr int kPageLines = 15;
-constexpr uint8_t kEsc = 27;
 
 void showNoLog(ProgramState& s) {
   clearStatusArea(s);
@@ -52,7 +52,7 @@ void viewLog(ProgramState& s) {
   writeMessage(s, msg::kLogViewerHelp);
 
   selectArea(s, kWorkArea);
-  setColours(s, 15, 0);
+  setColours(s, dos::kWhite, dos::kBlack);
   s.console.screen().clearWindow();
   std::string line;
   int lineCount = 1;
@@ -67,9 +67,9 @@ void viewLog(ProgramState& s) {
       lineCount = 1;
       s.console.screen().clearWindow();
     }
-  } while (!log.eof() && key != kEsc);
+  } while (!log.eof() && key != dos::kEsc);
 
-  if (key != kEsc) {
+  if (key != dos::kEsc) {
     clearStatusArea(s);
     writeText(s, " ");
     writeMessage(s, msg::kEndOfFile);
