@@ -53,7 +53,7 @@ void runBrowserPass(ProgramState& s) {
       viewLog(s);
       return;
     }
-    const Entry chosen = s.entries.at(s.cursor);
+    const Entry chosen = s.entries.entry(s.cursor);
     if ((chosen.attr & EntryTable::kDirectory) != 0) {
       changeToEntry(s, chosen.name);
       continue;

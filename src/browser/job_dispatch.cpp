@@ -62,7 +62,7 @@ void runListJob(ProgramState& s) {
 }  // namespace
 
 void dispatchJob(ProgramState& s) {
-  s.fileName = s.entries.at(s.cursor).name;
+  s.fileName = s.entries.entry(s.cursor).name;
   clearStatusArea(s);
   writeMessage(s, msg::kWorking);
   s.txtChosen = false;

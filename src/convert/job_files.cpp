@@ -125,11 +125,7 @@ void closeJobLogs(ProgramState& s) {
 }
 
 void showLogNotice(ProgramState& s) {
-  clearStatusArea(s);
-  writeMessage(s, msg::kJobLogDetails);
-  writeName(s, s.logName);
-  writeLineEnd(s);
-  waitForKey(s);
+  showNameNotice(s, msg::kJobLogDetails, s.logName);
 }
 
 void writeOverlongWarning(ProgramState& s, std::string_view reference) {
