@@ -41,7 +41,7 @@ struct LogViewerRun {
   Rows closingStatus(const std::string& logName) {
     return {" " + msg(msg::kEndOfFile) + " " + logName, msg(msg::kPressAnyKey)};
   }
-  const std::vector<std::string>& shots() { return program.keys().snapshots(); }
+  std::vector<std::string> shots() { return program.keys().snapshots(); }
   test::TestProgram program;
 };
 
