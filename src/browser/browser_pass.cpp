@@ -8,6 +8,7 @@
 #include "browser/directory_scan.h"
 #include "browser/file_grid.h"
 #include "browser/job_dispatch.h"
+#include "browser/job_guard.h"
 #include "browser/job_report.h"
 #include "core/program_state.h"
 #include "core/screen.h"
@@ -44,12 +45,9 @@ void runBrowserPass(ProgramState& s) {
       if (isYes(readYesNo(s))) s.quitRequested = true;
       return;
     }
-    if (s.viewRequested) {
-      viewExp(s);
-      return;
-    }
-    if (s.logRequested) {
-      viewLog(s);
+    if (s.viewRequested || s.logRequested) {
+      if (const auto failure = runGuardedJob(s, s.viewRequested ? viewExp : viewLog))
+        showJobFailure(s, *failure);
       return;
     }
     const Entry chosen = s.entries.at(s.cursor);
@@ -63,8 +61,7 @@ void runBrowserPass(ProgramState& s) {
       changeToEntry(s, chosen.name);
       continue;
     }
-    dispatchJob(s);
-    reportJob(s);
+    if (dispatchJob(s)) reportJob(s);
     return;
   }
 }

@@ -1,7 +1,9 @@
 // The report's steps in their order; the log it offers is shown by the log viewer.
 #include "browser/job_report.h"
 
+#include "browser/job_guard.h"
 #include "core/program_state.h"
+#include "core/program_texts.h"
 #include "core/screen.h"
 #include "view/log_viewer.h"
 
@@ -16,6 +18,10 @@ bool layoutUnknown(const ProgramState& s) {
 
 void reportJob(ProgramState& s) {
   if (s.tableError) return;
+  if (s.sourceOpenError != 0) {
+    showCannotOpen(s, s.fileName, s.sourceOpenError);
+    return;
+  }
   clearStatusArea(s);
   if (s.jobDone) {
     if (s.expCreated) {
@@ -35,6 +41,7 @@ void reportJob(ProgramState& s) {
     writeName(s, s.expName);
     writeText(s, ".");
     writeLineEnd(s);
+    if (s.expCreateError != 0) writeText(s, texts::refusalReasonText(s.expCreateError));
     writeMessage(s, 43);
     waitForKey(s);
   }

@@ -14,19 +14,12 @@
 #include "convert/long_line.h"
 #include "core/program_state.h"
 #include "core/screen.h"
-#include "platform/io_error.h"
 
 namespace kelvoran {
 namespace {
 
 constexpr int32_t kAppliedEntries = 641;
 constexpr int32_t kProgressStep = 50;
-
-std::string directoryOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return std::string();
-  return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
 
 // Writes the line as the long line holds it. The rest of an over-long line is carried from the
 // EXP file unchanged (and unrepaired), and reported.
@@ -108,42 +101,24 @@ void checkLines(ProgramState& s, const SubstitutionIndex& index) {
   } while (!s.jobFiles.sourceFile.eof());
 }
 
-// On the way out of a failure: what cannot be removed here stays registered as a temporary
-// file and goes when the program ends.
-void discardTemporary(ProgramState& s, TextFile& file) {
-  try {
-    file.close();
-  } catch (const FatalIoError&) {  // the failure being reported is the earlier one
-  }
-  try {
-    s.files.remove(file.path());
-  } catch (const FatalIoError&) {
-  }
-}
-
 // Keeps the EXP file's text under the backup name: a second name of the same file, or a copy
-// where the file system has no hard links; either replaces an earlier backup in one step.
-void keepBackup(ProgramState& s, const std::string& expPath, const std::string& savName) {
-  if (s.files.linkOnto(expPath, savName)) return;
+// where the file system has no hard links; either replaces an earlier backup in one step, and a
+// backup name that is a symbolic link leads to the file that receives it.
+void keepBackup(ProgramState& s, const std::string& expTarget, const std::string& savName) {
+  if (s.files.linkOnto(expTarget, s.files.replacementTarget(savName))) return;
   TextFile& original = s.jobFiles.sourceFile;
   TextFile copy(s.files);
-  original.bind(expPath);
+  original.bind(expTarget);
   original.openRead();
-  copy.createFresh(directoryOf(savName));
+  copy.createReplacing(savName);
   copy.syncInSteps();
-  try {
-    for (std::string_view bytes = original.available(); !bytes.empty();
-         bytes = original.available()) {
-      copy.write(bytes);
-      original.consume(bytes.size());
-    }
-    original.close();
-    copy.closeSynced();
-    s.files.rename(copy.path(), savName);
-  } catch (const FatalIoError&) {
-    discardTemporary(s, copy);
-    throw;
+  for (std::string_view bytes = original.available(); !bytes.empty();
+       bytes = original.available()) {
+    copy.write(bytes);
+    original.consume(bytes.size());
   }
+  original.close();
+  copy.commit();
 }
 
 void writeCount(TextFile& log, std::string_view message, int32_t count) {
@@ -168,27 +143,15 @@ void runExpCheck(ProgramState& s) {
   job.sourceFile.bind(s.expName.str());
   job.sourceFile.openRead();
   const std::string expPath = job.sourceFile.path();  // the name as found on the disk
-  // Beside the EXP file, so that the final rename stays in one directory and atomic.
-  job.expFile.createFresh(directoryOf(expPath));
+  // Beside the file the EXP name leads to, so that the final rename stays in one directory.
+  job.expFile.createReplacing(expPath);
   job.expFile.syncInSteps();
-  std::string savName;
-  try {
-    checkLines(s, index);
-    job.sourceFile.close();
-    job.expFile.closeSynced();
-    savName = derivedName(s.files, expPath, "SAV");
-    // The EXP name holds the old text until this rename puts the new one there.
-    keepBackup(s, expPath, savName);
-    s.files.rename(job.expFile.path(), expPath);
-  } catch (const FatalIoError&) {
-    try {
-      job.sourceFile.close();
-    } catch (const FatalIoError&) {  // the failure being reported is the earlier one
-    }
-    discardTemporary(s, job.expFile);
-    throw;
-  }
-  job.expFile.bind(expPath);
+  checkLines(s, index);
+  job.sourceFile.close();
+  const std::string savName = derivedName(s.files, expPath, "SAV");
+  // The EXP name holds the old text until the commit puts the new one there.
+  keepBackup(s, job.expFile.target(), savName);
+  job.expFile.commit();
   job.sourceFile.bind(savName);
 
   job.logFile.write(s.msg(85));

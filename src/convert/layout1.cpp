@@ -116,7 +116,7 @@ void convertLayout1(ProgramState& s) {
     s.console.presentIfDue();
   }
   job.sourceFile.close();
-  job.expFile.close();
+  job.expFile.commit();
   finishConversion(s, bookCount);
 }
 

@@ -136,7 +136,7 @@ void convertLayout2(ProgramState& s) {
     warnAboutLength(s, 36);
   }
   job.sourceFile.close();
-  job.expFile.close();
+  job.expFile.commit();
   s.verseTable.close();
   finishConversion(s, at.bookCount, false);
 }

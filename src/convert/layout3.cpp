@@ -52,7 +52,7 @@ void convertLayout3(ProgramState& s) {
     s.console.presentIfDue();
   }
   job.sourceFile.close();
-  job.expFile.close();
+  job.expFile.commit();
   finishConversion(s, bookCount);
 }
 
