@@ -119,11 +119,12 @@ void runExpJob(ProgramState& s) {
   openJobLogs(s);
   // The check pass opens the EXP file itself.
   s.jobFiles.sourceFile.close();
-  runExpCheck(s);
+  const bool checked = runExpCheck(s);
   if (s.logHasEntries) showLogNotice(s);
   closeJobLogs(s);
   s.jobDone = true;
-  s.expCreated = true;
+  // A file left unchecked has had its notice: no report of a checked file follows.
+  s.expCreated = checked;
 }
 
 }  // namespace kelvoran

@@ -13,6 +13,7 @@
 #include "convert/job_files.h"
 #include "convert/long_line.h"
 #include "core/program_state.h"
+#include "core/program_texts.h"
 #include "core/screen.h"
 
 namespace kelvoran {
@@ -129,7 +130,7 @@ void writeCount(TextFile& log, std::string_view message, int32_t count) {
 
 }  // namespace
 
-void runExpCheck(ProgramState& s) {
+bool runExpCheck(ProgramState& s) {
   JobFiles& job = s.jobFiles;
   job.logFile.writeLineEnd();
   job.logFile.writeLine(s.msg(60));
@@ -141,6 +142,18 @@ void runExpCheck(ProgramState& s) {
   job.sourceFile.close();
   job.expFile.close();
   job.sourceFile.bind(s.expName.str());
+  job.sourceFile.openRead();
+  // The text rules end the text at a Ctrl-Z: checking a text that goes on behind one would drop
+  // the rest, so such a file is left as it is.
+  if (const int64_t line = job.sourceFile.earlyCtrlZLine()) {
+    job.sourceFile.close();
+    const std::string notice = texts::notCheckedAtCtrlZText(line);
+    job.logFile.writeLine(notice);
+    clearStatusArea(s);
+    writeText(s, notice);
+    waitForKey(s);
+    return false;
+  }
   job.sourceFile.openRead();
   const std::string expPath = job.sourceFile.path();  // the name as found on the disk
   // Beside the file the EXP name leads to, so that the final rename stays in one directory.
@@ -160,6 +173,7 @@ void runExpCheck(ProgramState& s) {
   writeCount(job.logFile, s.msg(63), s.changeCount);
   if (s.warnCount == 0) job.lowFile.writeLine(s.msg(79));
   if (s.changeCount == 0) job.lohFile.writeLine(s.msg(79));
+  return true;
 }
 
 }  // namespace kelvoran

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/program_texts.h"
 #include "core/screen.h"
 
 namespace kelvoran {
@@ -146,6 +147,13 @@ void showLogNotice(ProgramState& s) {
   writeName(s, s.logName);
   writeLineEnd(s);
   waitForKey(s);
+}
+
+void warnAboutEarlyCtrlZ(ProgramState& s, std::string_view name) {
+  const int64_t line = s.jobFiles.sourceFile.earlyCtrlZLine();
+  if (line == 0) return;
+  s.jobFiles.lowFile.writeLine(texts::sourceEndsAtCtrlZText(line, name));
+  s.logHasEntries = true;
 }
 
 void writeOverlongWarning(ProgramState& s, std::string_view reference) {

@@ -56,6 +56,11 @@ void closeJobLogs(ProgramState& s);
 // The notice at the end of a job: message 55 and the job log's name, then a key.
 void showLogNotice(ProgramState& s);
 
+// When the source's text ended at a Ctrl-Z with more behind it (TextFile::earlyCtrlZLine), the
+// warning that the rest was not converted goes to the warning log and sets logHasEntries; name
+// names a list's source. Called when the source has been read to the end of its text.
+void warnAboutEarlyCtrlZ(ProgramState& s, std::string_view name = {});
+
 // The over-long-line warning in the warning log: message 33, the reference, message 34, then a
 // line of message 35; sets logHasEntries.
 void writeOverlongWarning(ProgramState& s, std::string_view reference);

@@ -115,6 +115,7 @@ void convertLayout1(ProgramState& s) {
     }
     s.console.presentIfDue();
   }
+  warnAboutEarlyCtrlZ(s);
   job.sourceFile.close();
   job.expFile.commit();
   finishConversion(s, bookCount);

@@ -135,6 +135,7 @@ void convertLayout2(ProgramState& s) {
   } else if (at.lastVerse < at.checkLimit) {
     warnAboutLength(s, 36);
   }
+  warnAboutEarlyCtrlZ(s);
   job.sourceFile.close();
   job.expFile.commit();
   s.verseTable.close();

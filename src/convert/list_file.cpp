@@ -109,6 +109,7 @@ void convertListedSource(ProgramState& s) {
     convertListFile3(s);
   else if (s.isNumbered)
     convertListFile1(s);
+  warnAboutEarlyCtrlZ(s, s.fileName);
   ++s.listIndex;
   s.jobFiles.sourceFile.close();
 }

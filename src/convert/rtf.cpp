@@ -87,6 +87,7 @@ void convertRtf(ProgramState& s) {
   clearStatusArea(s);
   writeMessage(s, 30);
   const int32_t markerCount = convertRtfText(s);
+  warnAboutEarlyCtrlZ(s);
   s.jobDone = true;
   job.sourceFile.close();
   job.expFile.close();
@@ -98,6 +99,7 @@ void convertRtf(ProgramState& s) {
 
   job.logFile.writeLine(s.msg(57));
   job.logFile.writeLine(s.msg(59));
+  if (s.logHasEntries) showLogNotice(s);
   closeJobLogs(s);
 }
 

@@ -42,9 +42,9 @@ std::string notCheckedAtCtrlZText(int64_t line) {
   return " Not checked: the text ends at a Ctrl-Z in line " + std::to_string(line) + ".";
 }
 
-std::string sourceEndsAtCtrlZText(int64_t line) {
-  return " The source text ends at a Ctrl-Z in line " + std::to_string(line) +
-         "; the rest was not converted.";
+std::string sourceEndsAtCtrlZText(int64_t line, std::string_view name) {
+  return " The source text " + (name.empty() ? std::string() : std::string(name) + " ") +
+         "ends at a Ctrl-Z in line " + std::to_string(line) + "; the rest was not converted.";
 }
 
 }  // namespace kelvoran::texts

@@ -30,7 +30,8 @@ std::string refusalReasonText(int code);
 std::string bookTableCutText(std::string_view name, int32_t limit);
 // " Not checked: the text ends at a Ctrl-Z in line <line>."
 std::string notCheckedAtCtrlZText(int64_t line);
-// " The source text ends at a Ctrl-Z in line <line>; the rest was not converted."
-std::string sourceEndsAtCtrlZText(int64_t line);
+// " The source text ends at a Ctrl-Z in line <line>; the rest was not converted.", with the
+// source's name behind "text" when one is given (a list's sources).
+std::string sourceEndsAtCtrlZText(int64_t line, std::string_view name = {});
 
 }  // namespace kelvoran::texts

@@ -39,6 +39,8 @@ class FileSystem {
   int changeRefusal() const;
 
   std::string currentDirectory() const;
+  // Whether the current directory has been removed (by another program) since it was entered.
+  bool currentDirectoryRemoved() const;
   bool changeDirectory(const std::string& path);
   std::optional<std::string> homeDirectory() const;
 

@@ -197,6 +197,7 @@ bool TextFile::refill() {
     n = ::read(fd_, buf_.data(), buf_.size());
   } while (n < 0 && errno == EINTR);
   if (n < 0) throw FatalIoError{errno, reportName()};
+  bufferStart_ += end_;
   pos_ = 0;
   end_ = static_cast<size_t>(n);
   const void* z = memchr(buf_.data(), kCtrlZ, end_);
@@ -211,6 +212,44 @@ std::string_view TextFile::searchText() {
     ctrlZ_ = z == nullptr ? end_ : static_cast<const char*>(z) - buf_.data();
   }
   return std::string_view(buf_.data() + pos_, ctrlZ_ - pos_);
+}
+
+int64_t TextFile::earlyCtrlZLine() {
+  uint64_t at = 0;  // the file offset of the Ctrl-Z
+  for (;;) {
+    if (!fill()) return 0;
+    const void* z = memchr(buf_.data() + pos_, kCtrlZ, end_ - pos_);
+    if (z != nullptr) {
+      pos_ = static_cast<size_t>(static_cast<const char*>(z) - buf_.data());
+      at = bufferStart_ + pos_;
+      break;
+    }
+    pos_ = end_;
+  }
+  bool usualEnd = true;
+  while (usualEnd && fill()) {
+    for (; pos_ < end_ && usualEnd; ++pos_) {
+      const auto c = static_cast<uint8_t>(buf_[pos_]);
+      usualEnd = c == kCR || c == kLF || c == ' ' || c == kCtrlZ;
+    }
+  }
+  if (usualEnd) return 0;
+  if (lseek(fd_, 0, SEEK_SET) != 0) throw FatalIoError{errno, reportName()};
+  pos_ = end_ = 0;
+  bufferStart_ = 0;
+  int64_t line = 1;
+  bool afterCR = false;
+  while (bufferStart_ + end_ < at && refill()) {
+    const size_t upTo = static_cast<size_t>(std::min<uint64_t>(end_, at - bufferStart_));
+    for (size_t i = 0; i < upTo; ++i) {
+      const auto c = static_cast<uint8_t>(buf_[i]);
+      if (c == kCR || (c == kLF && !afterCR)) ++line;
+      afterCR = c == kCR;
+    }
+  }
+  if (lseek(fd_, 0, SEEK_END) < 0) throw FatalIoError{errno, reportName()};
+  pos_ = end_ = 0;
+  return line;
 }
 
 void TextFile::skipLine() {
@@ -285,6 +324,7 @@ void TextFile::writeChar(char c) {
 void TextFile::startBuffer() {
   if (buf_.empty()) buf_.resize(kBufferSize);
   pos_ = end_ = 0;
+  bufferStart_ = 0;
   syncInSteps_ = false;
   written_ = stepStart_ = 0;
 }

@@ -112,6 +112,13 @@ class TextFile {
   // Reads a line, keeping its first capacity characters; the rest of the line is skipped. At the
   // end of the text the line is empty.
   void readLine(std::string& out, size_t capacity);
+  // The line of the Ctrl-Z that ends the text, counted from 1, when anything but the usual end of
+  // a DOS file follows it (only carriage returns, line feeds, blanks and further Ctrl-Z
+  // characters); 0 when none does or the text ends at the physical end. The next Ctrl-Z from
+  // the read position on is the one tested: at the start of a file its first, at the end of its
+  // text the one there. Lines end as editors show them: at a carriage return, and at a line feed
+  // that does not follow one. Reads the rest of the file; the stream is then at its physical end.
+  int64_t earlyCtrlZLine();
   // Reads a line as readLine does, whole, and writes it with a line end to `out`, piece by piece
   // as the buffer holds it.
   void copyLine(TextFile& out);
@@ -158,6 +165,7 @@ class TextFile {
   std::string target_;      // the file a replacing stream's commit replaces
   std::vector<char> buf_;
   size_t pos_ = 0, end_ = 0;
+  uint64_t bufferStart_ = 0;  // the file offset of the buffer's first byte
   size_t ctrlZ_ = 0;  // the first Ctrl-Z at or after the buffer's start of the last search, or end_
   bool syncInSteps_ = false;
   uint64_t written_ = 0;    // bytes written to the file since it was opened

@@ -135,7 +135,7 @@ std::string convertRtfDocument(test::TestProgram& program, const std::string& do
 
 TEST(BadInput, BinaryFilesAndNulBytesAsRtf) {
   const std::string binary = randomBytes(256 * 1024, "");
-  test::TestProgram program;
+  test::TestProgram program("x");  // the notice that the text ended at a Ctrl-Z
   const std::string exp = convertRtfDocument(program, binary);
   EXPECT_EQ(exp.rfind("$$$ 0\r\n", 0), 0u);
   EXPECT_EQ(exp.find('\x1a'), std::string::npos) << "a Ctrl-Z would cut the text short";

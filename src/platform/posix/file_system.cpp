@@ -78,6 +78,15 @@ std::string FileSystem::currentDirectory() const {
   return buf;
 }
 
+bool FileSystem::currentDirectoryRemoved() const {
+  std::string buf(4096, '\0');
+  while (getcwd(buf.data(), buf.size()) == nullptr) {
+    if (errno != ERANGE) return errno == ENOENT;
+    buf.resize(buf.size() * 2);
+  }
+  return false;
+}
+
 bool FileSystem::changeDirectory(const std::string& path) {
   return chdir(path.c_str()) == 0;
 }
