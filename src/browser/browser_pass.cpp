@@ -12,6 +12,7 @@
 #include "browser/job_dispatch.h"
 #include "browser/job_guard.h"
 #include "browser/job_report.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 #include "view/exp_viewer.h"
@@ -22,9 +23,9 @@ namespace {
 
 void showUnavailable(ProgramState& s, const std::string& name) {
   clearStatusArea(s);
-  writeMessage(s, 7);
+  writeMessage(s, msg::kCannotChangeTo);
   writeName(s, name);
-  writeMessage(s, 8);
+  writeMessage(s, msg::kNotAvailable);
   s.console.readKey();
 }
 
@@ -57,7 +58,7 @@ void runBrowserPass(ProgramState& s) {
   for (;;) {
     enterExistingDirectory(s);
     clearStatusArea(s);
-    writeMessage(s, 30);
+    writeMessage(s, msg::kWorking);
     s.console.present();  // the busy notice shows while a large directory is read
     scanDirectory(s);
     clearStatusArea(s);
@@ -67,7 +68,7 @@ void runBrowserPass(ProgramState& s) {
 
     if (s.cursor == 0) {
       clearStatusArea(s);
-      writeMessage(s, 49);
+      writeMessage(s, msg::kQuitQuestion);
       if (isYes(readYesNo(s))) s.quitRequested = true;
       return;
     }
@@ -83,7 +84,7 @@ void runBrowserPass(ProgramState& s) {
     }
     if (chosen.attr == EntryTable::kDriveMark) {
       clearStatusArea(s);
-      writeMessage(s, 30);
+      writeMessage(s, msg::kWorking);
       changeToEntry(s, chosen.name);
       continue;
     }

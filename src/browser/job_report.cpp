@@ -2,6 +2,7 @@
 #include "browser/job_report.h"
 
 #include "browser/job_guard.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "core/screen.h"
@@ -25,28 +26,28 @@ void reportJob(ProgramState& s) {
   clearStatusArea(s);
   if (s.jobDone) {
     if (s.expCreated) {
-      writeMessage(s, 39);
+      writeMessage(s, msg::kFinishedFile);
       writeName(s, s.expName);
-      writeMessage(s, 40);
+      writeMessage(s, msg::kIsReady);
       writeLineEnd(s);
-      writeMessage(s, 91);
+      writeMessage(s, msg::kShowLogQuestion);
       s.answerChar = readYesNo(s);
       if (isYes(s.answerChar)) viewLog(s);
     }
   } else if (s.rangeQuit) {
-    writeMessage(s, 41);
+    writeMessage(s, msg::kJobCancelled);
     waitForKey(s);
   } else if (!s.expCreated && s.filesReady) {
-    writeMessage(s, 42);
+    writeMessage(s, msg::kNoExpFileCreated);
     writeName(s, s.expName);
     writeText(s, ".");
     writeLineEnd(s);
     if (s.expCreateError != 0) writeText(s, texts::refusalReasonText(s.expCreateError));
-    writeMessage(s, 43);
+    writeMessage(s, msg::kJobEnded);
     waitForKey(s);
   }
   if (layoutUnknown(s)) {
-    writeMessage(s, 44);
+    writeMessage(s, msg::kLayoutNotRecognised);
     waitForKey(s);
   }
 }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <string>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "core/screen.h"
@@ -37,17 +38,17 @@ void writeLogHeaders(ProgramState& s, std::string_view sourceName) {
   job.logFile.createReplacing(s.logName.str());
   job.lowFile.createFresh("", s.logName.str());
   job.lohFile.createFresh("", s.logName.str());
-  job.logFile.write(s.msg(64));
+  job.logFile.write(s.msg(msg::kLogNameLabel));
   job.logFile.writeLine(s.logName);
-  job.logFile.write(s.msg(65));
+  job.logFile.write(s.msg(msg::kSourceLabel));
   job.logFile.writeLine(sourceName);
-  job.logFile.write(s.msg(66));
+  job.logFile.write(s.msg(msg::kExpNameLabel));
   job.logFile.writeLine(s.expName);
   const std::string dir = s.files.currentDirectory();
-  job.logFile.write(s.msg(67));
+  job.logFile.write(s.msg(msg::kDirectoryLabel));
   job.logFile.writeLine(dir == "/" ? dir : dir + "/");
   const DateTime t = s.clock.now();
-  job.logFile.write(s.msg(68));
+  job.logFile.write(s.msg(msg::kDateLabel));
   job.logFile.writeLine(std::to_string(t.day) + "." + std::to_string(t.month) + "." +
                         std::to_string(t.year) + ", " + std::to_string(t.hour) + ":" +
                         twoDigits(t.minute));
@@ -55,8 +56,8 @@ void writeLogHeaders(ProgramState& s, std::string_view sourceName) {
     log->writeLineEnd();
     log->writeLine(kSeparator);
   }
-  job.lowFile.writeLine(s.msg(62));
-  job.lohFile.writeLine(s.msg(63));
+  job.lowFile.writeLine(s.msg(msg::kWarningsTitle));
+  job.lohFile.writeLine(s.msg(msg::kChangesTitle));
 }
 
 // Copies a log to the end of the job log line by line, whole lines however long; the first line
@@ -132,7 +133,7 @@ void closeJobLogs(ProgramState& s) {
   appendLog(s, job.lohFile);
   job.logFile.writeLineEnd();
   job.logFile.writeLine(kSeparator);
-  job.logFile.writeLine(s.msg(89));
+  job.logFile.writeLine(s.msg(msg::kEndOfJobLog));
   job.logFile.commit();
 }
 
@@ -143,7 +144,7 @@ void JobFiles::discardAll() noexcept {
 
 void showLogNotice(ProgramState& s) {
   clearStatusArea(s);
-  writeMessage(s, 55);
+  writeMessage(s, msg::kJobLogDetails);
   writeName(s, s.logName);
   writeLineEnd(s);
   waitForKey(s);
@@ -158,10 +159,10 @@ void warnAboutEarlyCtrlZ(ProgramState& s, std::string_view name) {
 
 void writeOverlongWarning(ProgramState& s, std::string_view reference) {
   TextFile& low = s.jobFiles.lowFile;
-  low.write(s.msg(33));
+  low.write(s.msg(msg::kOverlongLine));
   low.write(reference);
-  low.writeLine(s.msg(34));
-  low.writeLine(s.msg(35));
+  low.writeLine(s.msg(msg::kOverlongLineEnd));
+  low.writeLine(s.msg(msg::kOverlongLineAdvice));
   s.logHasEntries = true;
 }
 
