@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "app/driver.h"
+#include "core/program_texts.h"
 #include "platform/io_error.h"
 #include "platform/scripted.h"
 #include "platform/temp_files.h"
@@ -234,7 +235,7 @@ void runCase(const fs::path& folder) {
   } catch (const FatalIoError& error) {
     removeTempFilesNow();
     status = error.code;
-    report = fatalIoReport(error);
+    report = texts::runtimeErrorText(error);
   } catch (const ScriptExhausted& error) {
     dir.keep();
     FAIL() << error.what() << "\n(actual tree kept in " << dir.path() << ")";
