@@ -5,6 +5,7 @@
 #include <string>
 
 #include "browser/shown_names.h"
+#include "core/entry_table.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"

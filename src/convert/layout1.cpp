@@ -16,6 +16,7 @@
 #include "core/marker.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
+#include "core/short_string.h"
 
 namespace kelvoran {
 namespace {
