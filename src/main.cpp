@@ -1,24 +1,60 @@
-// The program's entry point: builds the real platform (file system, system clock, the terminal
-// front end) and runs the program. A fatal I/O error becomes its report once the terminal is
-// restored and the job's temporary files are removed. The program takes no arguments.
+// The entry point: reads the command line, builds the real platform (file system, system
+// clock, and the terminal front end or the command line's batch front end) and runs the
+// interactive program or the batch. A fatal I/O error outside any job becomes its report once
+// the terminal is restored and the temporary files are removed.
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/batch_console.h"
+#include "app/batch_run.h"
+#include "app/command_line.h"
 #include "app/driver.h"
 #include "core/program_state.h"
+#include "core/program_texts.h"
+#include "core/reference_files.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/executable_path.h"
 #include "platform/file_system.h"
 #include "platform/io_error.h"
+#include "platform/output_text.h"
+#include "platform/standard_streams.h"
 #include "platform/temp_files.h"
 #include "platform/terminal.h"
 
+namespace kelvoran {
+namespace {
+
 // Exit status when the terminal cannot be used at all (an unknown TERM).
 constexpr int kNoTerminalStatus = 1;
+// Exit status of a faulty command line; also of the interactive program without a terminal.
+constexpr int kUsageStatus = 2;
 
-int main() {
-  using namespace kelvoran;
+int usageError(const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n%s\n", texts::kProgramName.data(), message.c_str(),
+               texts::kTryHelp.data());
+  return kUsageStatus;
+}
+
+void setDataDirectory(ProgramState& s, const CommandLine& line) {
+  if (line.dataDir) {
+    s.references.dataDir = s.files.absolutePath(*line.dataDir);
+    s.references.dataOnly = true;
+  } else {
+    s.references.dataDir = installedDataDirectory(executableDirectory());
+  }
+}
+
+int runInteractive(const CommandLine& line) {
+  FileSystem files;
+  if (line.startDir && !files.changeDirectory(*line.startDir))
+    return usageError(escapeForOutput(*line.startDir) + std::string(texts::kNoDirectory));
+  if (!isTerminal(StandardStream::Input) || !isTerminal(StandardStream::Output)) {
+    std::fprintf(stderr, "%s\n", texts::kNeedsTerminal.data());
+    return kUsageStatus;
+  }
   std::string error;
   std::unique_ptr<TerminalConsole> terminal = TerminalConsole::open(error);
   if (!terminal) {
@@ -26,9 +62,9 @@ int main() {
     return kNoTerminalStatus;
   }
   Console console(*terminal);
-  FileSystem files;
   SystemClock clock;
   auto state = std::make_unique<ProgramState>(console, files, clock);
+  setDataDirectory(*state, line);
   try {
     const int status = runProgram(*state);
     terminal->closeShowing(console.screen());
@@ -39,4 +75,46 @@ int main() {
     std::fprintf(stderr, "%s\n", fatalIoReport(e).c_str());
     return e.code;
   }
+}
+
+int runCommandLineBatch(const CommandLine& line) {
+  FileSystem files;
+  SystemClock clock;
+  BatchConsole front(stderr, isTerminal(StandardStream::Error));
+  Console console(front);
+  auto state = std::make_unique<ProgramState>(console, files, clock);
+  front.useMessages(state->messages);  // the state's table, filled at start-up
+  setDataDirectory(*state, line);
+  try {
+    return runBatch(*state, front, line, stdout);
+  } catch (const FatalIoError& e) {
+    removeTempFilesNow();
+    std::fprintf(stderr, "%s\n", fatalIoReport(e).c_str());
+    return e.code;
+  }
+}
+
+}  // namespace
+}  // namespace kelvoran
+
+int main(int argc, char** argv) {
+  using namespace kelvoran;
+  const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const ParsedCommandLine parsed = parseCommandLine(words);
+  if (!parsed.error.empty()) return usageError(parsed.error);
+  const CommandLine& line = parsed.line;
+  switch (line.command) {
+    case Command::Help:
+      std::fputs(texts::kHelp.data(), stdout);
+      return 0;
+    case Command::Version:
+      std::printf("%s\n", texts::kVersionLine.data());
+      return 0;
+    case Command::Interactive:
+      return runInteractive(line);
+    case Command::Convert:
+    case Command::Check:
+      return runCommandLineBatch(line);
+  }
+  return 0;
 }

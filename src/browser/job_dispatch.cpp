@@ -61,7 +61,11 @@ void runListJob(ProgramState& s) {
 }  // namespace
 
 void dispatchJob(ProgramState& s) {
-  s.fileName = s.entries.at(s.cursor).name;
+  dispatchFile(s, s.entries.at(s.cursor).name);
+}
+
+void dispatchFile(ProgramState& s, std::string_view name) {
+  s.fileName = name;
   clearStatusArea(s);
   writeMessage(s, 30);
   s.txtChosen = false;

@@ -4,12 +4,16 @@
 // the converters' and the check pass's; telling the outcome is reportJob's.
 #pragma once
 
+#include <string_view>
+
 namespace kelvoran {
 
 struct ProgramState;
 
 // A job on the entry under the cursor.
 void dispatchJob(ProgramState& s);
+// A job on the named file of the current directory, as if it stood under the cursor.
+void dispatchFile(ProgramState& s, std::string_view name);
 
 // The EXP job on fileName: the question, the job files, the check pass and the job log.
 void runExpJob(ProgramState& s);

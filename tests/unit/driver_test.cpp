@@ -58,8 +58,8 @@ TEST(Driver, TheMissingFileScreenNamesTheFirstMissingFile) {
     EXPECT_EQ(runProgram(program.state()), 0);
     EXPECT_EQ(program.row(1),
               std::string(" The file ") + c.named + " is missing in the program directory");
-    EXPECT_EQ(program.row(2), " Please restore this file from the Kelvoran Zipfile.");
-    EXPECT_EQ(program.row(3), " See README.HTML for more details");
+    EXPECT_EQ(program.row(2), " It was looked for in the start directory.");
+    EXPECT_EQ(program.row(3), " Run kelvoran --help to see where the reference files belong.");
     EXPECT_EQ(program.row(4), " Press any key");
     EXPECT_EQ(program.keys().keysLeft(), 0u);
   }
