@@ -4,6 +4,7 @@
 // the terminal is restored and the temporary files are removed.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,26 +30,28 @@ namespace {
 
 // Exit status when the terminal cannot be used at all (an unknown TERM).
 constexpr int kNoTerminalStatus = 1;
-// Exit status of a faulty command line; also of the interactive program without a terminal.
-constexpr int kUsageStatus = 2;
-
 int usageError(const std::string& message) {
   std::fprintf(stderr, "%s: %s\n%s\n", texts::kProgramName.data(), message.c_str(),
                texts::kTryHelp.data());
   return kUsageStatus;
 }
 
-void setDataDirectory(ProgramState& s, const CommandLine& line) {
+// Where the reference files are looked for beyond the start directory; a relative --data is
+// taken from the directory the command was started in.
+ReferenceLookup referenceLookup(const FileSystem& files, const CommandLine& line) {
+  ReferenceLookup lookup;
   if (line.dataDir) {
-    s.references.dataDir = s.files.absolutePath(*line.dataDir);
-    s.references.dataOnly = true;
+    lookup.dataDir = files.absolutePath(*line.dataDir);
+    lookup.dataOnly = true;
   } else {
-    s.references.dataDir = installedDataDirectory(executableDirectory());
+    lookup.dataDir = installedDataDirectory(executableDirectory());
   }
+  return lookup;
 }
 
 int runInteractive(const CommandLine& line) {
   FileSystem files;
+  const ReferenceLookup lookup = referenceLookup(files, line);
   if (line.startDir && !files.changeDirectory(*line.startDir))
     return usageError(escapeForOutput(*line.startDir) + std::string(texts::kNoDirectory));
   if (!isTerminal(StandardStream::Input) || !isTerminal(StandardStream::Output)) {
@@ -64,7 +67,7 @@ int runInteractive(const CommandLine& line) {
   Console console(*terminal);
   SystemClock clock;
   auto state = std::make_unique<ProgramState>(console, files, clock);
-  setDataDirectory(*state, line);
+  state->references = lookup;
   try {
     const int status = runProgram(*state);
     terminal->closeShowing(console.screen());
@@ -84,7 +87,7 @@ int runCommandLineBatch(const CommandLine& line) {
   Console console(front);
   auto state = std::make_unique<ProgramState>(console, files, clock);
   front.useMessages(state->messages);  // the state's table, filled at start-up
-  setDataDirectory(*state, line);
+  state->references = referenceLookup(files, line);
   try {
     return runBatch(*state, front, line, stdout);
   } catch (const FatalIoError& e) {
@@ -101,14 +104,18 @@ int main(int argc, char** argv) {
   using namespace kelvoran;
   const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
   const ParsedCommandLine parsed = parseCommandLine(words);
-  if (!parsed.error.empty()) return usageError(parsed.error);
   const CommandLine& line = parsed.line;
+  if (!parsed.error.empty()) {
+    usageError(parsed.error);
+  } else if (line.command == Command::Help) {
+    std::fputs(texts::kHelp.data(), stdout);
+  } else if (line.command == Command::Version) {
+    std::printf("%s\n", texts::kVersionLine.data());
+  }
+  if (const std::optional<int> status = statusWithoutRun(parsed)) return *status;
   switch (line.command) {
     case Command::Help:
-      std::fputs(texts::kHelp.data(), stdout);
-      return 0;
     case Command::Version:
-      std::printf("%s\n", texts::kVersionLine.data());
       return 0;
     case Command::Interactive:
       return runInteractive(line);

@@ -130,7 +130,10 @@ std::string BatchConsole::noticeText(const StatusRows& rows) const {
     text = rows.first + std::string(second);
   } else {
     text = trimmed(rows.first);
-    if (!second.empty()) text += " " + std::string(second);
+    if (!second.empty()) {
+      text += ' ';
+      text += second;
+    }
   }
   const std::string anyKey = cp437ToUtf8(trimmed(message(3)));
   std::string_view line = trimmed(text);

@@ -13,6 +13,18 @@
 namespace kelvoran {
 namespace {
 
+// The parts of a message, one after the other.
+template <typename... Parts>
+std::string joined(const Parts&... parts) {
+  std::string text;
+  (text += ... += parts);
+  return text;
+}
+
+std::string quoted(const std::string& word) {
+  return joined("'", escapeForOutput(word), "'");
+}
+
 constexpr unsigned bit(Command c) {
   return 1u << static_cast<unsigned>(c);
 }
@@ -89,8 +101,8 @@ std::string applyCheck(CommandLine& line, const std::string&) {
 std::string applyBooks(CommandLine& line, const std::string& value) {
   const std::optional<BookChoice> choice = parseBookChoice(value);
   if (!choice)
-    return "--books takes O, N, A, W, X, a book number or a range such as 30-60, not '" +
-           escapeForOutput(value) + "'";
+    return joined("--books takes O, N, A, W, X, a book number or a range such as 30-60, not ",
+                  quoted(value));
   line.books = *choice;
   return {};
 }
@@ -101,7 +113,7 @@ std::string applyApocrypha(CommandLine& line, const std::string& value) {
   } else if (value == "no") {
     line.apocrypha = false;
   } else {
-    return "--apocrypha takes yes or no, not '" + escapeForOutput(value) + "'";
+    return joined("--apocrypha takes yes or no, not ", quoted(value));
   }
   return {};
 }
@@ -163,8 +175,7 @@ class Parser {
       }
       if (!optionsEnded && isOptionWord(word)) {
         if (!line_.files.empty())
-          return "'" + escapeForOutput(word) +
-                 "' after a FILE: options stand before the first FILE";
+          return joined(quoted(word), " after a FILE: options stand before the first FILE");
         std::string error = parseOption(word);
         if (!error.empty() || finished_) return error;
         continue;
@@ -179,7 +190,7 @@ class Parser {
         continue;
       }
       if (!isBatch(line_.command))
-        return "unexpected argument '" + escapeForOutput(word) + "' after the directory";
+        return joined("unexpected argument ", quoted(word), " after the directory");
       line_.files.push_back(word);
     }
     return {};
@@ -188,12 +199,12 @@ class Parser {
   std::string parseOption(const std::string& word) {
     if (word == "--help" || word == "-h") return finish(Command::Help);
     if (word == "--version" || word == "-V") return finish(Command::Version);
-    if (word.size() < 3 || word[1] != '-') return "unknown option '" + escapeForOutput(word) + "'";
+    if (word.size() < 3 || word[1] != '-') return joined("unknown option ", quoted(word));
     const size_t equals = word.find('=');
     const std::string name = word.substr(2, equals == std::string::npos ? equals : equals - 2);
     const OptionSpec* spec = findOption(name);
-    if (spec == nullptr) return "unknown option '--" + escapeForOutput(name) + "'";
-    const std::string shown = "--" + name;
+    if (spec == nullptr) return joined("unknown option ", quoted("--" + name));
+    const std::string shown = joined("--", name);
     for (const OptionSpec* seen : used_)
       if (seen == spec) return shown + " is given twice";
     used_.push_back(spec);
@@ -221,16 +232,16 @@ class Parser {
   std::string checkWhole() const {
     for (const OptionSpec* spec : used_)
       if ((spec->commands & bit(line_.command)) == 0)
-        return "--" + std::string(spec->name) + " is no option of " + commandName(line_.command);
+        return joined("--", spec->name, " is no option of ", commandName(line_.command));
     if (line_.books.kind != BookChoice::Kind::None && line_.table)
       return "--books and --table exclude each other";
     if (!isBatch(line_.command)) return {};
     if (line_.files.empty()) return commandName(line_.command) + " needs at least one FILE";
     for (const std::string& file : line_.files) {
       if (line_.command == Command::Convert && isExpName(file))
-        return escapeForOutput(file) + " is an EXP file: check it with 'kelvoran check'";
+        return joined(escapeForOutput(file), " is an EXP file: check it with 'kelvoran check'");
       if (line_.command == Command::Check && !isExpName(file))
-        return escapeForOutput(file) + " is no EXP file: convert it with 'kelvoran convert'";
+        return joined(escapeForOutput(file), " is no EXP file: convert it with 'kelvoran convert'");
     }
     return {};
   }
@@ -246,6 +257,12 @@ class Parser {
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& words) {
   return Parser(words).run();
+}
+
+std::optional<int> statusWithoutRun(const ParsedCommandLine& parsed) {
+  if (!parsed.error.empty()) return kUsageStatus;
+  if (parsed.line.command == Command::Help || parsed.line.command == Command::Version) return 0;
+  return std::nullopt;
 }
 
 bool isExpName(const std::string& name) {

@@ -43,6 +43,11 @@ struct ParsedCommandLine {
 // The words after the program's name.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& words);
 
+// The exit status of a command line that runs nothing: 2 for a usage error, 0 for --help and
+// --version; nothing when a program or a batch runs.
+inline constexpr int kUsageStatus = 2;
+std::optional<int> statusWithoutRun(const ParsedCommandLine& parsed);
+
 // Whether the name's last three characters are EXP (any case), as the job dispatch tells an EXP
 // job: a file for check, never for convert.
 bool isExpName(const std::string& name);

@@ -155,7 +155,7 @@ TEST(BookRange, TheTableOfBookNumbersFillsTheWorkArea) {
   ProgramState& s = menu.state();
   showBookNumbers(s);
   test::TestProgram& program = menu.program();
-  EXPECT_EQ(program.row(8), test::trimRight(" " + std::string(s.msg(13))));
+  EXPECT_EQ(program.row(8), test::trimRight(std::string(" ") + std::string(s.msg(13))));
   EXPECT_EQ(program.row(9),
             "  1:  Ge      16: Ne      31: Ob      44: Est     58: Mr      73: Tit");
   EXPECT_EQ(program.row(19),

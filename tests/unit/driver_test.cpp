@@ -27,12 +27,12 @@ TEST(Driver, TheTitleFrameFillsRowsOneTo24) {
     for (int i = 0; i < n; ++i) out += s;
     return out;
   };
-  EXPECT_EQ(screen.rowText(2), "/" + times(78, "\u2550") + "\\");
+  EXPECT_EQ(screen.rowText(2), std::string("/") + times(78, "\u2550") + "\\");
   EXPECT_EQ(screen.rowText(3), "\u2551" + std::string(78, ' ') + "\u2551");
-  EXPECT_EQ(screen.rowText(5), "+" + times(78, "\u2500") + "+");
-  EXPECT_EQ(screen.rowText(7), "+" + times(78, "\u2500") + "+");
+  EXPECT_EQ(screen.rowText(5), std::string("+") + times(78, "\u2500") + "+");
+  EXPECT_EQ(screen.rowText(7), std::string("+") + times(78, "\u2500") + "+");
   EXPECT_EQ(screen.rowText(23), "\u2551" + std::string(78, ' ') + "\u2551");
-  EXPECT_EQ(screen.rowText(24), "\\" + times(78, "\u2550") + "/");
+  EXPECT_EQ(screen.rowText(24), std::string("\\") + times(78, "\u2550") + "/");
   EXPECT_EQ(program.row(25), "");
   EXPECT_EQ(screen.rowForeground(1), std::string(80, '0'));
   EXPECT_EQ(screen.rowBackground(1), std::string(80, '7'));

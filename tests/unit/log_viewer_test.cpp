@@ -35,7 +35,9 @@ struct LogViewerRun {
   }
   std::string msg(int n) { return std::string(program.state().msg(n)); }
   Rows viewingStatus(const std::string& logName) { return {msg(90) + logName, msg(3) + msg(92)}; }
-  Rows closingStatus(const std::string& logName) { return {" " + msg(47) + " " + logName, msg(3)}; }
+  Rows closingStatus(const std::string& logName) {
+    return {std::string(" ").append(msg(47)).append(" ").append(logName), msg(3)};
+  }
   const std::vector<std::string>& shots() { return program.keys().snapshots(); }
   test::TestProgram program;
 };
