@@ -4,7 +4,9 @@
 // (the exit status, 0 when absent) and "stderr" (the start of the report). The reference files
 // of share/ are added unless the folder has its own or names them in "omit". Every other start
 // file must be unchanged and no stray file may be left behind. In expected files "@DIR@" stands
-// for the directory the case runs in (the job log names it).
+// for the directory the case runs in (the job log names it). A folder whose keys run one job
+// may hold "args": the command line that runs the same job in batch, with the answers as
+// options; that run must leave the same files, and end with status 0.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <sstream>
 
 #include "app/driver.h"
+#include "batch_support.h"
 #include "platform/io_error.h"
 #include "platform/temp_files.h"
 #include "test_support.h"
@@ -24,8 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kCasesDir = fs::path(KELVORAN_SOURCE_DIR) / "tests" / "cases";
-const std::set<std::string> kControlFiles = {"keys",   "expected", "screen",
-                                             "status", "stderr",   "omit"};
+const std::set<std::string> kControlFiles = {"keys",   "expected", "screen", "status",
+                                             "stderr", "omit",     "args"};
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -57,6 +60,47 @@ std::string firstDifference(const std::string& expected, const std::string& actu
   }
 }
 
+// The start files of the case into dir: the folder's own and the reference files it lacks.
+void copyStartFiles(const fs::path& folder, const fs::path& dir) {
+  std::set<std::string> omitted;
+  std::istringstream omit(readFile(folder / "omit"));
+  for (std::string name; std::getline(omit, name);)
+    if (!name.empty()) omitted.insert(name);
+  for (const char* name : {"messages.txt", "orphd.str", "bible.tob", "bible.tov"})
+    if (!omitted.count(name) && !fs::exists(folder / name))
+      fs::copy_file(shareDir() / name, dir / name);
+  for (const auto& item : fs::directory_iterator(folder)) {
+    const std::string name = item.path().filename().string();
+    if (kControlFiles.count(name)) continue;
+    fs::copy(item.path(), dir / name, fs::copy_options::recursive);
+  }
+}
+
+// The tree the run left in dir against expected/ and the start files.
+template <typename Fail>
+void compareTree(const fs::path& folder, const fs::path& dir,
+                 const std::map<std::string, std::string>& startTree, Fail fail) {
+  auto expected = readTree(folder / "expected");
+  for (auto& [name, contents] : expected)
+    for (size_t at; (at = contents.find("@DIR@")) != std::string::npos;)
+      contents.replace(at, 5, dir.string());
+  const auto actual = readTree(dir);
+  for (const auto& [name, contents] : actual) {
+    if (expected.count(name)) {
+      if (expected.at(name) != contents)
+        fail(name + " differs: " + firstDifference(expected.at(name), contents));
+    } else if (!startTree.count(name)) {
+      fail("stray file left behind: " + name);
+    } else if (startTree.at(name) != contents) {
+      fail("start file changed: " + name);
+    }
+  }
+  for (const auto& [name, contents] : expected)
+    if (!actual.count(name)) fail("expected file missing: " + name);
+  for (const auto& [name, contents] : startTree)
+    if (!actual.count(name) && !expected.count(name)) fail("start file removed: " + name);
+}
+
 std::vector<std::string> caseNames() {
   std::vector<std::string> names;
   for (const auto& item : fs::directory_iterator(kCasesDir))
@@ -75,20 +119,7 @@ TEST_P(CaseFolder, LeavesExactlyTheExpectedFilesAndScreen) {
 
   TestProgram program(readFile(folder / "keys"));
   TempDir& dir = program.dir();
-  std::set<std::string> omitted;
-  {
-    std::istringstream omit(readFile(folder / "omit"));
-    for (std::string name; std::getline(omit, name);)
-      if (!name.empty()) omitted.insert(name);
-  }
-  for (const char* name : {"messages.txt", "orphd.str", "bible.tob", "bible.tov"})
-    if (!omitted.count(name) && !fs::exists(folder / name))
-      fs::copy_file(shareDir() / name, dir.path() / name);
-  for (const auto& item : fs::directory_iterator(folder)) {
-    const std::string name = item.path().filename().string();
-    if (kControlFiles.count(name)) continue;
-    fs::copy(item.path(), dir.path() / name, fs::copy_options::recursive);
-  }
+  copyStartFiles(folder, dir.path());
   const auto startTree = readTree(dir.path());
 
   int status = 0;
@@ -122,25 +153,7 @@ TEST_P(CaseFolder, LeavesExactlyTheExpectedFilesAndScreen) {
       (expectedStderr.empty() != report.empty()))
     fail("standard error: '" + report + "', expected '" + expectedStderr + "'");
 
-  auto expected = readTree(folder / "expected");
-  for (auto& [name, contents] : expected)
-    for (size_t at; (at = contents.find("@DIR@")) != std::string::npos;)
-      contents.replace(at, 5, dir.path().string());
-  const auto actual = readTree(dir.path());
-  for (const auto& [name, contents] : actual) {
-    if (expected.count(name)) {
-      if (expected.at(name) != contents)
-        fail(name + " differs: " + firstDifference(expected.at(name), contents));
-    } else if (!startTree.count(name)) {
-      fail("stray file left behind: " + name);
-    } else if (startTree.at(name) != contents) {
-      fail("start file changed: " + name);
-    }
-  }
-  for (const auto& [name, contents] : expected)
-    if (!actual.count(name)) fail("expected file missing: " + name);
-  for (const auto& [name, contents] : startTree)
-    if (!actual.count(name) && !expected.count(name)) fail("start file removed: " + name);
+  compareTree(folder, dir.path(), startTree, fail);
 
   if (hasScreen) {
     std::istringstream want(readFile(folder / "screen"));
@@ -168,6 +181,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaseFolder, ::testing::ValuesIn(caseNames()), []
     if (!isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
 });
+
+std::vector<std::string> batchCaseNames() {
+  std::vector<std::string> names;
+  for (const std::string& name : caseNames())
+    if (fs::exists(kCasesDir / name / "args")) names.push_back(name);
+  return names;
+}
+
+class BatchCaseFolder : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(BatchCaseFolder, LeavesTheFilesTheGridLeaves) {
+  const fs::path folder = kCasesDir / GetParam();
+  TempDir dir;
+  copyStartFiles(folder, dir.path());
+  const auto startTree = readTree(dir.path());
+  std::string args = readFile(folder / "args");
+  const BatchResult result = runBatchCommand(splitWords(args));
+  bool ok = true;
+  auto fail = [&](const std::string& what) {
+    ok = false;
+    ADD_FAILURE() << what;
+  };
+  if (result.status != 0)
+    fail("exit status " + std::to_string(result.status) + "; standard error:\n" + result.err);
+  if (result.out.find(": wrote ") == std::string::npos) fail("no report line: " + result.out);
+  compareTree(folder, dir.path(), startTree, fail);
+  if (!ok) {
+    dir.keep();
+    ADD_FAILURE() << "kelvoran " << args << "actual tree kept in " << dir.path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BatchCaseFolder, ::testing::ValuesIn(batchCaseNames()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace kelvoran::test
