@@ -1,7 +1,8 @@
 // The entry point: reads the command line, builds the real platform (file system, system
 // clock, and the terminal front end or the command line's batch front end) and runs the
 // interactive program or the batch. A fatal I/O error outside any job becomes its report once
-// the terminal is restored and the temporary files are removed.
+// the terminal is restored and the temporary files are removed; its names are escaped for the
+// terminal.
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -75,7 +76,7 @@ int runInteractive(const CommandLine& line) {
   } catch (const FatalIoError& e) {
     terminal->close();
     removeTempFilesNow();  // the user's files still stand under their own names
-    std::fprintf(stderr, "%s\n", fatalIoReport(e).c_str());
+    std::fprintf(stderr, "%s\n", escapeForOutput(texts::runtimeErrorText(e)).c_str());
     return e.code;
   }
 }
@@ -92,7 +93,7 @@ int runCommandLineBatch(const CommandLine& line) {
     return runBatch(*state, front, line, stdout);
   } catch (const FatalIoError& e) {
     removeTempFilesNow();
-    std::fprintf(stderr, "%s\n", fatalIoReport(e).c_str());
+    std::fprintf(stderr, "%s\n", escapeForOutput(texts::runtimeErrorText(e)).c_str());
     return e.code;
   }
 }

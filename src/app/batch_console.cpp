@@ -4,17 +4,19 @@
 // the answer did not take, and Q ends the job there as it would for a user.
 #include "app/batch_console.h"
 
+#include "core/message_ids.h"
 #include "core/program_texts.h"
 #include "data/message_table.h"
 #include "platform/cp437.h"
+#include "platform/dos_codes.h"
 #include "platform/output_text.h"
 #include "platform/screen_buffer.h"
 
 namespace kelvoran {
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kAnyKey = ' ';
+constexpr uint8_t kEnter = dos::kEnter;
+constexpr uint8_t kAnyKey = dos::kSpace;
 constexpr int32_t kLastBook = 83;
 constexpr int32_t kFirstApocryphaBook = 40;
 constexpr int32_t kLastApocryphaBook = 56;
@@ -39,13 +41,21 @@ std::string utf8Row(const ScreenBuffer& screen, int row) {
   return text;
 }
 
+// The check pass's notice that it left a file as it was, up to its line number.
+std::string checkLeftUndonePrefix() {
+  const std::string notice(trimmed(texts::notCheckedAtCtrlZText(0)));
+  return notice.substr(0, notice.rfind('0'));
+}
+
 }  // namespace
 
 void BatchConsole::present(const ScreenBuffer& screen) {
   screen_ = &screen;
   if (!progress_ || label_.empty()) return;
   const StatusRows rows = statusRows();
-  if (!startsWithMessage(rows.first, 31) && !startsWithMessage(rows.first, 61)) return;
+  if (!startsWithMessage(rows.first, msg::kStatus) &&
+      !startsWithMessage(rows.first, msg::kCheckingReferences))
+    return;
   const auto now = std::chrono::steady_clock::now();
   const std::string text(trimmed(rows.first));
   if (text == lastProgress_ || now - lastDraw_ < kProgressInterval) return;
@@ -64,23 +74,28 @@ uint8_t BatchConsole::nextByte() {
     return key;
   }
   const StatusRows rows = statusRows();
-  if (startsWithMessage(rows.first, 58)) {
+  if (startsWithMessage(rows.first, msg::kCheckQuestion)) {
     checkChosen_ = answers_.check;
     return answers_.check ? 'J' : 'N';
   }
-  if (startsWithMessage(rows.second, 91)) return 'N';
-  if (startsWithMessage(rows.first, 14) && startsWithMessage(rows.second, 15)) return answerMenu();
-  if (startsWithMessage(rows.first, 23)) return answers_.apocrypha.value_or(false) ? 'J' : 'N';
-  if (startsWithMessage(rows.first, 24) && startsWithMessage(rows.second, 25))
+  if (startsWithMessage(rows.second, msg::kShowLogQuestion)) return 'N';
+  if (startsWithMessage(rows.first, msg::kBookMenu1) &&
+      startsWithMessage(rows.second, msg::kBookMenu2))
+    return answerMenu();
+  if (startsWithMessage(rows.first, msg::kApocryphaQuestion))
+    return answers_.apocrypha.value_or(false) ? 'J' : 'N';
+  if (startsWithMessage(rows.first, msg::kUserTable1) &&
+      startsWithMessage(rows.second, msg::kUserTablePrompt))
     return answerTableDialog();
   const std::string notice = noticeText(rows);
   const std::string wholeRows = rows.first + rows.second;
   const std::string_view all = trimmed(wholeRows);
-  const std::string anyKey = cp437ToUtf8(trimmed(message(3)));
+  const std::string anyKey = cp437ToUtf8(trimmed(message(msg::kPressAnyKey)));
   if (!endsWith(all, anyKey) && !endsWith(all, kLoaderPrompt))
     throw UnansweredQuestion{std::string(trimmed(wholeRows))};
+  if (notice.starts_with(checkLeftUndonePrefix())) checkLeftUndone_ = true;
   // The reason for a menu left with Q is written already; the report's words would repeat it.
-  if (!(refused_ && startsWithMessage(rows.first, 41))) writeLine(notice);
+  if (!(refused_ && startsWithMessage(rows.first, msg::kJobCancelled))) writeLine(notice);
   return kAnyKey;
 }
 
@@ -92,6 +107,7 @@ void BatchConsole::startJob(std::string label, const BatchAnswers& answers) {
   tableDialogsSeen_ = 0;
   keysGiven_ = 0;
   checkChosen_ = false;
+  checkLeftUndone_ = false;
   refused_ = false;
   lastProgress_.clear();
 }
@@ -135,7 +151,7 @@ std::string BatchConsole::noticeText(const StatusRows& rows) const {
       text += second;
     }
   }
-  const std::string anyKey = cp437ToUtf8(trimmed(message(3)));
+  const std::string anyKey = cp437ToUtf8(trimmed(message(msg::kPressAnyKey)));
   std::string_view line = trimmed(text);
   if (endsWith(line, anyKey)) {
     line.remove_suffix(anyKey.size());
@@ -148,7 +164,7 @@ std::string BatchConsole::noticeText(const StatusRows& rows) const {
 uint8_t BatchConsole::answerMenu() {
   if (menusSeen_++ > 0) return 'Q';
   const BookChoice& books = answers_.books;
-  const std::string notValid(trimmed(message(17)));
+  const std::string notValid(trimmed(message(msg::kInvalidBook)));
   switch (books.kind) {
     case BookChoice::Kind::None:
       if (answers_.table) return 'U';
@@ -170,8 +186,8 @@ uint8_t BatchConsole::answerMenu() {
         return 'Q';
       }
       if (books.last < books.first || books.last > kLastBook) {
-        refuse(std::string(trimmed(message(21))) + std::to_string(books.first) +
-               std::string(message(22)));
+        refuse(std::string(trimmed(message(msg::kInvalidLastBookStart))) +
+               std::to_string(books.first) + std::string(message(msg::kInvalidLastBookEnd)));
         return 'Q';
       }
       if (books.first < kFirstApocryphaBook && books.last > kLastApocryphaBook &&

@@ -50,6 +50,8 @@ class BatchConsole : public ConsoleFrontEnd {
 
   // The check question came and was answered yes.
   bool checkChosen() const { return checkChosen_; }
+  // The check pass said it left the file unchecked (a text that goes on behind a Ctrl-Z).
+  bool checkLeftUndone() const { return checkLeftUndone_; }
   // The options could not answer the book range menu as the file needs; the reason is written.
   bool refused() const { return refused_; }
 
@@ -80,6 +82,7 @@ class BatchConsole : public ConsoleFrontEnd {
   int tableDialogsSeen_ = 0;
   long keysGiven_ = 0;
   bool checkChosen_ = false;
+  bool checkLeftUndone_ = false;
   bool refused_ = false;
   bool progressShown_ = false;
   std::string lastProgress_;

@@ -5,6 +5,7 @@
 #include "app/batch_run.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "app/batch_console.h"
@@ -108,9 +109,8 @@ class Batch {
   }
 
   bool runJob(const Source& source, const BatchAnswers& answers) {
-    const std::string whyNot = readFailureText(joinPath(source.directory, source.name));
-    if (!whyNot.empty()) {
-      console_.writeLine(std::string(texts::kCannotOpen) + whyNot);
+    if (const int code = readFailureCode(joinPath(source.directory, source.name))) {
+      console_.writeLine(std::string(texts::kCannotOpen) + systemErrorText(code));
       return false;
     }
     if (line_.command == Command::Convert && !isConvertible(source.name)) {
@@ -122,17 +122,21 @@ class Batch {
       return false;
     }
     try {
-      dispatchFile(s_, source.name);
+      if (const std::optional<FatalIoError> failure = runFileJob(s_, source.name)) {
+        console_.writeLine(texts::runtimeErrorRow(*failure));
+        return false;
+      }
+      if (s_.sourceOpenError != 0) {
+        console_.writeLine(std::string(texts::kCannotOpen) + systemErrorText(s_.sourceOpenError));
+        return false;
+      }
       reportJob(s_);
     } catch (const UnansweredQuestion& question) {
       console_.writeLine(std::string(texts::kUnanswered) + question.text);
       return false;
-    } catch (const FatalIoError& error) {
-      console_.writeLine(fatalIoReport(error));
-      return false;
     }
     if (!s_.jobDone || !s_.expCreated || console_.refused()) return false;
-    const bool checked = console_.checkChosen();
+    const bool checked = console_.checkChosen() && !console_.checkLeftUndone();
     std::string report = escapeForOutput(source.given) + ": " + std::string(texts::kWrote) +
                          escapeForOutput(s_.expName.str()) + std::string(texts::kAnd) +
                          escapeForOutput(s_.logName.str());

@@ -3,10 +3,12 @@
 
 #include "browser/browser_pass.h"
 #include "browser/shown_names.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "core/reference_files.h"
 #include "core/screen.h"
+#include "platform/dos_codes.h"
 
 namespace kelvoran {
 
@@ -48,7 +50,7 @@ int runProgram(ProgramState& s) {
 void showMissingFileScreen(ProgramState& s) {
   selectArea(s, kWholeScreen);
   s.console.screen().clearWindow();
-  setColours(s, 7, 0);
+  setColours(s, dos::kLightGrey, dos::kBlack);
   writeText(s, missingFileText(s));
   writeLineEnd(s);
   writeName(s, lookedForText(s, kMissingLineRoom));
@@ -79,22 +81,22 @@ std::string lookedForText(const ProgramState& s, size_t room) {
 
 void showTablesMissingNotice(ProgramState& s) {
   clearStatusArea(s);
-  writeMessage(s, 50);
+  writeMessage(s, msg::kStandardTablesMissing);
   writeLineEnd(s);
-  writeMessage(s, 37);
+  writeMessage(s, msg::kCheckTableFiles);
   waitForKey(s);
 }
 
 void showIntroNotice(ProgramState& s) {
   clearStatusArea(s);
-  writeMessage(s, 4);
+  writeMessage(s, msg::kIntro1);
   writeLineEnd(s);
-  writeMessage(s, 5);
+  writeMessage(s, msg::kIntro2);
   waitForKey(s);
 }
 
 void checkReferenceFiles(ProgramState& s) {
-  setColours(s, 7, 0);
+  setColours(s, dos::kLightGrey, dos::kBlack);
   s.console.screen().clearWindow();
   s.dataFile.bind(referencePath(s, "bible.tob"));
   if (s.dataFile.tryOpenRead()) {
@@ -114,8 +116,8 @@ void checkReferenceFiles(ProgramState& s) {
 void showFarewell(ProgramState& s) {
   selectArea(s, kWholeScreen);
   s.console.screen().clearWindow();
-  setColours(s, 7, 0);
-  for (int number = 51; number <= 54; ++number) {
+  setColours(s, dos::kLightGrey, dos::kBlack);
+  for (int number = msg::kFarewell1; number <= msg::kFarewell4; ++number) {
     writeMessage(s, number);
     writeLineEnd(s);
   }

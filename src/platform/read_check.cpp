@@ -4,20 +4,19 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace kelvoran {
 
-std::string readFailureText(const std::string& path) {
+int readFailureCode(const std::string& path) {
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::strerror(errno != 0 ? errno : ENOENT);
+  if (file == nullptr) return errno != 0 ? errno : ENOENT;
   char byte = 0;
   errno = 0;
   const bool failed = std::fread(&byte, 1, 1, file) == 0 && std::ferror(file) != 0;
   const int error = errno != 0 ? errno : EIO;
   std::fclose(file);
-  return failed ? std::strerror(error) : std::string();
+  return failed ? error : 0;
 }
 
 }  // namespace kelvoran
