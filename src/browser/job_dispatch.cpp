@@ -88,7 +88,14 @@ void runJobOfKind(ProgramState& s) {
 }  // namespace
 
 bool dispatchJob(ProgramState& s) {
-  s.fileName = s.entries.entry(s.cursor).name;
+  const std::optional<FatalIoError> failure = runFileJob(s, s.entries.entry(s.cursor).name);
+  if (!failure) return true;
+  showJobFailure(s, *failure);
+  return false;
+}
+
+std::optional<FatalIoError> runFileJob(ProgramState& s, std::string_view name) {
+  s.fileName = name;
   clearStatusArea(s);
   writeMessage(s, msg::kWorking);
   s.txtChosen = false;
@@ -98,10 +105,7 @@ bool dispatchJob(ProgramState& s) {
   s.tableError = false;
   s.sourceOpenError = 0;
   s.expCreateError = 0;
-  const std::optional<FatalIoError> failure = runGuardedJob(s, runJobOfKind);
-  if (!failure) return true;
-  showJobFailure(s, *failure);
-  return false;
+  return runGuardedJob(s, runJobOfKind);
 }
 
 void runExpJob(ProgramState& s) {

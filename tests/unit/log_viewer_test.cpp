@@ -39,7 +39,8 @@ struct LogViewerRun {
     return {msg(msg::kViewingJobLog) + logName, msg(msg::kPressAnyKey) + msg(msg::kLogViewerHelp)};
   }
   Rows closingStatus(const std::string& logName) {
-    return {" " + msg(msg::kEndOfFile) + " " + logName, msg(msg::kPressAnyKey)};
+    return {std::string(" ").append(msg(msg::kEndOfFile)).append(" ").append(logName),
+            msg(msg::kPressAnyKey)};
   }
   std::vector<std::string> shots() { return program.keys().snapshots(); }
   test::TestProgram program;
