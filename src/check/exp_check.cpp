@@ -128,7 +128,7 @@ void keepBackup(ProgramState& s, const std::string& expPath, const std::string& 
   TextFile& original = s.jobFiles.sourceFile;
   TextFile copy(s.files);
   original.bind(expPath);
-  original.openRead();
+  original.openReadAsWritten();
   copy.createFresh(directoryOf(savName));
   copy.syncInSteps();
   try {

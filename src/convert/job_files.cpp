@@ -60,7 +60,7 @@ void writeLogHeaders(ProgramState& s, std::string_view sourceName) {
 // Copies a log to the end of the job log line by line, whole lines however long; the first line
 // is copied before the end is tested.
 void appendLog(ProgramState& s, TextFile& log) {
-  log.openRead();
+  log.openReadAsWritten();
   do {
     log.copyLine(s.jobFiles.logFile);
   } while (!log.eof());

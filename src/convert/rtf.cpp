@@ -27,7 +27,7 @@ std::string indexNumber(int32_t number) {
 void appendIndex(ProgramState& s) {
   TextFile& text = s.jobFiles.expFile;
   TextFile& out = s.jobFiles.tmpFile;
-  text.openRead();
+  text.openReadAsWritten();
   out.openAppend();
   out.writeLine("$Index");
   int32_t entry = 0;
@@ -49,7 +49,7 @@ void appendIndex(ProgramState& s) {
 void appendConvertedText(ProgramState& s) {
   TextFile& text = s.jobFiles.expFile;
   TextFile& out = s.jobFiles.tmpFile;
-  text.openRead();
+  text.openReadAsWritten();
   out.openAppend();
   do {
     if (text.eoln()) {
