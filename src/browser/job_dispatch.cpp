@@ -55,7 +55,7 @@ void runListJob(ProgramState& s) {
   s.listName = s.fileName;
   prepareJobFiles(s);
   s.jobFiles.sourceFile.close();
-  convertList(s);
+  if (!s.sourceRefused) convertList(s);
 }
 
 }  // namespace
@@ -66,9 +66,10 @@ void dispatchJob(ProgramState& s) {
   writeMessage(s, 30);
   s.txtChosen = false;
   // Outcomes of earlier jobs that must not speak for this one: a book menu left with Q, a
-  // faulty user table.
+  // faulty user table, a source refused.
   s.rangeQuit = false;
   s.tableError = false;
+  s.sourceRefused = false;
   switch (jobKind(s.fileName)) {
     case JobKind::Txt:
       runTxtJob(s);

@@ -15,7 +15,7 @@ bool layoutUnknown(const ProgramState& s) {
 }  // namespace
 
 void reportJob(ProgramState& s) {
-  if (s.tableError) return;
+  if (s.tableError || s.sourceRefused) return;
   clearStatusArea(s);
   if (s.jobDone) {
     if (s.expCreated) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/program_texts.h"
 #include "core/screen.h"
 
 namespace kelvoran {
@@ -79,11 +80,28 @@ std::string derivedName(const FileSystem& fs, std::string_view name, std::string
   return fs.resolveName(std::string(nameStem(name)) + casedExtension(name, extension));
 }
 
+bool refuseUtf16Text(ProgramState& s, TextFile& file, std::string_view name) {
+  if (!file.startsWithUtf16()) return false;
+  clearStatusArea(s);
+  writeText(s, " ");
+  writeName(s, name);
+  writeText(s, texts::kIsUtf16Text);
+  writeLineEnd(s);
+  waitForKey(s);
+  s.sourceRefused = true;
+  return true;
+}
+
 void prepareJobFiles(ProgramState& s) {
   JobFiles& job = s.jobFiles;
   s.filesReady = false;
+  s.sourceRefused = false;
   job.sourceFile.bind(s.fileName.str());
   if (!job.sourceFile.tryOpenRead()) return;
+  if (refuseUtf16Text(s, job.sourceFile, s.fileName)) {
+    job.sourceFile.close();
+    return;
+  }
   s.expName = derivedName(s.files, s.fileName, "EXP");
   job.expFile.bind(s.expName.str());
   s.logName = derivedName(s.files, s.fileName, "LOG");

@@ -63,6 +63,8 @@ struct ProgramState {
   bool expCreated = false;
   bool jobDone = false;
   bool logHasEntries = false;
+  // The job told the user why its source cannot be used (a UTF-16 text): no report follows.
+  bool sourceRefused = false;
   bool txtChosen = false;
   bool isList = false;
   bool isNumbered = false;

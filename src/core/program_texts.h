@@ -11,4 +11,8 @@ namespace kelvoran::texts {
 inline constexpr std::string_view kUnfinishedFilesStand =
     " Files the job had not finished are as they were.";
 
+// A source or EXP file saved as UTF-16 is neither converted nor checked: this follows a blank and
+// the file's name, in the notice before message 3 and in a list job's log.
+inline constexpr std::string_view kIsUtf16Text = " is UTF-16 text; save it as UTF-8.";
+
 }  // namespace kelvoran::texts

@@ -195,9 +195,9 @@ void viewExp(ProgramState& s) {
   writeMessage(s, 46);
   s.fileName = derivedName(s.files, entry.name, "EXP");
   prepareJobFiles(s);
-  // The file may have gone since the directory was scanned.
+  // The file may have gone since the directory was scanned, or be UTF-16 text (told already).
   if (!s.filesReady) {
-    showNoExp(s);
+    if (!s.sourceRefused) showNoExp(s);
     return;
   }
   ExpViewer(s).run();
