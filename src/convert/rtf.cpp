@@ -86,7 +86,7 @@ void convertRtf(ProgramState& s) {
 
   s.expCreated = true;
   s.bodyStarted = false;
-  s.boldOn = s.italicOn = s.underlineOn = false;
+  s.boldOn = s.italicOn = s.underlineOn = s.otherFontWritten = false;
   s.pendingCode.clear();
   clearStatusArea(s);
   writeMessage(s, 30);

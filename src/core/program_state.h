@@ -76,6 +76,8 @@ struct ProgramState {
   bool boldOn = false;
   bool italicOn = false;
   bool underlineOn = false;
+  // An RTF job's font 1 or 2 wrote its code since the body started or since the last font 0.
+  bool otherFontWritten = false;
 
   int32_t cursor = 0;
   int32_t entryCount = 0;
