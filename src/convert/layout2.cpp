@@ -57,6 +57,20 @@ void advance(ProgramState& s, Position& at) {
   ++at.bookCount;
 }
 
+// The verse records of books 40 to 56, the last one read kept. A count from the book table may
+// be far beyond the verse table: at its end every further record would read as 0, so the skip
+// ends there with that result.
+void skipApocryphaRecords(ProgramState& s, Position& at) {
+  for (int32_t book = kFirstApocryphaBook; book <= kLastApocryphaBook; ++book)
+    for (int32_t chapter = 1; chapter <= s.books.at(book, s.tableChoice).chapterCount; ++chapter) {
+      if (s.verseTable.eof()) {
+        at.versesInChapter = 0;
+        return;
+      }
+      at.versesInChapter = readVerseRecord(s);
+    }
+}
+
 // Every source line is a verse, an empty one too.
 void convertPart(ProgramState& s, Position& at, int32_t lastBook) {
   JobFiles& job = s.jobFiles;
@@ -123,9 +137,7 @@ void convertLayout2(ProgramState& s) {
   if (s.bookRange.secondFirst != 0) {
     // The first part has already read the record of book 40's first chapter, so this pass ends
     // on the first chapter of the book after 56.
-    for (int32_t book = kFirstApocryphaBook; book <= kLastApocryphaBook; ++book)
-      for (int32_t chapter = 1; chapter <= s.books.at(book, s.tableChoice).chapterCount; ++chapter)
-        at.versesInChapter = readVerseRecord(s);
+    skipApocryphaRecords(s, at);
     at.book = s.bookRange.secondFirst;
     at.chapter = 1;
     at.verse = 1;

@@ -1,8 +1,8 @@
 // TerminalConsole on ncursesw: setup, drawing the buffer's cells, key decoding, resize, and the
-// terminal's restoration on an orderly end, before the fatal report and on SIGINT, SIGTERM and
-// SIGHUP. The signal path keeps a prepared restore sequence and the terminal's original modes in
-// fixed storage, since a handler may only write() and tcsetattr(); the temporary files of a
-// running job are removed there too.
+// terminal's restoration on an orderly end, before the fatal report and on SIGINT, SIGTERM,
+// SIGHUP and SIGQUIT. The signal path keeps a prepared restore sequence and the terminal's original
+// modes in fixed storage, since a handler may only write() and tcsetattr(); the temporary files of
+// a running job are removed there too.
 #define NCURSES_WIDECHAR 1
 #include "platform/terminal.h"
 
@@ -130,6 +130,10 @@ wchar_t shownGlyph(char32_t ch) {
 struct SignalRestore {
   std::array<char, 512> sequence{};
   size_t length = 0;
+  // Puts the keypad back into the mode whose keys are decoded, on SIGCONT: after Ctrl-Z and fg
+  // the terminal would otherwise send the next arrow key in its other form.
+  std::array<char, 64> resume{};
+  size_t resumeLength = 0;
   termios modes{};
   volatile std::sig_atomic_t haveModes = 0;
   volatile std::sig_atomic_t active = 0;
@@ -150,7 +154,7 @@ void appendCapability(std::string& out, const char* value) {
 void blockEndSignals(int how) {
   sigset_t set;
   sigemptyset(&set);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, sig);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&set, sig);
   sigprocmask(how, &set, nullptr);
 }
 
@@ -164,9 +168,13 @@ void prepareSignalRestore() {
   appendCapability(seq, capability("cnorm"));
   appendCapability(seq, capability("rmkx"));
   appendCapability(seq, capability("rmcup"));
+  std::string resume;
+  appendCapability(resume, capability("smkx"));
   blockEndSignals(SIG_BLOCK);
   signalRestore.length = std::min(seq.size(), signalRestore.sequence.size());
   seq.copy(signalRestore.sequence.data(), signalRestore.length);
+  signalRestore.resumeLength = resume.size() <= signalRestore.resume.size() ? resume.size() : 0;
+  resume.copy(signalRestore.resume.data(), signalRestore.resumeLength);
   signalRestore.active = 1;
   blockEndSignals(SIG_UNBLOCK);
 }
@@ -181,12 +189,25 @@ void onEndSignal(int sig) {
   _exit(128 + sig);
 }
 
+void onContinue(int) {
+  if (!signalRestore.active) return;
+  const int saved = errno;
+  ssize_t ignored = write(STDOUT_FILENO, signalRestore.resume.data(), signalRestore.resumeLength);
+  (void)ignored;
+  errno = saved;
+}
+
 void installEndSignalHandlers() {
   struct sigaction action {};
   action.sa_handler = onEndSignal;
   sigemptyset(&action.sa_mask);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&action.sa_mask, sig);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&action.sa_mask, sig);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(sig, &action, nullptr);
+  struct sigaction resume {};
+  resume.sa_handler = onContinue;
+  resume.sa_flags = SA_RESTART;
+  sigemptyset(&resume.sa_mask);
+  sigaction(SIGCONT, &resume, nullptr);
 }
 
 }  // namespace
