@@ -67,15 +67,9 @@ void writeStyleCodes(ProgramState& s) {
   }
 }
 
-}  // namespace
-
-void applyControlRun(ProgramState& s) {
-  const std::string_view run = s.rtfWord;
+// The words that end formatting, a paragraph, a line or a section, in the table's order.
+void applyBreakWords(ProgramState& s, std::string_view run) {
   const auto holds = [run](std::string_view word) { return run.find(word) != run.npos; };
-  s.boldOn = holds("\\b\\") || holds("\\b ");
-  s.underlineOn = holds("\\ul\\") || holds("\\ul ");
-  s.italicOn = holds("\\i\\") || holds("\\i ");
-
   if (holds("\\plain ")) writePendingCode(s);
   if (holds("\\pard ")) startOrCloseFormatting(s, true);
   if (holds("\\pard\\")) startOrCloseFormatting(s, true);
@@ -88,6 +82,18 @@ void applyControlRun(ProgramState& s) {
   if (holds("\\line ")) s.jobFiles.expFile.writeLineEnd();
   if (holds("\\sectd ")) startOrCloseFormatting(s, false);
   if (holds("\\sectd\\")) startOrCloseFormatting(s, false);
+}
+
+}  // namespace
+
+void applyControlRun(ProgramState& s) {
+  const std::string_view run = s.rtfWord;
+  const auto holds = [run](std::string_view word) { return run.find(word) != run.npos; };
+  s.boldOn = holds("\\b\\") || holds("\\b ");
+  s.underlineOn = holds("\\ul\\") || holds("\\ul ");
+  s.italicOn = holds("\\i\\") || holds("\\i ");
+
+  applyBreakWords(s, run);
 
   bool sizeOrFont = false;
   const auto sizeOrFontWord = [&](std::string_view word, std::string_view code,
