@@ -88,7 +88,14 @@ void runJobOfKind(ProgramState& s) {
 }  // namespace
 
 bool dispatchJob(ProgramState& s) {
-  s.fileName = s.entries.at(s.cursor).name;
+  const std::optional<FatalIoError> failure = runFileJob(s, s.entries.entry(s.cursor).name);
+  if (!failure) return true;
+  showJobFailure(s, *failure);
+  return false;
+}
+
+std::optional<FatalIoError> runFileJob(ProgramState& s, std::string_view name) {
+  s.fileName = name;
   clearStatusArea(s);
   writeMessage(s, msg::kWorking);
   s.txtChosen = false;
@@ -99,10 +106,7 @@ bool dispatchJob(ProgramState& s) {
   s.sourceRefused = false;
   s.sourceOpenError = 0;
   s.expCreateError = 0;
-  const std::optional<FatalIoError> failure = runGuardedJob(s, runJobOfKind);
-  if (!failure) return true;
-  showJobFailure(s, *failure);
-  return false;
+  return runGuardedJob(s, runJobOfKind);
 }
 
 void runExpJob(ProgramState& s) {

@@ -1,4 +1,4 @@
-// ProgramState: the one record of everything the program's parts share, owned by the driver for
+// ProgramState: the one record of everything the operations share, owned by the driver for
 // the whole run and passed by reference to every operation. It reaches the platform through
 // console, files and clock, so a test can run any operation on a state of its own.
 #pragma once
@@ -8,6 +8,7 @@
 #include "browser/entry_table.h"
 #include "convert/job_files.h"
 #include "convert/long_line.h"
+#include "core/reference_files.h"
 #include "core/short_string.h"
 #include "data/book_table.h"
 #include "data/message_table.h"
@@ -42,6 +43,7 @@ struct ProgramState {
   const Clock& clock;
 
   std::string programDir;  // a path: kept whole, whatever its length
+  ReferenceLookup references;
   String255 fileName;
   String255 listName;
   String255 expName;

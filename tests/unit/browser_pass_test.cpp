@@ -76,10 +76,10 @@ TEST(BrowserPass, EnterOnTheParentEntryGoesUpAndShowsTheParentAtOnce) {
   ASSERT_TRUE(s.files.changeDirectory("sub"));
   runBrowserPass(s);
   const auto& shots = program.shots();
-  EXPECT_EQ(test::cellsText(shots[0], 6), " " + parent.string());
+  EXPECT_EQ(test::cellsText(shots[0], 6), std::string(" ") + parent.string());
   EXPECT_NE(test::cellsText(shots[0], 8).find("sub"), std::string::npos);
   // Down again: the subdirectory is entry 2, after "..".
-  EXPECT_EQ(test::cellsText(shots[1], 6), " " + (parent / "sub").string());
+  EXPECT_EQ(test::cellsText(shots[1], 6), std::string(" ") + (parent / "sub").string());
   EXPECT_NE(test::cellsText(shots[1], 8).find("INNER.TXT"), std::string::npos);
   EXPECT_EQ(s.files.currentDirectory(), (parent / "sub").string());
   EXPECT_FALSE(s.quitRequested);
@@ -96,7 +96,7 @@ TEST(BrowserPass, ADirectoryThatCannotBeEnteredIsToldAndThePassStartsAgainWhereT
   const auto& shots = program.shots();
   EXPECT_EQ(test::cellsText(shots[0], 3),
             program.msg(msg::kCannotChangeTo) + "gone" + program.msg(msg::kNotAvailable));
-  EXPECT_EQ(test::cellsText(shots[1], 6), " " + program.dir().path().string());
+  EXPECT_EQ(test::cellsText(shots[1], 6), std::string(" ") + program.dir().path().string());
   EXPECT_EQ(test::cellsText(shots[1], 8), "             ..");
   EXPECT_EQ(s.files.currentDirectory(), program.dir().path().string());
   EXPECT_EQ(program.keys().keysLeft(), 0u);

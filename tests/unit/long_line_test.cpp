@@ -226,9 +226,9 @@ TEST(LongLine, ReadNextTextLineSkipsBlankLinesAndLooksAtSegmentOneOnly) {
   EXPECT_TRUE(s.jobFiles.sourceFile.eof());
 }
 
-// The reader forms one character at a time, exactly as their steps read, on the bytes as the text
-// stream hands them over: the yardstick for the bulk readers, whose scans cross the file buffer's
-// refills.
+// The reader forms one character at a time, the straightforward way, on the bytes as the text
+// stream hands them over: the reference model for the bulk readers, whose scans cross the file
+// buffer's refills.
 class ModelReader {
  public:
   explicit ModelReader(std::string bytes) : in_(std::move(bytes)) {}
@@ -331,8 +331,8 @@ TEST(LongLine, EachFormReadsAsItsStepsDoOneCharacterAtATime) {
   for (unsigned seed = 1; seed <= 6; ++seed) {
     for (Form form : {Form::A, Form::B, Form::C}) {
       // Odd seeds make Unix texts: their first line ends in a line feed.
-      const std::string text = (seed % 2 == 1 ? "first\n" : "first\r\n") +
-                               randomText(seed, form != Form::C);
+      const std::string text =
+          (seed % 2 == 1 ? "first\n" : "first\r\n") + randomText(seed, form != Form::C);
       test::TestProgram program;
       program.dir().write("in.txt", text);
       ProgramState& s = program.state();

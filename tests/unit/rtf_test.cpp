@@ -255,7 +255,7 @@ std::vector<std::string> viewerShots(const std::string& exp, const std::string& 
   program.loadMessages();
   program.dir().write("DOC.EXP", exp);
   ProgramState& s = program.state();
-  s.entries.at(1) = Entry{"DOC.RTF", EntryTable::kArchive, true};
+  s.entries.slot(1) = Entry{"DOC.RTF", EntryTable::kArchive, true};
   s.entryCount = 1;
   s.cursor = 1;
   viewExp(s);
