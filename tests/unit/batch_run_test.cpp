@@ -198,7 +198,7 @@ TEST(BatchRun, AFailedFileOperationEndsItsJobAndTheNextFileIsDone) {
     // No working file of the failed job stands: only its source and whole outputs.
     const std::set<std::string> allowed = {"A.TXT", "A.EXP", "A.LOG"};
     for (const std::string& name : namesIn(dir.path()))
-      if (name.starts_with("A.")) EXPECT_TRUE(allowed.count(name)) << name << ", operation " << n;
+      EXPECT_TRUE(!name.starts_with("A.") || allowed.count(name)) << name << ", operation " << n;
     EXPECT_FALSE(dir.exists("A.LOW") || dir.exists("A.LOH"));
   }
   EXPECT_TRUE(seen) << "no operation of the first job failed with a runtime error";
