@@ -34,6 +34,10 @@ std::string notCheckedAtCtrlZText(int64_t line);
 // source's name behind "text" when one is given (a list's sources).
 std::string sourceEndsAtCtrlZText(int64_t line, std::string_view name = {});
 
+// A source or EXP file saved as UTF-16 is neither converted nor checked: this follows a blank and
+// the file's name, in the notice before message 3 and in a list job's log.
+inline constexpr std::string_view kIsUtf16Text = " is UTF-16 text; save it as UTF-8.";
+
 // The missing-file screen: where a reference file was looked for, and where to read more.
 inline constexpr std::string_view kLookedForInStart = " It was looked for in the start directory";
 inline constexpr std::string_view kAndIn = " and in ";
