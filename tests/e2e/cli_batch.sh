@@ -95,4 +95,26 @@ for f in FIRST.LOG SECOND.LOG; do
   same_log "$WORK/alone/$f" "$WORK/alone" "$WORK/together/$f" "$WORK/together" ||
     fail "$f differs after the parallel runs"
 done
+
+# A signal that ends a batch takes the job's temporary files with it: SIGTERM as soon as the
+# job's new EXP file stands under its temporary name.
+mkdir "$WORK/signal"
+cd "$WORK/signal"
+awk 'BEGIN {
+  print "$$$ Ge\r"
+  for (c = 1; c <= 6000; c++) for (v = 1; v <= 40; v++)
+    printf "%d In the beginning , of chapter %d {verse}. \r\n", v, c
+}' >BIG.TXT
+"$BIN" --data "$SHARE" convert --check BIG.TXT <&- >"$WORK/signal.out" 2>"$WORK/signal.err" &
+pid=$!
+shopt -s dotglob nullglob
+until temp=(.kelvoran-*) && ((${#temp[@]} > 0)); do
+  kill -0 "$pid" 2>/dev/null || fail "the job ended before its temporary file was seen"
+done
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 143 ] || fail "status $status after SIGTERM, expected 143"
+left=(*)
+[ "${left[*]}" = "BIG.TXT" ] || fail "left after SIGTERM: ${left[*]}"
 echo "ok"
