@@ -57,7 +57,6 @@ inline constexpr std::string_view kCannotOpen = "cannot open: ";
 inline constexpr std::string_view kNotConvertible = "not a TXT, LIS or RTF file";
 inline constexpr std::string_view kUnanswered = "stopped at a question the options do not answer: ";
 inline constexpr std::string_view kSameJobFiles = "writes the same EXP and LOG files as ";
-inline constexpr std::string_view kNoExpWritten = "no EXP file written";
 
 // The command line's report of a job, on standard output.
 inline constexpr std::string_view kWrote = "wrote ";

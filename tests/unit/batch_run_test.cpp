@@ -182,6 +182,22 @@ TEST(BatchRun, AMissingOrFaultyReferenceFileEndsTheRunBeforeAnyFile) {
   }
 }
 
+TEST(BatchRun, AStartUpNoticeGoesToStandardErrorAndTheRunGoesOn) {
+  test::TempDir dir;
+  dir.addReferenceFiles();
+  std::string messages = dir.read("messages.txt");
+  const std::string record = "\r\n60 ";  // the remark line of message 60; its text follows
+  const size_t text = messages.find("\r\n", messages.find(record) + 2) + 2;
+  messages.insert(text, std::string(90, 'x'));
+  dir.write("messages.txt", messages);
+  fs::copy_file(kLayout1, dir.path() / "GEN.TXT");
+  const test::BatchResult result = test::runBatchCommand({"convert", "GEN.TXT"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err.substr(0, result.err.find('\n')),
+            "kelvoran: Message (messages.txt) too long in line 60");
+  EXPECT_EQ(result.out, "GEN.TXT: wrote GEN.EXP and GEN.LOG; not checked\n");
+}
+
 TEST(BatchRun, AFailedFileOperationEndsItsJobAndTheNextFileIsDone) {
   bool seen = false;
   for (long n = 1; n < 400 && !seen; ++n) {
