@@ -18,6 +18,7 @@
 #include "core/reference_files.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/end_signals.h"
 #include "platform/executable_path.h"
 #include "platform/file_system.h"
 #include "platform/io_error.h"
@@ -82,6 +83,7 @@ int runInteractive(const CommandLine& line) {
 }
 
 int runCommandLineBatch(const CommandLine& line) {
+  removeTempFilesOnEndSignals();
   FileSystem files;
   SystemClock clock;
   BatchConsole front(stderr, isTerminal(StandardStream::Error));
