@@ -12,3 +12,35 @@ inline constexpr std::string_view kUnfinishedFilesStand =
     " Files the job had not finished are as they were.";
 
 }  // namespace kelvoran::texts
+
+namespace kelvoran::texts {
+
+// The verse completeness check's report, in the order its lines come: a finding is
+// "FILE:LINE: REF: <text>" (or "FILE:LINE: <text>" where no reference could be read), the other
+// lines "FILE: <text>".
+inline constexpr std::string_view kOutOfOrderAfter = "out of order, after ";
+inline constexpr std::string_view kAgainFirstAtLine = "again, first at line ";
+inline constexpr std::string_view kBeyond = "beyond ";
+inline constexpr std::string_view kWhichHas = ", which has ";
+inline constexpr std::string_view kVerses = " verses";
+inline constexpr std::string_view kChapters = " chapters";
+inline constexpr std::string_view kNotInTable = "not in the table";
+inline constexpr std::string_view kNoText = "no text";
+inline constexpr std::string_view kNotAReference = "not a reference: ";
+inline constexpr std::string_view kUnknownBook = "unknown book (";
+inline constexpr std::string_view kReferencesClose = " references)";
+inline constexpr std::string_view kMissing = "missing ";
+inline constexpr std::string_view kBooksNotInFile = "books not in the file: ";
+inline constexpr std::string_view kNoReferenceLines = "no reference lines";
+// The summary: "R references in B books; findings: O out of order, ..., M missing verses".
+inline constexpr std::string_view kSummaryReferences = " references in ";
+inline constexpr std::string_view kSummaryBooks = " books; findings: ";
+inline constexpr std::string_view kSummaryOutOfOrder = " out of order, ";
+inline constexpr std::string_view kSummaryAgain = " again, ";
+inline constexpr std::string_view kSummaryBeyond = " beyond the table, ";
+inline constexpr std::string_view kSummaryNoText = " no text, ";
+inline constexpr std::string_view kSummaryUnknown = " unknown books, ";
+inline constexpr std::string_view kSummaryNotReferences = " not references, ";
+inline constexpr std::string_view kSummaryMissing = " missing verses";
+
+}  // namespace kelvoran::texts
