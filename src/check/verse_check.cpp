@@ -46,6 +46,13 @@ std::string number(int64_t value) {
   return std::to_string(value);
 }
 
+// "first", or "first-last" when they differ.
+std::string numberRange(int64_t first, int64_t last) {
+  std::string text = number(first);
+  if (last > first) text.append("-").append(number(last));
+  return text;
+}
+
 class VerseChecker {
  public:
   VerseChecker(std::string_view fileName, const Versification& table, const ReportSink& report)
@@ -144,33 +151,34 @@ void VerseChecker::takeReference(const ParsedReference& parsed, uint32_t lineNum
   ref.verse = digitsValue(parsed.verse);
   ref.chapterText = shownDigits(parsed.chapter);
   ref.verseText = shownDigits(parsed.verse);
-  const std::string shown = shownRef(ref) + ": ";
+  // Built only for a finding: most reference lines have none.
+  const auto shown = [&] { return shownRef(ref) + ": "; };
   const Versification::Book& row = table_.books[book];
 
   if (ref.chapter == 0 || ref.verse == 0) {
     ++counts_.beyond;
-    finding(lineNumber, shown + std::string(texts::kNotInTable));
+    finding(lineNumber, shown() + std::string(texts::kNotInTable));
   } else if (ref.chapter > static_cast<uint32_t>(row.chapters)) {
     ++counts_.beyond;
-    finding(lineNumber, shown + std::string(texts::kBeyond) + shownBooks_[book] +
+    finding(lineNumber, shown() + std::string(texts::kBeyond) + shownBooks_[book] +
                             std::string(texts::kWhichHas) + number(row.chapters) +
                             std::string(texts::kChapters));
   } else if (const uint32_t verses = table_.verseCount(book, static_cast<int32_t>(ref.chapter));
              ref.verse > verses) {
     ++counts_.beyond;
-    finding(lineNumber, shown + std::string(texts::kBeyond) + shownBooks_[book] + " " +
+    finding(lineNumber, shown() + std::string(texts::kBeyond) + shownBooks_[book] + " " +
                             ref.chapterText + std::string(texts::kWhichHas) + number(verses) +
                             std::string(texts::kVerses));
   } else if (uint32_t& first =
                  firstLine_[table_.verseSlot(book, static_cast<int32_t>(ref.chapter), ref.verse)];
              first != 0) {
     ++counts_.again;
-    finding(lineNumber, shown + std::string(texts::kAgainFirstAtLine) + number(first));
+    finding(lineNumber, shown() + std::string(texts::kAgainFirstAtLine) + number(first));
   } else {
     first = lineNumber;
     if (lastValid_ && ref.key() < last_.key()) {
       ++counts_.outOfOrder;
-      finding(lineNumber, shown + std::string(texts::kOutOfOrderAfter) + shownRef(last_));
+      finding(lineNumber, shown() + std::string(texts::kOutOfOrderAfter) + shownRef(last_));
     }
     awaitingText_ = true;
     currentLine_ = lineNumber;
@@ -243,8 +251,8 @@ void VerseChecker::reportMissing(int book) {
   int64_t runVerses = 0;
   const auto endChapterRun = [&] {
     if (runVerses == 0) return;
-    line(prefix + number(runFirst) + (runLast > runFirst ? "-" + number(runLast) : "") + " (" +
-         number(runVerses) + std::string(texts::kVerses) + ")");
+    line(prefix + numberRange(runFirst, runLast) + " (" + number(runVerses) +
+         std::string(texts::kVerses) + ")");
     runVerses = 0;
   };
   for (int32_t chapter = 1; chapter <= table_.books[book].chapters; ++chapter) {
@@ -263,7 +271,7 @@ void VerseChecker::reportMissing(int book) {
     for (const uint32_t* v = std::find(first, end, 0u); v != end; v = std::find(v, end, 0u)) {
       const uint32_t* runEnd = std::find_if(v, end, [](uint32_t at) { return at != 0; });
       const int64_t from = v - first + 1, to = runEnd - first;
-      line(prefix + number(chapter) + ":" + number(from) + (to > from ? "-" + number(to) : ""));
+      line(prefix + number(chapter) + ":" + numberRange(from, to));
       v = runEnd;
     }
   }
@@ -278,10 +286,10 @@ void VerseChecker::reportBooksNotInFile() {
     size_t last = first;
     while (last + 1 < count && !bookSeen_[last + 1]) ++last;
     if (!list.empty()) list += ", ";
-    list += number(static_cast<int64_t>(first + 1));
-    if (last > first) list += "-" + number(static_cast<int64_t>(last + 1));
-    list += " (" + shownBooks_[first];
-    if (last > first) list += " to " + shownBooks_[last];
+    list.append(numberRange(static_cast<int64_t>(first + 1), static_cast<int64_t>(last + 1)))
+        .append(" (")
+        .append(shownBooks_[first]);
+    if (last > first) list.append(" to ").append(shownBooks_[last]);
     list += ")";
     first = last;
   }
