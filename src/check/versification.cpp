@@ -55,19 +55,26 @@ TableOutcome readUserVersification(ProgramState& s, const std::string& dir, std:
   s.dataFile.close();
   if (!s.verseTable.tryOpenRead()) return TableOutcome::kNoVerseTable;
   s.verseTable.close();
-  // The standard column and its choice stay as start-up left them for the jobs that follow.
-  const int32_t standardChoice = s.tableChoice, standardIndex = s.loadIndex;
+  // The standard column's choice and count stay as start-up left them for the jobs that follow,
+  // even when a read of the pair fails.
+  struct Restore {
+    ProgramState& s;
+    int32_t choice, index;
+    ~Restore() {
+      s.tableChoice = choice;
+      s.loadIndex = index;
+      s.tableError = false;
+    }
+  } restore{s, s.tableChoice, s.loadIndex};
   s.tableError = false;
   s.tableChoice = BookTable::kUser;
+  // The loader sets loadIndex once it has opened the file, and says nothing when it cannot.
+  s.loadIndex = 0;
   loadBookTable(s);
+  if (s.loadIndex == 0) return TableOutcome::kNoBookTable;
   const int32_t bookCount = s.loadIndex - 1;
-  s.tableChoice = standardChoice;
-  s.loadIndex = standardIndex;
   if (!s.tableError) checkVerseTable(s);
-  if (s.tableError) {
-    s.tableError = false;
-    return TableOutcome::kFaulty;
-  }
+  if (s.tableError) return TableOutcome::kFaulty;
   s.verseTable.openRead();
   const TableOutcome outcome = readVersification(s, BookTable::kUser, bookCount, out);
   s.verseTable.close();
