@@ -9,6 +9,7 @@
 #include "browser/file_grid.h"
 #include "browser/job_dispatch.h"
 #include "browser/job_report.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 #include "view/exp_viewer.h"
@@ -20,9 +21,9 @@ namespace {
 void changeToEntry(ProgramState& s, const std::string& name) {
   if (s.files.changeDirectory(name)) return;
   clearStatusArea(s);
-  writeMessage(s, 7);
+  writeMessage(s, msg::kCannotChangeTo);
   writeName(s, name);
-  writeMessage(s, 8);
+  writeMessage(s, msg::kNotAvailable);
   s.console.readKey();
 }
 
@@ -31,7 +32,7 @@ void changeToEntry(ProgramState& s, const std::string& name) {
 void runBrowserPass(ProgramState& s) {
   for (;;) {
     clearStatusArea(s);
-    writeMessage(s, 30);
+    writeMessage(s, msg::kWorking);
     scanDirectory(s);
     clearStatusArea(s);
     showPathLine(s);
@@ -40,7 +41,7 @@ void runBrowserPass(ProgramState& s) {
 
     if (s.cursor == 0) {
       clearStatusArea(s);
-      writeMessage(s, 49);
+      writeMessage(s, msg::kQuitQuestion);
       if (isYes(readYesNo(s))) s.quitRequested = true;
       return;
     }
@@ -59,7 +60,7 @@ void runBrowserPass(ProgramState& s) {
     }
     if (chosen.attr == EntryTable::kDriveMark) {
       clearStatusArea(s);
-      writeMessage(s, 30);
+      writeMessage(s, msg::kWorking);
       changeToEntry(s, chosen.name);
       continue;
     }

@@ -12,6 +12,7 @@
 #include "convert/layout_detection.h"
 #include "convert/list_file.h"
 #include "convert/rtf.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 
@@ -63,7 +64,7 @@ void runListJob(ProgramState& s) {
 void dispatchJob(ProgramState& s) {
   s.fileName = s.entries.at(s.cursor).name;
   clearStatusArea(s);
-  writeMessage(s, 30);
+  writeMessage(s, msg::kWorking);
   s.txtChosen = false;
   // Outcomes of earlier jobs that must not speak for this one: a book menu left with Q, a
   // faulty user table.
@@ -94,7 +95,7 @@ void dispatchJob(ProgramState& s) {
 
 void runExpJob(ProgramState& s) {
   clearStatusArea(s);
-  writeMessage(s, 58);
+  writeMessage(s, msg::kCheckQuestion);
   if (!isYes(readYesNo(s))) return;
   prepareJobFiles(s);
   if (!s.filesReady) return;

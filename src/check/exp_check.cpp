@@ -12,6 +12,8 @@
 #include "check/repair_rules.h"
 #include "convert/job_files.h"
 #include "convert/long_line.h"
+#include "core/marker.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 #include "platform/io_error.h"
@@ -54,7 +56,7 @@ void writeLine(ProgramState& s, bool restFollows) {
 void takeReference(ProgramState& s, int32_t& refCount, std::string_view line) {
   if (++refCount % kProgressStep == 0) {
     clearStatusArea(s);
-    writeMessage(s, 61);
+    writeMessage(s, msg::kCheckingReferences);
     writeNumber(s, refCount);
   }
   s.currentRef = line;
@@ -86,7 +88,7 @@ void checkLines(ProgramState& s, const SubstitutionIndex& index) {
     // The usual reference line goes from the EXP file's buffer to the new file as it stands,
     // without the long line. The line behind a reference line is a text line, whatever it holds.
     const std::string_view usual = peekCheckLine(s);
-    if (usual.starts_with("$$$")) {
+    if (isMarkerLine(usual)) {
       takeReference(s, refCount, usual);
       s.jobFiles.expFile.writeLine(usual);
       passCheckLine(s, usual);
@@ -95,7 +97,7 @@ void checkLines(ProgramState& s, const SubstitutionIndex& index) {
       checkTextLine(s, index, usual);
     } else {
       const bool restFollows = readCheckLineHead(s);
-      if (s.longLine.current().starts_with("$$$")) {
+      if (isMarkerLine(s.longLine.current())) {
         takeReference(s, refCount, s.longLine.current());
         writeLine(s, restFollows);
         checkTextLine(s, index, peekCheckLine(s));
@@ -157,7 +159,7 @@ void writeCount(TextFile& log, std::string_view message, int32_t count) {
 void runExpCheck(ProgramState& s) {
   JobFiles& job = s.jobFiles;
   job.logFile.writeLineEnd();
-  job.logFile.writeLine(s.msg(60));
+  job.logFile.writeLine(s.msg(msg::kCheckHeading));
   s.warnCount = 0;
   s.changeCount = 0;
   s.substCount = kAppliedEntries;
@@ -191,12 +193,12 @@ void runExpCheck(ProgramState& s) {
   job.expFile.bind(expPath);
   job.sourceFile.bind(savName);
 
-  job.logFile.write(s.msg(85));
+  job.logFile.write(s.msg(msg::kBackupLabel));
   job.logFile.writeLine(savName);
-  writeCount(job.logFile, s.msg(62), s.warnCount);
-  writeCount(job.logFile, s.msg(63), s.changeCount);
-  if (s.warnCount == 0) job.lowFile.writeLine(s.msg(79));
-  if (s.changeCount == 0) job.lohFile.writeLine(s.msg(79));
+  writeCount(job.logFile, s.msg(msg::kWarningsTitle), s.warnCount);
+  writeCount(job.logFile, s.msg(msg::kChangesTitle), s.changeCount);
+  if (s.warnCount == 0) job.lowFile.writeLine(s.msg(msg::kNothingToReport));
+  if (s.changeCount == 0) job.lohFile.writeLine(s.msg(msg::kNothingToReport));
 }
 
 }  // namespace kelvoran

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 
@@ -35,17 +36,17 @@ void writeLogHeaders(ProgramState& s, std::string_view sourceName) {
   job.logFile.create();
   job.lowFile.create();
   job.lohFile.create();
-  job.logFile.write(s.msg(64));
+  job.logFile.write(s.msg(msg::kLogNameLabel));
   job.logFile.writeLine(s.logName);
-  job.logFile.write(s.msg(65));
+  job.logFile.write(s.msg(msg::kSourceLabel));
   job.logFile.writeLine(sourceName);
-  job.logFile.write(s.msg(66));
+  job.logFile.write(s.msg(msg::kExpNameLabel));
   job.logFile.writeLine(s.expName);
   const std::string dir = s.files.currentDirectory();
-  job.logFile.write(s.msg(67));
+  job.logFile.write(s.msg(msg::kDirectoryLabel));
   job.logFile.writeLine(dir == "/" ? dir : dir + "/");
   const DateTime t = s.clock.now();
-  job.logFile.write(s.msg(68));
+  job.logFile.write(s.msg(msg::kDateLabel));
   job.logFile.writeLine(std::to_string(t.day) + "." + std::to_string(t.month) + "." +
                         std::to_string(t.year) + ", " + std::to_string(t.hour) + ":" +
                         twoDigits(t.minute));
@@ -53,8 +54,8 @@ void writeLogHeaders(ProgramState& s, std::string_view sourceName) {
     log->writeLineEnd();
     log->writeLine(kSeparator);
   }
-  job.lowFile.writeLine(s.msg(62));
-  job.lohFile.writeLine(s.msg(63));
+  job.lowFile.writeLine(s.msg(msg::kWarningsTitle));
+  job.lohFile.writeLine(s.msg(msg::kChangesTitle));
 }
 
 // Copies a log to the end of the job log line by line, whole lines however long; the first line
@@ -119,13 +120,13 @@ void closeJobLogs(ProgramState& s) {
   appendLog(s, job.lohFile);
   job.logFile.writeLineEnd();
   job.logFile.writeLine(kSeparator);
-  job.logFile.writeLine(s.msg(89));
+  job.logFile.writeLine(s.msg(msg::kEndOfJobLog));
   job.logFile.close();
 }
 
 void showLogNotice(ProgramState& s) {
   clearStatusArea(s);
-  writeMessage(s, 55);
+  writeMessage(s, msg::kJobLogDetails);
   writeName(s, s.logName);
   writeLineEnd(s);
   waitForKey(s);
@@ -133,10 +134,10 @@ void showLogNotice(ProgramState& s) {
 
 void writeOverlongWarning(ProgramState& s, std::string_view reference) {
   TextFile& low = s.jobFiles.lowFile;
-  low.write(s.msg(33));
+  low.write(s.msg(msg::kOverlongLine));
   low.write(reference);
-  low.writeLine(s.msg(34));
-  low.writeLine(s.msg(35));
+  low.writeLine(s.msg(msg::kOverlongLineEnd));
+  low.writeLine(s.msg(msg::kOverlongLineAdvice));
   s.logHasEntries = true;
 }
 

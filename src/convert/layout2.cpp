@@ -10,6 +10,8 @@
 #include "convert/job_files.h"
 #include "convert/long_line.h"
 #include "convert/txt_conversion.h"
+#include "core/marker.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 #include "data/book_range.h"
@@ -46,9 +48,9 @@ void advance(ProgramState& s, Position& at) {
   ++at.chapter;
   if (at.chapter <= s.books.at(at.book, s.tableChoice).chapterCount) return;
   clearStatusArea(s);
-  writeMessage(s, 31);
+  writeMessage(s, msg::kStatus);
   writeNumber(s, at.book);
-  writeMessage(s, 32);
+  writeMessage(s, msg::kDoneConverting);
   at.chapter = 1;
   ++at.book;
   ++at.bookCount;
@@ -59,7 +61,7 @@ void convertPart(ProgramState& s, Position& at, int32_t lastBook) {
   JobFiles& job = s.jobFiles;
   while (!job.sourceFile.eof() && at.book <= lastBook) {
     readCountedLine(s);
-    job.expFile.write("$$$ ");
+    job.expFile.write(kMarkerAndBlank);
     job.expFile.write(s.books.at(at.book, s.tableChoice).abbrev);
     job.expFile.write(" ");
     writeDecimal(job.expFile, at.chapter);
@@ -86,7 +88,7 @@ bool hasLeftOverText(ProgramState& s) {
 
 void warnAboutLength(ProgramState& s, int message) {
   s.jobFiles.lowFile.writeLine(s.msg(message));
-  s.jobFiles.lowFile.writeLine(s.msg(37));
+  s.jobFiles.lowFile.writeLine(s.msg(msg::kCheckTableFiles));
   s.logHasEntries = true;
 }
 
@@ -131,9 +133,9 @@ void convertLayout2(ProgramState& s) {
   }
   const bool leftOver = hasLeftOverText(s);
   if (leftOver) {
-    warnAboutLength(s, 38);
+    warnAboutLength(s, msg::kTextGoesOn);
   } else if (at.lastVerse < at.checkLimit) {
-    warnAboutLength(s, 36);
+    warnAboutLength(s, msg::kTextEndedEarly);
   }
   job.sourceFile.close();
   job.expFile.close();

@@ -8,6 +8,7 @@
 
 #include "convert/job_files.h"
 #include "convert/long_line.h"
+#include "core/marker.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
 
@@ -48,7 +49,7 @@ void detectTxtLayout(ProgramState& s) {
   prepareJobFiles(s);
   if (!s.filesReady) return;
   if (!runProbe(s)) {
-    if (s.firstToken == "$$$") {
+    if (s.firstToken == kMarker) {
       if (runProbe(s)) {
         s.isNumbered = true;
       } else if (isChapterVerseWord(s.firstToken)) {

@@ -13,6 +13,8 @@
 #include "convert/layout_detection.h"
 #include "convert/long_line.h"
 #include "convert/txt_conversion.h"
+#include "core/marker.h"
+#include "core/message_ids.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
 #include "core/screen.h"
@@ -82,26 +84,26 @@ void detectFirstSourceLayout(ProgramState& s) {
 
 void writeLayoutLines(ProgramState& s) {
   TextFile& log = s.jobFiles.logFile;
-  log.writeLine(s.msg(70));
-  log.write(s.msg(65));
-  log.write(s.msg(69));
+  log.writeLine(s.msg(msg::kListFileLog1));
+  log.write(s.msg(msg::kSourceLabel));
+  log.write(s.msg(msg::kLayoutWord));
   log.writeLine(s.isNumbered ? "#1" : "#3");
-  log.writeLine(s.msg(71));
+  log.writeLine(s.msg(msg::kSourcesConverted));
 }
 
 void convertListedSource(ProgramState& s) {
   TextFile& log = s.jobFiles.logFile;
   if (!openListedSource(s)) {
     s.logHasEntries = true;
-    log.write(s.msg(31));
+    log.write(s.msg(msg::kStatus));
     log.write(s.fileName);
-    log.writeLine(s.msg(72));
+    log.writeLine(s.msg(msg::kCannotBeOpenedSkipped));
     return;
   }
   clearStatusArea(s);
-  writeMessage(s, 31);
+  writeMessage(s, msg::kStatus);
   writeNumber(s, s.listIndex);
-  writeMessage(s, 32);
+  writeMessage(s, msg::kDoneConverting);
   log.write(" ");
   writeDecimal(log, s.listIndex + 1);
   log.write(": ");
@@ -114,10 +116,11 @@ void convertListedSource(ProgramState& s) {
   s.jobFiles.sourceFile.close();
 }
 
-// "$$$ ", the listed abbreviation and a blank: the book part of every reference line.
+// The marker and a blank, the listed abbreviation and a blank: the book part of every reference
+// line.
 void writeBookPart(ProgramState& s) {
   TextFile& exp = s.jobFiles.expFile;
-  exp.write("$$$ ");
+  exp.write(kMarkerAndBlank);
   exp.write(s.bookAbbrev);
   exp.write(" ");
 }
@@ -137,7 +140,7 @@ void convertList(ProgramState& s) {
   detectFirstSourceLayout(s);
   if (!s.isChapterVerse && !s.isNumbered) {
     clearStatusArea(s);
-    writeMessage(s, 44);
+    writeMessage(s, msg::kLayoutNotRecognised);
     writeLineEnd(s);
     waitForKey(s);
     s.listFile.close();
@@ -152,7 +155,7 @@ void convertList(ProgramState& s) {
   s.listIndex = 0;
   s.expCreated = true;
   clearStatusArea(s);
-  writeMessage(s, 30);
+  writeMessage(s, msg::kWorking);
 
   std::string line;
   skipHeadingLines(s, line);
@@ -179,9 +182,9 @@ bool checkListLength(ProgramState& s) {
   s.listFile.openRead();
   if (count >= kMinListLines) return true;
   clearStatusArea(s);
-  writeMessage(s, 86);
+  writeMessage(s, msg::kListTooShort1);
   writeLineEnd(s);
-  writeMessage(s, 87);
+  writeMessage(s, msg::kListTooShort2);
   waitForKey(s);
   return false;
 }

@@ -7,13 +7,14 @@
 
 #include "convert/job_files.h"
 #include "convert/rtf_text.h"
+#include "core/marker.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 
 namespace kelvoran {
 namespace {
 
-constexpr std::string_view kMarker = "$$$ ";
 constexpr size_t kIndexNumberWidth = 5;
 
 std::string indexNumber(int32_t number) {
@@ -34,7 +35,7 @@ void appendIndex(ProgramState& s) {
   std::string line;
   while (!text.eof()) {
     text.readLine(line, String255::kCapacity);
-    if (line.find(kMarker) == std::string::npos) continue;
+    if (line.find(kMarkerAndBlank) == std::string::npos) continue;
     out.write(indexNumber(++entry));
     out.write(" ");
     text.readLine(line, String255::kCapacity);
@@ -78,18 +79,19 @@ void convertRtf(ProgramState& s) {
     return;
   }
   openJobLogs(s);
-  job.logFile.write(s.msg(65));
-  job.logFile.write(s.msg(69));
-  job.logFile.writeLine(s.msg(73));
+  job.logFile.write(s.msg(msg::kSourceLabel));
+  job.logFile.write(s.msg(msg::kLayoutWord));
+  job.logFile.writeLine(s.msg(msg::kRtfInputKind));
   job.tmpFile.createFresh(s.files.currentDirectory());
-  job.tmpFile.writeLine("$$$ 0");
+  job.tmpFile.write(kMarkerAndBlank);
+  job.tmpFile.writeLine("0");
 
   s.expCreated = true;
   s.bodyStarted = false;
   s.boldOn = s.italicOn = s.underlineOn = false;
   s.pendingCode.clear();
   clearStatusArea(s);
-  writeMessage(s, 30);
+  writeMessage(s, msg::kWorking);
   const int32_t markerCount = convertRtfText(s);
   s.jobDone = true;
   job.sourceFile.close();
@@ -100,8 +102,8 @@ void convertRtf(ProgramState& s) {
   appendConvertedText(s);
   s.files.rename(job.tmpFile.path(), s.expName.str());
 
-  job.logFile.writeLine(s.msg(57));
-  job.logFile.writeLine(s.msg(59));
+  job.logFile.writeLine(s.msg(msg::kRtfFinished));
+  job.logFile.writeLine(s.msg(msg::kCheckNotRun));
   closeJobLogs(s);
 }
 

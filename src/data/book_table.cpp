@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/message_ids.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
 #include "core/screen.h"
@@ -24,13 +25,13 @@ void readStrippedLine(TextFile& file, std::string& line) {
 void showFaultyRecord(ProgramState& s, std::string_view fileName, int what,
                       std::string_view record) {
   clearStatusArea(s);
-  writeMessage(s, 9);
+  writeMessage(s, msg::kFaultyRecord);
   writeName(s, fileName);
   writeText(s, ".");
   writeLineEnd(s);
   writeMessage(s, what);
   writeText(s, record);
-  writeMessage(s, 11);
+  writeMessage(s, msg::kIsNotANumber);
   waitForKey(s);
 }
 
@@ -56,7 +57,7 @@ void loadBookTable(ProgramState& s) {
     ++s.loadIndex;
     if (!count) {
       s.tableError = true;
-      showFaultyRecord(s, s.tobName, 10, abbrev);
+      showFaultyRecord(s, s.tobName, msg::kChapterCountOfBook, abbrev);
     }
   } while (!file.eof() && !s.tableError);
   file.close();
@@ -71,7 +72,7 @@ void checkVerseTable(ProgramState& s) {
     file.readLine(count, kLineCapacity);
     if (!parseNumber(count)) {
       s.tableError = true;
-      showFaultyRecord(s, s.tovName, 12, label);
+      showFaultyRecord(s, s.tovName, msg::kVerseCountOfChapter, label);
     }
   }
   file.close();

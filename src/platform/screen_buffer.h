@@ -8,12 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dos_codes.h"
+
 namespace kelvoran {
 
 struct Cell {
   char32_t ch = U' ';  // the glyph shown: a CP437 byte's Unicode form, or a character of a name
-  uint8_t fg = 7;      // 0-15
-  uint8_t bg = 0;      // 0-7
+  uint8_t fg = dos::kLightGrey;  // 0-15
+  uint8_t bg = dos::kBlack;      // 0-7
 };
 
 struct Window {
@@ -75,7 +77,7 @@ class ScreenBuffer {
   std::array<std::array<Cell, kWidth>, kHeight> cells_{};
   Window window_{};
   int col_ = 1, row_ = 1;
-  uint8_t fg_ = 7, bg_ = 0;
+  uint8_t fg_ = dos::kLightGrey, bg_ = dos::kBlack;
 };
 
 }  // namespace kelvoran

@@ -3,18 +3,33 @@
 
 #include <map>
 
+#include "platform/dos_codes.h"
+
 namespace kelvoran {
 namespace {
 
 const std::map<std::string, std::vector<int>, std::less<>>& namedKeys() {
   static const std::map<std::string, std::vector<int>, std::less<>> keys = [] {
     std::map<std::string, std::vector<int>, std::less<>> m = {
-        {"Enter", {13}},        {"Esc", {27}},      {"Bksp", {8}},     {"Tab", {9}},
-        {"Space", {32}},        {"lt", {'<'}},      {"Up", {0, 72}},   {"Down", {0, 80}},
-        {"Left", {0, 75}},      {"Right", {0, 77}}, {"Home", {0, 71}}, {"End", {0, 79}},
-        {"PgUp", {0, 73}},      {"PgDn", {0, 81}},  {"Ins", {0, 82}},  {"Del", {0, 83}},
+        {"Enter", {dos::kEnter}},
+        {"Esc", {dos::kEsc}},
+        {"Bksp", {dos::kBackspace}},
+        {"Tab", {dos::kTab}},
+        {"Space", {dos::kSpace}},
+        {"lt", {'<'}},
+        {"Up", {dos::kExtended, dos::kUp}},
+        {"Down", {dos::kExtended, dos::kDown}},
+        {"Left", {dos::kExtended, dos::kLeft}},
+        {"Right", {dos::kExtended, dos::kRight}},
+        {"Home", {dos::kExtended, dos::kHome}},
+        {"End", {dos::kExtended, dos::kEnd}},
+        {"PgUp", {dos::kExtended, dos::kPgUp}},
+        {"PgDn", {dos::kExtended, dos::kPgDn}},
+        {"Ins", {dos::kExtended, dos::kIns}},
+        {"Del", {dos::kExtended, dos::kDel}},
         {"Screen", {kSnapshot}}};
-    for (int f = 1; f <= 10; ++f) m[std::string("F").append(std::to_string(f))] = {0, 58 + f};
+    for (int f = 1; f <= 10; ++f)
+      m[std::string("F").append(std::to_string(f))] = {dos::kExtended, dos::functionKey(f)};
     return m;
   }();
   return keys;

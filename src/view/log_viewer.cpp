@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "platform/dos_codes.h"
 
 namespace kelvoran {
 namespace {
@@ -14,11 +16,10 @@ namespace {
 // A longer log line keeps its first 255 characters.
 constexpr size_t kLogLineCapacity = String255::kCapacity;
 constexpr int kPageLines = 15;
-constexpr uint8_t kEsc = 27;
 
 void showNoLog(ProgramState& s) {
   clearStatusArea(s);
-  writeMessage(s, 93);
+  writeMessage(s, msg::kNoJobLogFor);
   writeName(s, s.fileName);
   writeLineEnd(s);
   waitForKey(s);
@@ -44,14 +45,14 @@ void viewLog(ProgramState& s) {
     return;
   }
   clearStatusArea(s);
-  writeMessage(s, 90);
+  writeMessage(s, msg::kViewingJobLog);
   writeName(s, s.logName);
   writeLineEnd(s);
-  writeMessage(s, 3);
-  writeMessage(s, 92);
+  writeMessage(s, msg::kPressAnyKey);
+  writeMessage(s, msg::kLogViewerHelp);
 
   selectArea(s, kWorkArea);
-  setColours(s, 15, 0);
+  setColours(s, dos::kWhite, dos::kBlack);
   s.console.screen().clearWindow();
   std::string line;
   int lineCount = 1;
@@ -66,12 +67,12 @@ void viewLog(ProgramState& s) {
       lineCount = 1;
       s.console.screen().clearWindow();
     }
-  } while (!log.eof() && key != kEsc);
+  } while (!log.eof() && key != dos::kEsc);
 
-  if (key != kEsc) {
+  if (key != dos::kEsc) {
     clearStatusArea(s);
     writeText(s, " ");
-    writeMessage(s, 47);
+    writeMessage(s, msg::kEndOfFile);
     writeText(s, " ");
     writeName(s, s.logName);
     writeLineEnd(s);

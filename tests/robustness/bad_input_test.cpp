@@ -18,6 +18,7 @@
 #include "convert/layout_detection.h"
 #include "convert/list_file.h"
 #include "convert/rtf.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "test_support.h"
 
@@ -201,7 +202,9 @@ TEST(BadInput, AListNamingItselfADirectoryAndAMissingFile) {
             "$$$ Li 1:0\r\n\r\n$$$ Li 1:0\r\n\r\n$$$ Li 1:0\r\n\r\n$$$ Li 1:0\r\n\r\n");
   EXPECT_NE(log.find(" 2: BIBLE.LIS\r\n"), std::string::npos) << log;
   for (const char* name : {"BOOKS", "GONE.TXT"})
-    EXPECT_NE(log.find(std::string(s.msg(31)) + name + std::string(s.msg(72))), std::string::npos)
+    EXPECT_NE(log.find(std::string(s.msg(msg::kStatus)) + name +
+                       std::string(s.msg(msg::kCannotBeOpenedSkipped))),
+              std::string::npos)
         << name << "\n"
         << log;
   EXPECT_EQ(program.dir().read("BIBLE.LIS"), list);
@@ -290,7 +293,8 @@ TEST(BadInput, LinksFromAJobsOutputsToItsSource) {
   fs::create_symlink("BIBLE.EXP", program.dir().path() / "LINK.TXT");
   const std::string log = runListJob(program, "T\r\n-\r\nGEN.TXT\r\nGe\r\nLINK.TXT\r\nLi\r\n");
   const ProgramState& s = program.state();
-  EXPECT_NE(log.find(std::string(s.msg(31)) + "LINK.TXT" + std::string(s.msg(72))),
+  EXPECT_NE(log.find(std::string(s.msg(msg::kStatus)) + "LINK.TXT" +
+                     std::string(s.msg(msg::kCannotBeOpenedSkipped))),
             std::string::npos)
       << log;
   EXPECT_TRUE(program.dir().read("BIBLE.EXP") == exp) << "GEN.TXT alone";
@@ -329,7 +333,8 @@ TEST(BadInput, NamesWithBlanksNonAsciiBytesAndInvalidUtf8) {
               rtf ? "$$$ 0\r\n$Index\r\n00001 x\r\n$$$ 1 Ge\r\nx" : "$$$ Ge 1:1\r\nx\r\n")
         << c.source;
     const std::string& log = tree.at(c.log);
-    EXPECT_NE(log.find(std::string(program.state().msg(65)) + c.source + "\r\n"), std::string::npos)
+    EXPECT_NE(log.find(std::string(program.state().msg(msg::kSourceLabel)) + c.source + "\r\n"),
+              std::string::npos)
         << c.source << "\n"
         << log;
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "browser_program.h"
+#include "core/message_ids.h"
 
 namespace kelvoran {
 namespace {
@@ -229,7 +230,7 @@ TEST(FileGrid, DriveChangeToTheRootOrHomeEndsTheGridOnTheDriveMark) {
     fillEntries(s, 3);
     runFileGrid(s);
     const std::string target = c.homeIsTemp ? home.string() : "/";
-    EXPECT_EQ(program.shots()[0].rowText(3).find(program.msg(6)), 3u) << c.key;
+    EXPECT_EQ(program.shots()[0].rowText(3).find(program.msg(msg::kDrivePrompt)), 3u) << c.key;
     EXPECT_EQ(s.entries.at(1).name, target) << c.key;
     EXPECT_EQ(s.entries.at(1).attr, EntryTable::kDriveMark) << c.key;
     EXPECT_EQ(s.cursor, 1) << c.key;
@@ -259,9 +260,11 @@ TEST(FileGrid, ARefusedDriveIsToldAndTheGridGoesOnWithTheSameEntries) {
     runFileGrid(s);
     const auto& shots = program.shots();
     const std::string what = std::string("key ") + c.key;
-    EXPECT_EQ(test::cellsText(shots[0], 3), program.msg(7) + c.drive + program.msg(8)) << what;
-    EXPECT_EQ(test::cellsText(shots[1], 3), program.msg(1)) << what;
-    EXPECT_EQ(test::cellsText(shots[1], 4), program.msg(2)) << what;
+    EXPECT_EQ(test::cellsText(shots[0], 3),
+              program.msg(msg::kCannotChangeTo) + c.drive + program.msg(msg::kNotAvailable))
+        << what;
+    EXPECT_EQ(test::cellsText(shots[1], 3), program.msg(msg::kBrowserHelp1)) << what;
+    EXPECT_EQ(test::cellsText(shots[1], 4), program.msg(msg::kBrowserHelp2)) << what;
     EXPECT_EQ(test::cellsText(shots[1], 6), " " + before) << what;
     EXPECT_EQ(test::cellsText(shots[1], 8, 2, 79), test::trimRight(gridRow(1, 3))) << what;
     EXPECT_EQ(s.cursor, 3) << what;

@@ -11,6 +11,7 @@
 
 #include "convert/layout_detection.h"
 #include "convert/long_line.h"
+#include "core/message_ids.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
 #include "test_support.h"
@@ -151,11 +152,12 @@ TEST(Layout1, AnOverlongLineIsCutAndWarnedWithItsReference) {
   test::TestProgram messages;
   messages.loadMessages();
   const ProgramState& s = messages.state();
-  const std::string line2 = std::string(s.msg(35)) + "\r\n";
-  EXPECT_NE(
-      job.log.find(std::string(s.msg(33)) + "$$$ Ge 1:3" + std::string(s.msg(34)) + "\r\n" + line2 +
-                   std::string(s.msg(33)) + "$$$ Ge 1:0" + std::string(s.msg(34)) + "\r\n" + line2),
-      std::string::npos)
+  const std::string line2 = std::string(s.msg(msg::kOverlongLineAdvice)) + "\r\n";
+  EXPECT_NE(job.log.find(std::string(s.msg(msg::kOverlongLine)) + "$$$ Ge 1:3" +
+                         std::string(s.msg(msg::kOverlongLineEnd)) + "\r\n" + line2 +
+                         std::string(s.msg(msg::kOverlongLine)) + "$$$ Ge 1:0" +
+                         std::string(s.msg(msg::kOverlongLineEnd)) + "\r\n" + line2),
+            std::string::npos)
       << job.log;
 }
 
@@ -178,7 +180,8 @@ TEST(Layout1, TheJobLogHoldsLayoutCheckSummaryAndWarnings) {
 TEST(Layout1, TheSummaryCountsOnlyTheHeadersTakenAsHeaders) {
   test::TestProgram messages;
   messages.loadMessages();
-  const std::string summary = "\r\n2" + std::string(messages.state().msg(56)) + "\r\n";
+  const std::string summary =
+      "\r\n2" + std::string(messages.state().msg(msg::kBooksConverted)) + "\r\n";
   EXPECT_NE(convert("$$$ Ge\r\n1 a\r\n$$$ Ex\r\n$$$ Le\r\n1 b\r\n").log.find(summary),
             std::string::npos);
 }
@@ -197,9 +200,10 @@ TEST(Layout1, AYesRunsTheCheckPassOnTheNewExpFile) {
   test::TestProgram messages;
   messages.loadMessages();
   const ProgramState& s = messages.state();
-  EXPECT_NE(checked.log.find(std::string(s.msg(60)) + "\r\n"), std::string::npos);
-  EXPECT_NE(checked.log.find(std::string(s.msg(85)) + "GEN.SAV\r\n"), std::string::npos);
-  EXPECT_EQ(checked.log.find(s.msg(59)), std::string::npos);
+  EXPECT_NE(checked.log.find(std::string(s.msg(msg::kCheckHeading)) + "\r\n"), std::string::npos);
+  EXPECT_NE(checked.log.find(std::string(s.msg(msg::kBackupLabel)) + "GEN.SAV\r\n"),
+            std::string::npos);
+  EXPECT_EQ(checked.log.find(s.msg(msg::kCheckNotRun)), std::string::npos);
 }
 
 TEST(Layout1, AnExpFileThatCannotBeCreatedEndsTheJobUntouched) {

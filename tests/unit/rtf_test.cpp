@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/message_ids.h"
 #include "rtf_document.h"
 
 namespace kelvoran {
@@ -72,11 +73,13 @@ TEST(Rtf, TheJobLeavesTheExpFileAndItsLogOnly) {
   EXPECT_EQ(filesIn(program.dir().path()), (std::set<std::string>{"DOC.RTF", "DOC.EXP", "DOC.LOG",
                                                                   "exptemp.tmp", "messages.txt"}));
   const std::string log = program.dir().read("DOC.LOG");
-  const std::string layoutLine =
-      std::string(s.msg(65)) + std::string(s.msg(69)) + std::string(s.msg(73)) + "\r\n";
-  const std::string closing = std::string(s.msg(57)) + "\r\n" + std::string(s.msg(59)) + "\r\n";
+  const std::string layoutLine = std::string(s.msg(msg::kSourceLabel)) +
+                                 std::string(s.msg(msg::kLayoutWord)) +
+                                 std::string(s.msg(msg::kRtfInputKind)) + "\r\n";
+  const std::string closing = std::string(s.msg(msg::kRtfFinished)) + "\r\n" +
+                              std::string(s.msg(msg::kCheckNotRun)) + "\r\n";
   EXPECT_NE(log.find("\r\n" + layoutLine + closing + "\r\n"), std::string::npos) << log;
-  EXPECT_NE(log.find(std::string(s.msg(89))), std::string::npos);
+  EXPECT_NE(log.find(std::string(s.msg(msg::kEndOfJobLog))), std::string::npos);
 }
 
 TEST(Rtf, AnEarlierExpFileIsReplaced) {

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/dos_codes.h"
 #include "platform/io_error.h"
 #include "platform/temp_files.h"
 
@@ -36,13 +37,16 @@ struct ScanCode {
 };
 
 constexpr ScanCode kScanCodes[] = {
-    {KEY_UP, 72},   {KEY_DOWN, 80}, {KEY_LEFT, 75},   {KEY_RIGHT, 77},
-    {KEY_HOME, 71}, {KEY_END, 79},  {KEY_PPAGE, 73},  {KEY_NPAGE, 81},
-    {KEY_IC, 82},   {KEY_DC, 83},   {KEY_A1, 71},     {KEY_C1, 79},
-    {KEY_A3, 73},   {KEY_C3, 81},   {KEY_F(11), 133}, {KEY_F(12), 134}};
+    {KEY_UP, dos::kUp},       {KEY_DOWN, dos::kDown},  {KEY_LEFT, dos::kLeft},
+    {KEY_RIGHT, dos::kRight}, {KEY_HOME, dos::kHome},  {KEY_END, dos::kEnd},
+    {KEY_PPAGE, dos::kPgUp},  {KEY_NPAGE, dos::kPgDn}, {KEY_IC, dos::kIns},
+    {KEY_DC, dos::kDel},      {KEY_A1, dos::kHome},    {KEY_C1, dos::kEnd},
+    {KEY_A3, dos::kPgUp},     {KEY_C3, dos::kPgDn},    {KEY_F(11), dos::kF11},
+    {KEY_F(12), dos::kF12}};
 
 uint8_t scanCodeFor(wint_t key) {
-  if (key >= KEY_F(1) && key <= KEY_F(10)) return static_cast<uint8_t>(59 + (key - KEY_F(1)));
+  if (key >= KEY_F(1) && key <= KEY_F(10))
+    return dos::functionKey(1 + static_cast<int>(key - KEY_F(1)));
   for (const ScanCode& s : kScanCodes)
     if (static_cast<wint_t>(s.key) == key) return s.code;
   return kOtherKey;
@@ -60,7 +64,7 @@ short pairFor(int fg, int bg) {
 }
 
 int cursesForeground(int dosFg) {
-  return kCursesColour[dosFg & 7] + (dosFg >= 8 ? 8 : 0);
+  return kCursesColour[dosFg & 7] + (dosFg >= dos::kFirstBright ? 8 : 0);
 }
 
 // The glyph the terminal is given for a cell: exactly one column wide and never a control
@@ -209,10 +213,10 @@ void TerminalConsole::draw() {
       if (colour_) {
         const int fg = brightColours_ ? cursesForeground(cell.fg) : kCursesColour[cell.fg & 7];
         pair = pairFor(fg, kCursesColour[cell.bg & 7]);
-        if (cell.fg >= 8 && !brightColours_) attrs |= A_BOLD;
+        if (cell.fg >= dos::kFirstBright && !brightColours_) attrs |= A_BOLD;
       } else {
-        if (cell.bg != 0) attrs |= A_REVERSE;
-        if (cell.fg >= 8) attrs |= A_BOLD;
+        if (cell.bg != dos::kBlack) attrs |= A_REVERSE;
+        if (cell.fg >= dos::kFirstBright) attrs |= A_BOLD;
       }
       cchar_t shown;
       setcchar(&shown, text, attrs, pair, nullptr);
@@ -241,10 +245,10 @@ int TerminalConsole::keyAfterEscape() {
   const int kind = get_wch(&ch);
   int key = -1;
   if (kind == ERR) {
-    key = 27;
+    key = dos::kEsc;
   } else if (kind == KEY_CODE_YES) {
     ungetch(static_cast<int>(ch));  // a key of its own, after a plain Esc
-    key = 27;
+    key = dos::kEsc;
   } else if (ch == L'O') {
     if (get_wch(&ch) == OK && (ch == L'M' || (ch >= L'j' && ch <= L'y')))
       key = static_cast<int>(ch) - 64;
@@ -278,16 +282,16 @@ uint8_t TerminalConsole::nextByte() {
     }
     if (!largeEnough()) continue;  // the key would answer a screen the user cannot see
     if (kind == KEY_CODE_YES) {
-      if (ch == KEY_ENTER) return 13;
-      if (ch == KEY_BACKSPACE) return 8;
+      if (ch == KEY_ENTER) return dos::kEnter;
+      if (ch == KEY_BACKSPACE) return dos::kBackspace;
       return extended(scanCodeFor(ch));
     }
-    if (ch == 27) {
+    if (ch == dos::kEsc) {
       const int key = keyAfterEscape();
       return key >= 0 ? static_cast<uint8_t>(key) : extended(kOtherKey);
     }
-    if (ch == L'\r' || ch == L'\n') return 13;
-    if (ch == 127 || ch == 8) return 8;
+    if (ch == L'\r' || ch == L'\n') return dos::kEnter;
+    if (ch == 127 || ch == dos::kBackspace) return dos::kBackspace;
     if (ch == 0) return extended(kOtherKey);  // Ctrl-Space: a plain 0 would start an extended key
     if (ch < 0x80) return static_cast<uint8_t>(ch);
     const int byte = unicodeToCp437(static_cast<char32_t>(ch));
