@@ -13,6 +13,7 @@
 #include "bench.h"
 #include "check/verse_check.h"
 #include "check/versification.h"
+#include "core/marker.h"
 #include "core/program_state.h"
 #include "core/reference_files.h"
 #include "data/message_table.h"
@@ -38,8 +39,8 @@ uint64_t writeBibleExp(const fs::path& file, const Versification& table) {
     for (int32_t chapter = 1; chapter <= table.books[book].chapters; ++chapter) {
       for (uint32_t verse = 1; verse <= table.verseCount(static_cast<int>(book), chapter);
            ++verse) {
-        text = "$$$ " + table.books[book].abbrev + " " + std::to_string(chapter) + ":" +
-               std::to_string(verse) + "\r\n";
+        text = std::string(kMarkerAndBlank) + table.books[book].abbrev + " " +
+               std::to_string(chapter) + ":" + std::to_string(verse) + "\r\n";
         const int words = 5 + static_cast<int>(random() % 40);
         for (int w = 0; w < words; ++w) (text += w ? " " : "") += kWords[random() % 20];
         text += ".\r\n";

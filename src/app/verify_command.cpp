@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "check/versification.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "platform/cp437.h"
@@ -36,13 +37,17 @@ std::string tableNotice(const ProgramState& s, TableOutcome outcome, const std::
   const std::string pair = table.empty() ? std::string("bible") : table;
   switch (outcome) {
     case TableOutcome::kNoBookTable:
-      return messageLine(s, 26) + escapeForOutput(pair) + cp437ToUtf8(s.msg(27));
+      return messageLine(s, msg::kTableNameStart) + escapeForOutput(pair) +
+             cp437ToUtf8(s.msg(msg::kNoBookTableFile));
     case TableOutcome::kNoVerseTable:
-      return messageLine(s, 26) + escapeForOutput(pair) + cp437ToUtf8(s.msg(28));
+      return messageLine(s, msg::kTableNameStart) + escapeForOutput(pair) +
+             cp437ToUtf8(s.msg(msg::kNoVerseTableFile));
     case TableOutcome::kFaulty:
-      return messageLine(s, 26) + escapeForOutput(pair) + std::string(texts::kTableFaulty);
+      return messageLine(s, msg::kTableNameStart) + escapeForOutput(pair) +
+             std::string(texts::kTableFaulty);
     case TableOutcome::kTooLarge:
-      return messageLine(s, 26) + escapeForOutput(pair) + std::string(texts::kTableTooLarge);
+      return messageLine(s, msg::kTableNameStart) + escapeForOutput(pair) +
+             std::string(texts::kTableTooLarge);
     case TableOutcome::kLoaded:
       break;
   }

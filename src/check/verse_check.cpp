@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/marker.h"
 #include "core/program_texts.h"
 #include "platform/output_text.h"
 #include "platform/text_file.h"
@@ -20,7 +21,6 @@ namespace {
 
 // A reference line longer than this is cut when read, and then is not a reference.
 constexpr size_t kLineCapacity = 64 * 1024;
-constexpr std::string_view kMark = "$$$";
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
@@ -299,12 +299,11 @@ void VerseChecker::reportBooksNotInFile() {
 }  // namespace
 
 LineKind classifyLine(std::string_view line, ParsedReference& ref) {
-  if (!line.starts_with(kMark))
+  if (!isMarkerLine(line))
     return line.find_first_not_of(' ') == std::string_view::npos ? LineKind::kBlank
                                                                  : LineKind::kText;
-  constexpr size_t kBookStart = kMark.size() + 1;
-  if (line.size() < kBookStart || line[kMark.size()] != ' ' ||
-      line.find(':') == std::string_view::npos)
+  constexpr size_t kBookStart = kMarkerAndBlank.size();
+  if (!line.starts_with(kMarkerAndBlank) || line.find(':') == std::string_view::npos)
     return LineKind::kOther;
   // From the end: verse digits, ":", chapter digits, a blank; the book is what stands before.
   size_t verse = line.size();
