@@ -1,8 +1,10 @@
 // The report's steps in their order; the log it offers is shown by the log viewer.
 #include "browser/job_report.h"
 
+#include "browser/job_guard.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
+#include "core/program_texts.h"
 #include "core/screen.h"
 #include "view/log_viewer.h"
 
@@ -17,6 +19,10 @@ bool layoutUnknown(const ProgramState& s) {
 
 void reportJob(ProgramState& s) {
   if (s.tableError) return;
+  if (s.sourceOpenError != 0) {
+    showCannotOpen(s, s.fileName, s.sourceOpenError);
+    return;
+  }
   clearStatusArea(s);
   if (s.jobDone) {
     if (s.expCreated) {
@@ -36,6 +42,7 @@ void reportJob(ProgramState& s) {
     writeName(s, s.expName);
     writeText(s, ".");
     writeLineEnd(s);
+    if (s.expCreateError != 0) writeText(s, texts::refusalReasonText(s.expCreateError));
     writeMessage(s, msg::kJobEnded);
     waitForKey(s);
   }

@@ -116,8 +116,9 @@ void convertLayout1(ProgramState& s) {
     }
     s.console.presentIfDue();
   }
+  warnAboutEarlyCtrlZ(s);
   job.sourceFile.close();
-  job.expFile.close();
+  job.expFile.commit();
   finishConversion(s, bookCount);
 }
 

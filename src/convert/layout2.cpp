@@ -137,8 +137,9 @@ void convertLayout2(ProgramState& s) {
   } else if (at.lastVerse < at.checkLimit) {
     warnAboutLength(s, msg::kTextEndedEarly);
   }
+  warnAboutEarlyCtrlZ(s);
   job.sourceFile.close();
-  job.expFile.close();
+  job.expFile.commit();
   s.verseTable.close();
   finishConversion(s, at.bookCount, false);
 }

@@ -52,8 +52,9 @@ void convertLayout3(ProgramState& s) {
     if (s.longLine.lineOverflow) writeOverlongWarning(s, header.str() + s.firstToken.str());
     s.console.presentIfDue();
   }
+  warnAboutEarlyCtrlZ(s);
   job.sourceFile.close();
-  job.expFile.close();
+  job.expFile.commit();
   finishConversion(s, bookCount);
 }
 

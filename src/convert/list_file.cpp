@@ -1,10 +1,11 @@
 // The list-file job: the heading lines, the pairs of a source's name and its book abbreviation,
 // and the two per-source converters. A listed name is opened relative to the current directory,
-// with "\" taken as "/"; a name that stands for one of the job's own files (its EXP file or a
-// log, by its name or through a link) is never opened, since the job would read what it is
-// writing.
+// with "\" taken as "/"; a name that stands for one of the job's own files (its EXP file or its
+// job log, by its name or through a link) is never opened, since the job would read what it is
+// replacing.
 #include "convert/list_file.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -50,9 +51,7 @@ std::string fileIdentity(const FileSystem& fs, const std::string& name) {
 
 bool isOwnJobFile(ProgramState& s, const std::string& path) {
   const std::string identity = fileIdentity(s.files, path);
-  const JobFiles& job = s.jobFiles;
-  for (const std::string& own :
-       {s.expName.str(), s.logName.str(), job.lowFile.path(), job.lohFile.path()})
+  for (const std::string& own : {s.expName.str(), s.logName.str()})
     if (fileIdentity(s.files, own) == identity || s.files.sameFile(own, path)) return true;
   return false;
 }
@@ -112,6 +111,7 @@ void convertListedSource(ProgramState& s) {
     convertListFile3(s);
   else if (s.isNumbered)
     convertListFile1(s);
+  warnAboutEarlyCtrlZ(s, s.fileName);
   ++s.listIndex;
   s.jobFiles.sourceFile.close();
 }
@@ -132,7 +132,10 @@ void convertList(ProgramState& s) {
   s.expCreated = false;
   s.logHasEntries = false;
   s.listFile.bind(s.listName.str());
-  if (!s.listFile.tryOpenRead()) return;
+  if (!s.listFile.tryOpenRead()) {
+    s.sourceOpenError = errno;
+    return;
+  }
   if (!checkListLength(s)) {
     s.listFile.close();
     return;
@@ -146,7 +149,7 @@ void convertList(ProgramState& s) {
     s.listFile.close();
     return;
   }
-  if (outputsReachSource(s, s.listName.str()) || !s.jobFiles.expFile.tryCreate()) {
+  if (!createExpFile(s, s.listName.str(), s.jobFiles.expFile)) {
     s.listFile.close();
     return;
   }
@@ -167,7 +170,7 @@ void convertList(ProgramState& s) {
     if (!s.fileName.empty()) convertListedSource(s);
   } while (!s.listFile.eof());
   s.listFile.close();
-  s.jobFiles.expFile.close();
+  s.jobFiles.expFile.commit();
   finishConversion(s, s.listIndex);
 }
 

@@ -15,10 +15,7 @@ bool startTxtConversion(ProgramState& s, std::string_view layoutTag) {
   s.expCreated = false;
   s.logHasEntries = false;
   JobFiles& job = s.jobFiles;
-  if (outputsReachSource(s, s.fileName.str()) || !job.expFile.tryCreate()) {
-    job.sourceFile.close();
-    return false;
-  }
+  if (!createExpFile(s, s.fileName.str(), job.expFile)) return false;
   s.expCreated = true;
   openJobLogs(s);
   job.logFile.write(s.msg(msg::kSourceLabel));

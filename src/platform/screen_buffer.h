@@ -41,8 +41,9 @@ class ScreenBuffer {
   // Writes CP437 bytes; every byte is drawn as its glyph, control bytes included.
   void write(std::string_view cp437);
   // Writes a file or directory name as the file system holds it: valid UTF-8 sequences are drawn
-  // as their characters, one cell each; any other byte as its CP437 glyph.
-  void writeName(std::string_view bytes);
+  // as their characters, one cell each; any other byte as its CP437 glyph. At most maxGlyphs
+  // cells are written.
+  void writeName(std::string_view bytes, size_t maxGlyphs = std::string_view::npos);
   // Writes one Unicode glyph into the next cell.
   void writeGlyph(char32_t ch);
   // Blanks the cell under the cursor without moving it (line input's Backspace).

@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "app/driver.h"
-#include "platform/io_error.h"
+#include "core/program_texts.h"
 #include "platform/temp_files.h"
 #include "test_support.h"
 
@@ -98,7 +98,7 @@ TEST_P(CaseFolder, LeavesExactlyTheExpectedFilesAndScreen) {
   } catch (const FatalIoError& error) {
     removeTempFilesNow();
     status = error.code;
-    report = fatalIoReport(error);
+    report = texts::runtimeErrorText(error);
   } catch (const ScriptExhausted& error) {
     dir.keep();
     FAIL() << error.what() << "\n(actual tree kept in " << dir.path() << ")";

@@ -136,7 +136,7 @@ std::string convertRtfDocument(test::TestProgram& program, const std::string& do
 
 TEST(BadInput, BinaryFilesAndNulBytesAsRtf) {
   const std::string binary = randomBytes(256 * 1024, "");
-  test::TestProgram program;
+  test::TestProgram program("x");  // the notice that the text ended at a Ctrl-Z
   const std::string exp = convertRtfDocument(program, binary);
   EXPECT_EQ(exp.rfind("$$$ 0\r\n", 0), 0u);
   EXPECT_EQ(exp.find('\x1a'), std::string::npos) << "a Ctrl-Z would cut the text short";
@@ -256,7 +256,7 @@ TEST(BadInput, LinksFromAJobsOutputsToItsSource) {
   } cases[] = {
       {"a TXT source's EXP file", "GEN.TXT", text, "GEN.EXP", ""},
       {"a TXT source's log", "GEN.TXT", text, "GEN.LOG", ""},
-      {"a TXT source's warning log, a hard link", "GEN.TXT", text, "=GEN.LOW", ""},
+      {"a TXT source's log, a hard link", "GEN.TXT", text, "=GEN.LOG", ""},
       {"an RTF document's EXP file", "DOC.RTF", text, "DOC.EXP", ""},
       {"a list's EXP file", "BIBLE.LIS", list, "BIBLE.EXP", ""},
       {"the log of an EXP file under check", "PS.EXP", text, "PS.LOG", "J"},
@@ -280,6 +280,19 @@ TEST(BadInput, LinksFromAJobsOutputsToItsSource) {
         << c.name << ": only the files the test made";
     EXPECT_FALSE(s.jobFiles.sourceFile.isOpen() || s.listFile.isOpen()) << c.name;
     EXPECT_EQ(program.keys().keysLeft(), 0u) << c.name;
+  }
+
+  // The warning log is a working file under a hidden name: a file under the LOW name, even a
+  // link to the source, is no output of the job and stays as it is.
+  {
+    test::TestProgram program("nx");
+    program.loadMessages();
+    program.dir().write("GEN.TXT", text);
+    fs::create_hard_link(program.dir().path() / "GEN.TXT", program.dir().path() / "GEN.LOW");
+    dispatchEntry(program.state(), "GEN.TXT");
+    EXPECT_TRUE(program.state().jobDone);
+    EXPECT_EQ(program.dir().read("GEN.LOW"), text);
+    EXPECT_EQ(program.dir().read("GEN.EXP"), "$$$ Ge 1:1\r\nIn the beginning\r\n");
   }
 
   // The first source is long enough for the EXP file to be written while the second is read.

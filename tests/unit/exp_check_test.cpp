@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/job_guard.h"
 #include "check/repair_rules.h"
 #include "convert/long_line.h"
 #include "core/message_ids.h"
@@ -356,13 +357,13 @@ TEST(CheckPass, AFailureAtAnyStepLeavesTheTextWholeAndNoTemporaryFile) {
       job.s.files.setHardLinks(hardLinks);
       job.open();
       job.s.files.failOperation(n);
-      try {
-        runExpCheck(job.s);
-        closeJobLogs(job.s);
-        completed = true;
-      } catch (const FatalIoError& error) {
-        EXPECT_EQ(error.code, FileSystem::kInjectedError);
-      }
+      // As the job dispatch runs it: the failure ends the job, whose temporary files go.
+      const std::optional<FatalIoError> failure = runGuardedJob(job.s, [](ProgramState& s) {
+        runExpCheck(s);
+        closeJobLogs(s);
+      });
+      completed = !failure;
+      if (failure) EXPECT_EQ(failure->code, FileSystem::kInjectedError);
       job.s.files.failOperation(0);
       const std::string exp = job.read("GEN.EXP");
       const std::string sav = job.read("GEN.SAV");

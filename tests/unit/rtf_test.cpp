@@ -88,6 +88,32 @@ TEST(Rtf, AnEarlierExpFileIsReplaced) {
   EXPECT_EQ(test::convertDocument(program, "\\pard new"), "$$$ 0\r\nnew");
 }
 
+// The text ends in front of a Ctrl-Z; with more behind it, the warning log says so and the job
+// ends with the notice of the job log. A DOS file's usual end says nothing.
+TEST(Rtf, ATextThatEndsAtACtrlZWithMoreBehindIsWarned) {
+  const std::string warning =
+      " The source text ends at a Ctrl-Z in line 2; the rest was not converted.";
+  const struct Case {
+    const char* document;
+    const char* keys;
+    const char* exp;
+    bool warned;
+  } cases[] = {
+      {"\\pard a\r\nb\x1a"
+       "c",
+       "x", "$$$ 0\r\nab", true},
+      {"\\pard a\r\nb\x1a\x1a\r\n \x1a", "", "$$$ 0\r\nab", false},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram program(c.keys);
+    EXPECT_EQ(test::convertDocument(program, c.document), c.exp) << c.document;
+    const std::string log = program.dir().read("DOC.LOG");
+    EXPECT_EQ(log.find(warning) != std::string::npos, c.warned) << log;
+    EXPECT_EQ(program.state().logHasEntries, c.warned);
+    EXPECT_EQ(program.keys().keysLeft(), 0u);
+  }
+}
+
 TEST(Rtf, NoJobStartsWithoutTablesOrSource) {
   for (const bool tableError : {true, false}) {
     test::TestProgram program;
