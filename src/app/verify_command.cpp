@@ -4,7 +4,6 @@
 #include "app/verify_command.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "check/versification.h"
 #include "core/message_ids.h"
@@ -62,7 +61,7 @@ bool verifyFile(ProgramState& s, const VerifyRequest& request, const std::string
   TextFile exp(s.files);
   exp.bind(file);
   if (!exp.tryOpenRead()) {
-    errors(shown + std::string(texts::kCannotOpen) + std::strerror(errno));
+    errors(shown + std::string(texts::kCannotOpen) + systemErrorText(errno));
     return false;
   }
   try {
@@ -79,7 +78,7 @@ bool verifyFile(ProgramState& s, const VerifyRequest& request, const std::string
     // The stream closes itself: the FILE is read to its end and the report is whole.
     return !counts.hasFindings();
   } catch (const FatalIoError& error) {
-    errors(shown + escapeForOutput(fatalIoReport(error)));
+    errors(shown + escapeForOutput(texts::runtimeErrorRow(error)));
     return false;
   }
 }
