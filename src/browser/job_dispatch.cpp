@@ -88,7 +88,7 @@ void runJobOfKind(ProgramState& s) {
 }  // namespace
 
 bool dispatchJob(ProgramState& s) {
-  s.fileName = s.entries.at(s.cursor).name;
+  s.fileName = s.entries.entry(s.cursor).name;
   clearStatusArea(s);
   writeMessage(s, msg::kWorking);
   s.txtChosen = false;

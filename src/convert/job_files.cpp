@@ -143,11 +143,7 @@ void JobFiles::discardAll() noexcept {
 }
 
 void showLogNotice(ProgramState& s) {
-  clearStatusArea(s);
-  writeMessage(s, msg::kJobLogDetails);
-  writeName(s, s.logName);
-  writeLineEnd(s);
-  waitForKey(s);
+  showNameNotice(s, msg::kJobLogDetails, s.logName);
 }
 
 void warnAboutEarlyCtrlZ(ProgramState& s, std::string_view name) {

@@ -14,12 +14,13 @@
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "core/short_string.h"
 #include "data/book_range.h"
 
 namespace kelvoran {
 namespace {
 
-constexpr size_t kLeftOverLineCapacity = 255;
+constexpr size_t kLeftOverLineCapacity = String255::kCapacity;
 
 struct Position {
   int32_t book = 0;
@@ -54,6 +55,20 @@ void advance(ProgramState& s, Position& at) {
   at.chapter = 1;
   ++at.book;
   ++at.bookCount;
+}
+
+// The verse records of books 40 to 56, the last one read kept. A count from the book table may
+// be far beyond the verse table: at its end every further record would read as 0, so the skip
+// ends there with that result.
+void skipApocryphaRecords(ProgramState& s, Position& at) {
+  for (int32_t book = kFirstApocryphaBook; book <= kLastApocryphaBook; ++book)
+    for (int32_t chapter = 1; chapter <= s.books.at(book, s.tableChoice).chapterCount; ++chapter) {
+      if (s.verseTable.eof()) {
+        at.versesInChapter = 0;
+        return;
+      }
+      at.versesInChapter = readVerseRecord(s);
+    }
 }
 
 // Every source line is a verse, an empty one too.
@@ -122,9 +137,7 @@ void convertLayout2(ProgramState& s) {
   if (s.bookRange.secondFirst != 0) {
     // The first part has already read the record of book 40's first chapter, so this pass ends
     // on the first chapter of the book after 56.
-    for (int32_t book = kFirstApocryphaBook; book <= kLastApocryphaBook; ++book)
-      for (int32_t chapter = 1; chapter <= s.books.at(book, s.tableChoice).chapterCount; ++chapter)
-        at.versesInChapter = readVerseRecord(s);
+    skipApocryphaRecords(s, at);
     at.book = s.bookRange.secondFirst;
     at.chapter = 1;
     at.verse = 1;

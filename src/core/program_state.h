@@ -1,4 +1,4 @@
-// ProgramState: the one record of everything the program's parts share, owned by the driver for
+// ProgramState: the one record of everything the operations share, owned by the driver for
 // the whole run and passed by reference to every operation. It reaches the platform through
 // console, files and clock, so a test can run any operation on a state of its own.
 #pragma once

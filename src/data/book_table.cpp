@@ -9,12 +9,14 @@
 #include "core/message_ids.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
+#include "core/program_texts.h"
 #include "core/screen.h"
+#include "core/short_string.h"
 
 namespace kelvoran {
 namespace {
 
-constexpr size_t kLineCapacity = 255;
+constexpr size_t kLineCapacity = String255::kCapacity;
 
 void readStrippedLine(TextFile& file, std::string& line) {
   file.readLine(line, kLineCapacity);
@@ -51,6 +53,12 @@ void loadBookTable(ProgramState& s) {
     readStrippedLine(file, line);
     if (line.empty()) continue;
     const std::optional<int32_t> count = parseNumber(line);
+    if (s.loadIndex > BookTable::kMaxBooks) {
+      clearStatusArea(s);
+      writeName(s, texts::bookTableCutText(s.tobName, BookTable::kMaxBooks));
+      waitForKey(s);
+      break;
+    }
     BookRow& row = s.books.store(s.loadIndex, s.tableChoice);
     row.abbrev = abbrev;
     row.chapterCount = count.value_or(0);

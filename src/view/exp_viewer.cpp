@@ -172,17 +172,13 @@ class ExpViewer {
 };
 
 void showNoExp(ProgramState& s) {
-  clearStatusArea(s);
-  writeMessage(s, msg::kNoExpFileFor);
-  writeName(s, s.fileName);
-  writeLineEnd(s);
-  waitForKey(s);
+  showNameNotice(s, msg::kNoExpFileFor, s.fileName);
 }
 
 }  // namespace
 
 void viewExp(ProgramState& s) {
-  const Entry& entry = s.entries.at(s.cursor);
+  const Entry& entry = s.entries.entry(s.cursor);
   s.fileName = entry.name;
   if (!entry.hasExp) {
     showNoExp(s);

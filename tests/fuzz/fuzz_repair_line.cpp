@@ -33,7 +33,7 @@ const SubstitutionTable& shippedTable() {
   return table;
 }
 
-// The substitutions of one segment as the rules state them: each entry in table order, every
+// The substitutions of one segment the straightforward way: each entry in table order, every
 // occurrence from the start of the segment again, until the segment reaches its length limit
 // for entries that lengthen it.
 void substituteInOrder(std::string& text, const SubstitutionTable& table) {

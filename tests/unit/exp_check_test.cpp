@@ -238,9 +238,9 @@ TEST(CheckPass, ReferenceLinesAndWhatTheReaderReturns) {
   }
 }
 
-// The check pass's loop as plainly stated, on the files the test binds: every line through the
+// The check pass's straightforward loop, on the files the test binds: every line through the
 // long line, a reference line kept as currentRef, the line behind it repaired whatever it holds.
-void checkPlainly(ProgramState& s, const SubstitutionIndex& index) {
+void checkByModel(ProgramState& s, const SubstitutionIndex& index) {
   do {
     readCheckLine(s);
     if (s.longLine.current().starts_with("$$$")) {
@@ -253,7 +253,7 @@ void checkPlainly(ProgramState& s, const SubstitutionIndex& index) {
   } while (!s.jobFiles.sourceFile.eof());
 }
 
-TEST(CheckPass, RandomFilesComeOutAsThePlainlyStatedLoopMakesThem) {
+TEST(CheckPass, RandomFilesComeOutAsTheStraightforwardLoopMakesThem) {
   std::mt19937 random(20030305);
   for (int file = 0; file < 4; ++file) {
     // Reference lines short and long, text lines, empty lines, lone carriage returns, runs of
@@ -288,7 +288,7 @@ TEST(CheckPass, RandomFilesComeOutAsThePlainlyStatedLoopMakesThem) {
       f->bind(f == &p.jobFiles.expFile ? "out.exp" : f == &p.jobFiles.lowFile ? "l.low" : "l.loh");
       f->create();
     }
-    checkPlainly(p, SubstitutionIndex(p.substitutions, p.substCount, p.messages));
+    checkByModel(p, SubstitutionIndex(p.substitutions, p.substCount, p.messages));
     for (TextFile* f : {&p.jobFiles.expFile, &p.jobFiles.lowFile, &p.jobFiles.lohFile}) f->close();
 
     EXPECT_TRUE(job.read("GEN.EXP") == plain.dir().read("out.exp")) << "file " << file;
@@ -363,7 +363,9 @@ TEST(CheckPass, AFailureAtAnyStepLeavesTheTextWholeAndNoTemporaryFile) {
         closeJobLogs(s);
       });
       completed = !failure;
-      if (failure) EXPECT_EQ(failure->code, FileSystem::kInjectedError);
+      if (failure) {
+        EXPECT_EQ(failure->code, FileSystem::kInjectedError);
+      }
       job.s.files.failOperation(0);
       const std::string exp = job.read("GEN.EXP");
       const std::string sav = job.read("GEN.SAV");

@@ -37,8 +37,8 @@ struct ExpViewerRun {
       : program(keys) {
     program.loadMessages();
     ProgramState& s = program.state();
-    s.entries.at(1) = Entry{"OTHER.TXT", EntryTable::kArchive, true};
-    s.entries.at(2) = Entry{entry, EntryTable::kArchive, hasExp};
+    s.entries.slot(1) = Entry{"OTHER.TXT", EntryTable::kArchive, true};
+    s.entries.slot(2) = Entry{entry, EntryTable::kArchive, hasExp};
     s.entryCount = 2;
     s.cursor = 2;
   }

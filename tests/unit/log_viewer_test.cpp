@@ -26,7 +26,7 @@ struct LogViewerRun {
   LogViewerRun(std::string_view keys, const std::string& entry) : program(keys) {
     program.loadMessages();
     ProgramState& s = program.state();
-    s.entries.at(1) = Entry{entry, EntryTable::kArchive, false};
+    s.entries.slot(1) = Entry{entry, EntryTable::kArchive, false};
     s.entryCount = 1;
     s.cursor = 1;
   }
@@ -41,7 +41,7 @@ struct LogViewerRun {
   Rows closingStatus(const std::string& logName) {
     return {" " + msg(msg::kEndOfFile) + " " + logName, msg(msg::kPressAnyKey)};
   }
-  const std::vector<std::string>& shots() { return program.keys().snapshots(); }
+  std::vector<std::string> shots() { return program.keys().snapshots(); }
   test::TestProgram program;
 };
 
