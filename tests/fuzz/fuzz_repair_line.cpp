@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int series = 1; series <= 3; ++series)
       for (std::string_view mark : kBraceMarks) {
         if (mark == "'s" && series > 1) continue;
-        const std::string pattern = "}" + std::string(mark);
+        const std::string pattern = std::string("}").append(mark);
         applyBraceRule(r, i, pattern, "{", std::string(mark) + " ", "}");
       }
     substituteInOrder(r.longLine.segments[i], table);
