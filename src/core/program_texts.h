@@ -158,13 +158,8 @@ inline constexpr std::string_view kSummaryUnknown = " unknown books, ";
 inline constexpr std::string_view kSummaryNotReferences = " not references, ";
 inline constexpr std::string_view kSummaryMissing = " missing verses";
 
-}  // namespace kelvoran::texts
-
-namespace kelvoran::texts {
-
-// The verify command's lines on standard error, behind "FILE: ".
-inline constexpr std::string_view kCannotOpen = "cannot open: ";
-// Behind the user-table notice's "Table \"NAME", as its other endings are.
+// The verify command's lines on standard error about a table pair it cannot use, behind
+// "FILE: Table \"NAME" as the user-table dialog's other endings are.
 inline constexpr std::string_view kTableFaulty = "\": the table has a faulty record.";
 inline constexpr std::string_view kTableTooLarge =
     "\": its verses take more than 16 MB of line numbers; it cannot be verified.";
