@@ -1,11 +1,12 @@
 // The verify command over its FILEs: the table each FILE is compared with, the FILE opened and
-// checked, and one line on the error sink for each FILE that cannot be verified, after which the
+// checked, and one line on standard error for each FILE that cannot be verified, after which the
 // next one is taken.
 #include "app/verify_command.h"
 
 #include <cerrno>
 
-#include "check/versification.h"
+#include "app/batch_console.h"
+#include "app/command_line.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
@@ -36,65 +37,72 @@ std::string tableNotice(const ProgramState& s, TableOutcome outcome, const std::
   const std::string pair = table.empty() ? std::string("bible") : table;
   switch (outcome) {
     case TableOutcome::kNoBookTable:
-      return messageLine(s, msg::kTableNameStart) + escapeForOutput(pair) +
+      return messageLine(s, msg::kTableNameStart) + pair +
              cp437ToUtf8(s.msg(msg::kNoBookTableFile));
     case TableOutcome::kNoVerseTable:
-      return messageLine(s, msg::kTableNameStart) + escapeForOutput(pair) +
+      return messageLine(s, msg::kTableNameStart) + pair +
              cp437ToUtf8(s.msg(msg::kNoVerseTableFile));
     case TableOutcome::kFaulty:
-      return messageLine(s, msg::kTableNameStart) + escapeForOutput(pair) +
-             std::string(texts::kTableFaulty);
+      return messageLine(s, msg::kTableNameStart) + pair + std::string(texts::kTableFaulty);
     case TableOutcome::kTooLarge:
-      return messageLine(s, msg::kTableNameStart) + escapeForOutput(pair) +
-             std::string(texts::kTableTooLarge);
+      return messageLine(s, msg::kTableNameStart) + pair + std::string(texts::kTableTooLarge);
     case TableOutcome::kLoaded:
       break;
   }
   return {};
 }
 
-// One FILE against its table; false when it has a finding or could not be verified.
-bool verifyFile(ProgramState& s, const VerifyRequest& request, const std::string& file,
-                const Versification& standard, TableOutcome standardOutcome,
-                const ReportSink& report, const ReportSink& errors) {
-  const std::string shown = escapeForOutput(file) + ": ";
-  TextFile exp(s.files);
+}  // namespace
+
+VerseVerifier::VerseVerifier(ProgramState& s, std::string table) : s_(s), table_(std::move(table)) {
+  // Read once for all FILEs; a failure here is the run's, before any FILE.
+  if (table_.empty()) standardOutcome_ = readStandardVersification(s, s.loadIndex - 1, standard_);
+}
+
+bool VerseVerifier::verifyFile(const std::string& file, const ReportSink& report,
+                               const ReportSink& problem) {
+  TextFile exp(s_.files);
   exp.bind(file);
   if (!exp.tryOpenRead()) {
-    errors(shown + std::string(texts::kCannotOpen) + systemErrorText(errno));
+    problem(std::string(texts::kCannotOpen) + systemErrorText(errno));
     return false;
   }
   try {
     Versification user;
-    const TableOutcome outcome =
-        request.table.empty() ? standardOutcome
-                              : readUserVersification(s, directoryOf(file), request.table, user);
+    const TableOutcome outcome = table_.empty()
+                                     ? standardOutcome_
+                                     : readUserVersification(s_, directoryOf(file), table_, user);
     if (outcome != TableOutcome::kLoaded) {
-      errors(shown + tableNotice(s, outcome, request.table));
+      problem(tableNotice(s_, outcome, table_));
       return false;
     }
-    const VerseCheckCounts counts =
-        verifyVerses(exp, file, request.table.empty() ? standard : user, report);
     // The stream closes itself: the FILE is read to its end and the report is whole.
-    return !counts.hasFindings();
+    return !verifyVerses(exp, file, table_.empty() ? standard_ : user, report).hasFindings();
   } catch (const FatalIoError& error) {
-    errors(shown + escapeForOutput(texts::runtimeErrorRow(error)));
+    problem(texts::runtimeErrorRow(error));
     return false;
   }
 }
 
-}  // namespace
-
-int runVerify(ProgramState& s, const VerifyRequest& request, const ReportSink& report,
-              const ReportSink& errors) {
-  Versification standard;
-  TableOutcome standardOutcome = TableOutcome::kLoaded;
-  // Read once for all FILEs; a failure here is the run's, before any FILE.
-  if (request.table.empty())
-    standardOutcome = readStandardVersification(s, s.loadIndex - 1, standard);
+int runVerifyCommand(ProgramState& s, BatchConsole& console, const CommandLine& line,
+                     std::FILE* out) {
+  VerseVerifier verifier(s, line.table.value_or(""));
   int status = 0;
-  for (const std::string& file : request.files)
-    if (!verifyFile(s, request, file, standard, standardOutcome, report, errors)) status = 1;
+  for (const std::string& file : line.files) {
+    console.startJob(escapeForOutput(file), BatchAnswers{});
+    const bool complete = verifier.verifyFile(
+        file,
+        [&](std::string_view text) {
+          std::fprintf(out, "%.*s\n", static_cast<int>(text.size()), text.data());
+        },
+        [&](std::string_view text) {
+          std::fflush(out);
+          console.writeLine(text);
+        });
+    std::fflush(out);
+    console.endJob();
+    if (!complete) status = 1;
+  }
   return status;
 }
 

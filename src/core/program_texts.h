@@ -80,6 +80,7 @@ inline constexpr std::string_view kHelp = R"(Usage:
   kelvoran [--data DIR] convert [--check] [--books CHOICE] [--apocrypha yes|no]
            [--table NAME] FILE...
   kelvoran [--data DIR] check FILE...
+  kelvoran [--data DIR] verify [--table NAME] FILE...
   kelvoran --help | -h | --version | -V
 
 Kelvoran turns Bible texts into EXP files (verse-marked text in which every verse
@@ -92,6 +93,8 @@ Commands:
                  in DIR or in the current directory
   convert FILE...  convert TXT, LIS and RTF files as Enter does in the file grid
   check FILE...    check and repair EXP files
+  verify FILE...   report the verses of EXP files that are missing, repeated, out
+                   of order, beyond the tables or without text (nothing is written)
 
 Options (before the first FILE; --opt VALUE or --opt=VALUE; -- ends them):
   --data DIR            take the four reference files from DIR and nowhere else
@@ -103,7 +106,9 @@ Options (before the first FILE; --opt VALUE or --opt=VALUE; -- ends them):
                         X all 83, a book number (7), or a range (30-60)
   --apocrypha yes|no    a range that takes in books 40 to 56: include them or not
   --table NAME          convert, layout #2 texts: the user tables NAME.tob and
-                        NAME.tov in the text's directory
+                        NAME.tov in the text's directory; verify: compare with
+                        NAME.tob and NAME.tov in each FILE's directory instead of
+                        the standard tables
   -h, --help            show this text
   -V, --version         show the version
 
@@ -117,9 +122,10 @@ backup of a check) are written beside it. Reports go to standard output, one lin
 a job; notices and errors go to standard error.
 
 Exit status:
-  0  every job was done
+  0  every job was done; for verify: no FILE has a finding
   1  a job was not done (no EXP file written, or an asked check did not run),
-     or a reference file is missing or faulty
+     or a reference file is missing or faulty; for verify: a FILE has a finding
+     or could not be verified
   2  the command line is faulty (nothing was run), or the interactive program
      has no terminal
 

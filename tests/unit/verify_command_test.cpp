@@ -1,5 +1,6 @@
 // The verify command over several FILEs: the exit status, every FILE reported in turn, and the
-// error line of a FILE or table that cannot be used, after which the next FILE is taken.
+// line on standard error for a FILE or table that cannot be used, after which the next FILE is
+// taken.
 #include "app/verify_command.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "batch_support.h"
 #include "core/program_state.h"
-#include "core/reference_files.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -25,7 +26,7 @@ std::string ruthExp(int lastVerseOfChapter4) {
   return exp;
 }
 
-// The summary lines of the report, by the file they begin with.
+// The FILEs whose summary line the report holds, in order.
 Lines summaries(const Lines& report) {
   Lines out;
   for (const std::string& line : report)
@@ -34,67 +35,73 @@ Lines summaries(const Lines& report) {
   return out;
 }
 
+// Lines as standard output has them, each ended by a line feed.
+Lines outputLines(const std::string& text) {
+  Lines lines;
+  for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+void writeFiles(const test::TempDir& dir) {
+  std::filesystem::create_directory("sub");
+  dir.write("A.EXP", ruthExp(22));
+  dir.write("B.EXP", ruthExp(21));
+  dir.write("sub/C.EXP", ruthExp(22));
+  dir.write("sub/D.EXP", ruthExp(22));
+  // Ruth alone, as a user table pair beside C.EXP; half has no verse table; bad a faulty count.
+  dir.write("sub/ru.tob", "Ru\r\n4\r\n");
+  dir.write("sub/ru.tov", "1\r\n22\r\n2\r\n23\r\n3\r\n18\r\n4\r\n22\r\n");
+  dir.write("sub/half.tob", "Ru\r\n4\r\n");
+  dir.write("sub/bad.tob", "Ru\r\nfour\r\n");
+  dir.write("sub/bad.tov", "1\r\n22\r\n");
+}
+
+// The batch run as the command line starts it, the reference files in the start directory.
 TEST(VerifyCommand, StatusAndLinesOverSeveralFiles) {
   struct Case {
-    const char* name;
-    VerifyRequest request;
+    const char* words;
     int status;
     Lines verified;  // the FILEs whose summary the report holds, in order
-    Lines errors;
+    std::string errors;
   } cases[] = {
-      {"complete files", {{"A.EXP", "sub/C.EXP"}, ""}, 0, {"A.EXP", "sub/C.EXP"}, {}},
-      {"a finding in one file",
-       {{"A.EXP", "B.EXP", "sub/C.EXP"}, ""},
-       1,
-       {"A.EXP", "B.EXP", "sub/C.EXP"},
-       {}},
-      {"a missing file and a directory between complete ones",
-       {{"A.EXP", "NONE.EXP", "sub", "sub/C.EXP"}, ""},
+      {"verify A.EXP sub/C.EXP", 0, {"A.EXP", "sub/C.EXP"}, ""},
+      {"verify A.EXP B.EXP sub/C.EXP", 1, {"A.EXP", "B.EXP", "sub/C.EXP"}, ""},
+      {"verify A.EXP NONE.EXP sub/C.EXP",
        1,
        {"A.EXP", "sub/C.EXP"},
-       {"NONE.EXP: cannot open: No such file or directory", "sub: cannot open: Is a directory"}},
-      {"a user table pair beside each file",
-       {{"sub/C.EXP", "A.EXP"}, "ru"},
+       "NONE.EXP: cannot open: No such file or directory\n"},
+      {"verify --table ru sub/C.EXP A.EXP",
        1,
        {"sub/C.EXP"},
-       {"A.EXP: Table \"ru\": the book table file (.tob) cannot be opened."}},
-      {"a user table pair without its verse table",
-       {{"sub/D.EXP"}, "half"},
+       "A.EXP: Table \"ru\": the book table file (.tob) cannot be opened.\n"},
+      {"verify --table=half sub/D.EXP",
        1,
        {},
-       {"sub/D.EXP: Table \"half\": the verse table file (.tov) cannot be opened."}},
+       "sub/D.EXP: Table \"half\": the verse table file (.tov) cannot be opened.\n"},
+      {"verify --table bad sub/D.EXP sub/C.EXP",
+       1,
+       {},
+       "sub/D.EXP: Faulty record in the table file bad.tob. The chapter count of book Ru is not a "
+       "number.\nsub/D.EXP: Table \"bad\": the table has a faulty record.\n"
+       "sub/C.EXP: Faulty record in the table file bad.tob. The chapter count of book Ru is not a "
+       "number.\nsub/C.EXP: Table \"bad\": the table has a faulty record.\n"},
   };
   for (const Case& c : cases) {
-    test::TestProgram program;
-    program.dir().addReferenceFiles();
-    program.loadMessages();
-    ProgramState& s = program.state();
-    s.tobName = "bible.tob";
-    s.dataFile.bind(referencePath(s, "bible.tob"));
-    loadBookTable(s);
-    std::filesystem::create_directory("sub");
-    program.dir().write("A.EXP", ruthExp(22));
-    program.dir().write("B.EXP", ruthExp(21));
-    program.dir().write("sub/C.EXP", ruthExp(22));
-    program.dir().write("sub/D.EXP", ruthExp(22));
-    // Ruth alone, as a user table pair beside C.EXP; half has no verse table.
-    program.dir().write("sub/ru.tob", "Ru\r\n4\r\n");
-    program.dir().write("sub/ru.tov", "1\r\n22\r\n2\r\n23\r\n3\r\n18\r\n4\r\n22\r\n");
-    program.dir().write("sub/half.tob", "Ru\r\n4\r\n");
-    Lines report, errors;
-    const int status = runVerify(
-        s, c.request, [&](std::string_view line) { report.emplace_back(line); },
-        [&](std::string_view line) { errors.emplace_back(line); });
-    EXPECT_EQ(status, c.status) << c.name;
-    EXPECT_EQ(summaries(report), c.verified) << c.name;
-    EXPECT_EQ(errors, c.errors) << c.name;
+    test::TempDir dir;
+    dir.addReferenceFiles();
+    writeFiles(dir);
+    const test::BatchResult result = test::runBatchCommand(test::splitWords(c.words));
+    EXPECT_EQ(result.status, c.status) << c.words;
+    EXPECT_EQ(summaries(outputLines(result.out)), c.verified) << c.words << "\n" << result.out;
+    EXPECT_EQ(result.err, c.errors) << c.words;
   }
 }
 
 // Every file operation of a run with a user table pair fails in turn: the FILE it belongs to
-// gets one error line, the other FILE is still verified, and the status is 1. (A failed open of
-// the verse table for its check is passed over by that check; the table is then read all the
-// same, and both FILEs are verified.)
+// gets one line on why, the other FILE is still verified. (A failed open of the verse table for
+// its check is passed over by that check; the table is then read all the same, and both FILEs
+// are verified.)
 TEST(VerifyCommand, FailedFileOperationEndsThatFileOnly) {
   int failedFiles = 0;
   for (long failing = 1;; ++failing) {
@@ -105,26 +112,30 @@ TEST(VerifyCommand, FailedFileOperationEndsThatFileOnly) {
     program.dir().write("B.EXP", ruthExp(22));
     program.dir().write("ru.tob", "Ru\r\n4\r\n");
     program.dir().write("ru.tov", "1\r\n22\r\n2\r\n23\r\n3\r\n18\r\n4\r\n22\r\n");
-    Lines report, errors;
     s.files.failOperation(failing);
     const long before = s.files.operationCount();
-    const int status = runVerify(
-        s, {{"A.EXP", "B.EXP"}, "ru"}, [&](std::string_view line) { report.emplace_back(line); },
-        [&](std::string_view line) { errors.emplace_back(line); });
-    if (errors.empty()) {
-      EXPECT_EQ(status, 0) << "operation " << failing;
+    VerseVerifier verifier(s, "ru");
+    Lines report, problems;
+    bool complete = true;
+    for (const char* file : {"A.EXP", "B.EXP"}) {
+      complete &= verifier.verifyFile(
+          file, [&](std::string_view line) { report.emplace_back(line); },
+          [&](std::string_view line) { problems.push_back(file + std::string(": ") += line); });
+    }
+    if (problems.empty()) {
+      EXPECT_TRUE(complete) << "operation " << failing;
       EXPECT_EQ(summaries(report), (Lines{"A.EXP", "B.EXP"})) << "operation " << failing;
       if (s.files.operationCount() - before < failing) break;  // the run ended before it
       continue;
     }
     ++failedFiles;
-    ASSERT_EQ(errors.size(), 1u) << "operation " << failing;
-    EXPECT_EQ(status, 1) << "operation " << failing;
-    const std::string failed = errors[0].substr(0, errors[0].find(':'));
+    ASSERT_EQ(problems.size(), 1u) << "operation " << failing;
+    EXPECT_FALSE(complete) << "operation " << failing;
+    const std::string failed = problems[0].substr(0, problems[0].find(':'));
     EXPECT_EQ(summaries(report), Lines{failed == "A.EXP" ? "B.EXP" : "A.EXP"})
-        << "operation " << failing << ": " << errors[0];
+        << "operation " << failing << ": " << problems[0];
   }
-  // Each FILE's opening, reads and closing, and those of its table pair.
+  // Each FILE's opening and reads, and the opening, reads and closing of its table pair.
   EXPECT_GE(failedFiles, 10);
 }
 

@@ -291,6 +291,27 @@ TEST(VerseCheck, BooksLineAndFilesWithoutReferences) {
   }
 }
 
+// The text stream hands a Unix text and a byte order mark over as a DOS text: the same report,
+// line numbers included.
+TEST(VerseCheck, UnixTextWithByteOrderMarkGivesTheSameReport) {
+  StandardTables tables;
+  ASSERT_EQ(tables.outcome(), TableOutcome::kLoaded);
+  Verses verses = ruth();
+  erase(verses, "Ru 2:5", "Ru 2:5");
+  std::swap(verses[indexOf(verses, "Ru 1:7")], verses[indexOf(verses, "Ru 1:8")]);
+  const std::string dos = expFile(verses);
+  std::string unix = "\xEF\xBB\xBF";
+  for (const char c : dos)
+    if (c != '\r') unix += c;
+  Lines dosReport, unixReport;
+  tables.verify("R.EXP", dos, dosReport);
+  tables.verify("R.EXP", unix, unixReport);
+  ASSERT_GE(dosReport.size(), 2u);
+  EXPECT_EQ(dosReport[0], "R.EXP:15: Ru 1:7: out of order, after Ru 1:8");
+  EXPECT_EQ(dosReport[1], "R.EXP: missing Ru 2:5");
+  EXPECT_EQ(unixReport, dosReport);
+}
+
 TEST(VerseCheck, NamesAreEscaped) {
   StandardTables tables;
   ASSERT_EQ(tables.outcome(), TableOutcome::kLoaded);
