@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     measureExpViewer(bench);
     measureDirectoryScan(bench);
     measureCheck(bench);
+    measureVerify(bench);
   } catch (const kelvoran::FatalIoError& error) {
     std::fprintf(stderr, "%s\n", kelvoran::texts::runtimeErrorText(error).c_str());
     return 1;

@@ -16,5 +16,7 @@ void measureExpViewer(Bench& bench);
 void measureDirectoryScan(Bench& bench);
 // The check pass with the shipped substitution list on a 45 MB EXP file.
 void measureCheck(Bench& bench);
+// The verse completeness check on a whole Bible EXP file made from the shipped tables.
+void measureVerify(Bench& bench);
 
 }  // namespace kelvoran::bench

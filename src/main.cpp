@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
       return runInteractive(line);
     case Command::Convert:
     case Command::Check:
+    case Command::Verify:
       return runCommandLineBatch(line);
   }
   return 0;
