@@ -76,6 +76,8 @@ void Bench::copyFile(const fs::path& file, const fs::path& target) {
   for (ssize_t n; (n = ::read(in, buffer.data(), buffer.size())) > 0;)
     if (::write(out, buffer.data(), static_cast<size_t>(n)) != n)
       throw std::runtime_error("the copy cannot write");
+  // The jobs sync what replaces a user's file before they close it; so does their yardstick.
+  if (::fsync(out) != 0) throw std::runtime_error("the copy cannot sync");
   ::close(in);
   ::close(out);
 }
