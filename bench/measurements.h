@@ -16,5 +16,7 @@ void measureExpViewer(Bench& bench);
 void measureDirectoryScan(Bench& bench);
 // The check pass with the shipped substitution list on a 45 MB EXP file.
 void measureCheck(Bench& bench);
+// The check pass and each converter on the worst inputs for them, of 4.5 MB each.
+void measureWorstInputs(Bench& bench);
 
 }  // namespace kelvoran::bench
