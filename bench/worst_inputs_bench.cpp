@@ -5,7 +5,6 @@
 // a state loaded as after start-up. Goal: each at a twentieth of the copy's rate or better, peak
 // memory under 16 MB.
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint64_t kSize = 4'500'000;
-const int kRuns = getenv("RUNS") ? atoi(getenv("RUNS")) : 5;
+constexpr int kRuns = 5;
 // The most characters each reader form keeps of one line.
 constexpr size_t kFormA = 25'100, kFormB = 22'600, kFormC = 25'000;
 
@@ -132,7 +131,6 @@ const WorstInput kInputs[] = {
 void measureWorstInputs(Bench& bench) {
   const fs::path dir = bench.dir();
   for (const WorstInput& input : kInputs) {
-    if (getenv("ONLY") && input.name.find(getenv("ONLY")) == std::string_view::npos) continue;
     const fs::path source = dir / input.file;
     Figures f;
     f.name = input.name;
