@@ -17,6 +17,7 @@ struct Figures {
   double seconds = 0;      // the job measured, best of its runs
   double copySeconds = 0;  // a plain copy of the same input, best of its runs
   double peakMiB = 0;      // peak resident memory during the job
+  std::string note;        // printed behind the figures, where they need a word
 };
 
 class Bench {

@@ -5,6 +5,7 @@
 // a state loaded as after start-up. Goal: each at a twentieth of the copy's rate or better, peak
 // memory under 16 MB.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -152,6 +153,14 @@ void measureWorstInputs(Bench& bench) {
     f.seconds = best.job;
     f.copySeconds = best.copy;
     f.peakMiB = Bench::peakMemoryMiB();
+    // A job whose log is many times its input cannot keep up with a copy of the input.
+    uint64_t written = 0;
+    for (const char* extension : {"EXP", "LOG"})
+      if (fs::exists(dir / (stem + extension))) written += fs::file_size(dir / (stem + extension));
+    char note[64];
+    std::snprintf(note, sizeof note, "writes %.1f times its input",
+                  static_cast<double>(written) / static_cast<double>(f.bytes));
+    f.note = note;
     Bench::print(f);
     for (const fs::path& file : {source, pristine, dir / "COPY.DAT", dir / (stem + "EXP"),
                                  dir / (stem + "SAV"), dir / (stem + "LOG")})
