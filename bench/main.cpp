@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "bench.h"
+#include "core/program_texts.h"
 #include "measurements.h"
-#include "platform/io_error.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     for (const Measurement& m : kMeasurements)
       if (chosen(m.name, argc, argv)) m.measure(bench);
   } catch (const kelvoran::FatalIoError& error) {
-    std::fprintf(stderr, "%s\n", kelvoran::fatalIoReport(error).c_str());
+    std::fprintf(stderr, "%s\n", kelvoran::texts::runtimeErrorText(error).c_str());
     return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "kelvoran_bench: %s\n", error.what());

@@ -75,7 +75,7 @@ void runJob(const std::string& name, std::string_view keys) {
   s.dataFile.bind(referencePath(s, s.tobName));
   s.tableChoice = BookTable::kStandard;
   loadBookTable(s);
-  s.entries.at(1).name = name;
+  s.entries.slot(1).name = name;
   s.cursor = 1;
   dispatchJob(s);
   if (!s.jobDone) throw std::runtime_error("the job on " + name + " did not end as done");

@@ -1,16 +1,19 @@
 // The program's entry point: builds the real platform (file system, system clock, the terminal
-// front end) and runs the program. A fatal I/O error becomes its report once the terminal is
-// restored and the job's temporary files are removed. The program takes no arguments.
+// front end) and runs the program. A failed file operation outside any job (the reference files
+// at start-up, the keyboard lost) becomes the fatal report once the terminal is restored and
+// any temporary file is removed; its names are escaped for the terminal. No arguments.
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/driver.h"
 #include "core/program_state.h"
+#include "core/program_texts.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/file_system.h"
 #include "platform/io_error.h"
+#include "platform/output_text.h"
 #include "platform/temp_files.h"
 #include "platform/terminal.h"
 
@@ -36,7 +39,7 @@ int main() {
   } catch (const FatalIoError& e) {
     terminal->close();
     removeTempFilesNow();  // the user's files still stand under their own names
-    std::fprintf(stderr, "%s\n", fatalIoReport(e).c_str());
+    std::fprintf(stderr, "%s\n", escapeForOutput(texts::runtimeErrorText(e)).c_str());
     return e.code;
   }
 }

@@ -2,9 +2,11 @@
 #include "app/driver.h"
 
 #include "browser/browser_pass.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/reference_files.h"
 #include "core/screen.h"
+#include "platform/dos_codes.h"
 
 namespace kelvoran {
 namespace {
@@ -38,9 +40,9 @@ int runProgram(ProgramState& s) {
   checkReferenceFiles(s);
   if (s.quitRequested) {
     clearStatusArea(s);
-    writeMessage(s, 50);
+    writeMessage(s, msg::kStandardTablesMissing);
     writeLineEnd(s);
-    writeMessage(s, 37);
+    writeMessage(s, msg::kCheckTableFiles);
     waitForKey(s);
   } else if (loadStandardTables(s)) {
     do {
@@ -54,7 +56,7 @@ int runProgram(ProgramState& s) {
 void showMissingFileScreen(ProgramState& s) {
   selectArea(s, kWholeScreen);
   s.console.screen().clearWindow();
-  setColours(s, 7, 0);
+  setColours(s, dos::kLightGrey, dos::kBlack);
   writeText(s, s.messagesMissing ? " The file messages.txt is missing in the program directory"
                                  : " The file orphd.str is missing in the program directory");
   writeLineEnd(s);
@@ -68,14 +70,14 @@ void showMissingFileScreen(ProgramState& s) {
 
 void showIntroNotice(ProgramState& s) {
   clearStatusArea(s);
-  writeMessage(s, 4);
+  writeMessage(s, msg::kIntro1);
   writeLineEnd(s);
-  writeMessage(s, 5);
+  writeMessage(s, msg::kIntro2);
   waitForKey(s);
 }
 
 void checkReferenceFiles(ProgramState& s) {
-  setColours(s, 7, 0);
+  setColours(s, dos::kLightGrey, dos::kBlack);
   s.console.screen().clearWindow();
   s.dataFile.bind(referencePath(s, "bible.tob"));
   if (s.dataFile.tryOpenRead()) {
@@ -95,8 +97,8 @@ void checkReferenceFiles(ProgramState& s) {
 void showFarewell(ProgramState& s) {
   selectArea(s, kWholeScreen);
   s.console.screen().clearWindow();
-  setColours(s, 7, 0);
-  for (int number = 51; number <= 54; ++number) {
+  setColours(s, dos::kLightGrey, dos::kBlack);
+  for (int number = msg::kFarewell1; number <= msg::kFarewell4; ++number) {
     writeMessage(s, number);
     writeLineEnd(s);
   }

@@ -8,8 +8,9 @@ namespace kelvoran {
 
 struct ProgramState;
 
-// A job on the entry under the cursor.
-void dispatchJob(ProgramState& s);
+// A job on the entry under the cursor. A failed file operation ends the job with its notice;
+// false then, and no end-of-job report follows.
+bool dispatchJob(ProgramState& s);
 
 // The EXP job on fileName: the question, the job files, the check pass and the job log.
 void runExpJob(ProgramState& s);

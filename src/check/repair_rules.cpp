@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 
 namespace kelvoran {
@@ -148,13 +149,14 @@ void moveMarks(ProgramState& s, int segment, int stop, std::string_view pattern,
       k = std::string_view(line.segments[stop]).rfind(opening[0]);
     }
     if (k == std::string::npos) {
-      writePieces(startWarning(s), {s.msg(74), ">", pattern, "<", s.msg(75), s.msg(76), ">",
-                                    opening, "<", s.msg(77), s.currentRef});
+      writePieces(startWarning(s), {s.msg(msg::kWarningAt), ">", pattern, "<",
+                                    s.msg(msg::kAfterPlace), s.msg(msg::kNoBraceStart), ">",
+                                    opening, "<", s.msg(msg::kNoBraceBeforeRef), s.currentRef});
       return;
     }
     if (k == 0 && at == 1) {
-      writePieces(startWarning(s),
-                  {s.msg(74), ">", opening, "...", pattern, "<", s.msg(75), s.msg(84)});
+      writePieces(startWarning(s), {s.msg(msg::kWarningAt), ">", opening, "...", pattern, "<",
+                                    s.msg(msg::kAfterPlace), s.msg(msg::kBraceAtLineStart)});
       return;
     }
     text.erase(brace + 1, pattern.size() - 1);
@@ -164,8 +166,9 @@ void moveMarks(ProgramState& s, int segment, int stop, std::string_view pattern,
     // Only a blank in the opening brace's own segment goes.
     if (k > 0 && target[k - 1] == ' ') target.erase(k - 1, 1);
     if (at == segment) changed = std::min(changed, k == 0 ? 0 : k - 1);
-    writePieces(startChange(s), {s.msg(80), ">", opening, "...", pattern, "<", s.msg(81), ">",
-                                 replacement, opening, "...", closing, "<"});
+    writePieces(startChange(s),
+                {s.msg(msg::kChangedStart), ">", opening, "...", pattern, "<",
+                 s.msg(msg::kChangedTo), ">", replacement, opening, "...", closing, "<"});
     // In front of `changed` the segment is as it was, and held no occurrence.
     brace = text.find(pattern, changed < pattern.size() ? 0 : changed - (pattern.size() - 1));
   }
@@ -231,7 +234,8 @@ void repairScannedSegment(ProgramState& s, int segment, int stop, const Substitu
       (scan.found & (SubstitutionIndex::kPairKey | SubstitutionIndex::kSingleKey)) != 0 &&
       applySubstitutions(s, segment, index, scan.candidates);
   if ((replaced || (scan.found & SubstitutionIndex::kBlankQuote)) && hasLoneQuote(text))
-    writePieces(startWarning(s), {s.msg(74), ">", kLoneQuote, "<", s.msg(75), s.msg(83)});
+    writePieces(startWarning(s), {s.msg(msg::kWarningAt), ">", kLoneQuote, "<",
+                                  s.msg(msg::kAfterPlace), s.msg(msg::kLoneQuotationMark)});
 }
 
 }  // namespace

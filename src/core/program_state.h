@@ -1,4 +1,4 @@
-// ProgramState: the one record of everything the program's parts share, owned by the driver for
+// ProgramState: the one record of everything the operations share, owned by the driver for
 // the whole run and passed by reference to every operation. It reaches the platform through
 // console, files and clock, so a test can run any operation on a state of its own.
 #pragma once
@@ -84,6 +84,9 @@ struct ProgramState {
   int32_t substCount = 0;
   int32_t changeCount = 0;
   int32_t warnCount = 0;
+  int sourceOpenError = 0;    // why the job's source could not be opened, 0 if it could
+  int expCreateError = 0;     // why the EXP file could not be made (an error number), 0 if unknown
+  std::string passDirectory;  // the directory of the running pass, to leave it if it is removed
   uint8_t keyChar = 0;
   uint8_t answerChar = 0;
 

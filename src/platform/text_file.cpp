@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <random>
 #include <system_error>
 
 #include "platform/io_error.h"
@@ -18,11 +17,30 @@ namespace kelvoran {
 namespace {
 constexpr size_t kBufferSize = 64 * 1024;
 constexpr uint64_t kSyncStep = 2 * 1024 * 1024;
+
+std::string directoryOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return std::string();
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
 }  // namespace
 
-TextFile::~TextFile() {
+void TextFile::bind(std::string path) {
+  discard();
+  path_ = std::move(path);
+  shownName_.clear();
+  target_.clear();
+}
+
+void TextFile::discard() noexcept {
   finishStepSync(false);
   if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  mode_ = Mode::Closed;
+  pos_ = end_ = 0;
+  if (temporary_) fs_.discardTemporary(path_);
+  temporary_ = false;
 }
 
 bool TextFile::openFd(int flags, bool readOnlyRegular) {
@@ -47,8 +65,13 @@ bool TextFile::openFd(int flags, bool readOnlyRegular) {
     mode_ = Mode::Read;
   } else {
     struct stat st;
-    if (stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    const bool exists = stat(name.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) {
       errno = EISDIR;
+      return false;
+    }
+    if (!exists && (flags & O_CREAT) != 0 && fs_.changeRefusal() != 0) {
+      errno = fs_.changeRefusal();
       return false;
     }
     fd_ = ::open(name.c_str(), flags | O_CLOEXEC, 0644);
@@ -65,7 +88,7 @@ bool TextFile::tryOpenRead() {
 }
 
 void TextFile::openRead() {
-  if (!tryOpenRead()) throw FatalIoError{errno, path_};
+  if (!tryOpenRead()) throw FatalIoError{errno, reportName()};
 }
 
 bool TextFile::tryCreate() {
@@ -73,36 +96,72 @@ bool TextFile::tryCreate() {
 }
 
 void TextFile::create() {
-  if (!tryCreate()) throw FatalIoError{errno, path_};
+  if (!tryCreate()) throw FatalIoError{errno, reportName()};
 }
 
 void TextFile::openAppend() {
-  if (!openFd(O_WRONLY | O_APPEND, false)) throw FatalIoError{errno, path_};
+  if (!openFd(O_WRONLY | O_APPEND, false)) throw FatalIoError{errno, reportName()};
 }
 
-void TextFile::createFresh(const std::string& dir) {
-  close();
-  if (fs_.injectFault(IoOp::Open)) throw FatalIoError{FileSystem::kInjectedError, dir};
+bool TextFile::openTemporary(const std::string& dir, const std::string& shownName) {
+  discard();
+  if (fs_.injectFault(IoOp::Open)) {
+    errno = FileSystem::kInjectedError;
+    return false;
+  }
+  if (fs_.changeRefusal() != 0) {
+    errno = fs_.changeRefusal();
+    return false;
+  }
   // A killed run cannot remove its files; they go when the next one is made beside them.
   removeStaleTempFiles(dir);
-  std::random_device seed;
-  std::mt19937 random(seed());
-  const std::string prefix = tempNamePrefix(dir);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string name = prefix + std::to_string(random() % 1000000000u) + ".tmp";
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      throw FatalIoError{errno, name};
-    }
-    registerTempFile(fs_.absolutePath(name));
-    fd_ = fd;
-    mode_ = Mode::Write;
-    path_ = name;
-    startBuffer();
-    return;
+  std::string name;
+  const int fd = createTempFile(dir, name);
+  if (fd < 0) return false;
+  fd_ = fd;
+  mode_ = Mode::Write;
+  path_ = name;
+  temporary_ = true;
+  shownName_ = shownName;
+  target_.clear();
+  startBuffer();
+  return true;
+}
+
+void TextFile::createFresh(const std::string& dir, const std::string& shownName) {
+  if (!openTemporary(dir, shownName))
+    throw FatalIoError{errno, shownName.empty() ? dir : shownName};
+}
+
+bool TextFile::tryCreateReplacing(const std::string& name) {
+  discard();
+  const std::string shown = fs_.resolveName(name);
+  const std::string target = fs_.replacementTarget(shown);
+  if (const int refusal = fs_.replaceRefusal(target)) {
+    errno = refusal;
+    return false;
   }
-  throw FatalIoError{EEXIST, prefix};
+  if (!openTemporary(directoryOf(target), shown)) return false;
+  target_ = target;
+  return true;
+}
+
+void TextFile::createReplacing(const std::string& name) {
+  if (!tryCreateReplacing(name)) throw FatalIoError{errno, fs_.resolveName(name)};
+}
+
+void TextFile::commit() {
+  closeSynced();
+  try {
+    fs_.replaceFile(path_, target_);
+  } catch (FatalIoError& error) {
+    error.detail = shownName_;  // the user's file, never the temporary name
+    throw;
+  }
+  temporary_ = false;
+  path_ = shownName_;
+  shownName_.clear();
+  target_.clear();
 }
 
 void TextFile::close() {
@@ -113,31 +172,32 @@ void TextFile::close() {
   fd_ = -1;
   mode_ = Mode::Closed;
   const bool injected = fs_.injectFault(IoOp::Close);
-  if (::close(fd) != 0) throw FatalIoError{errno, path_};
-  if (injected) throw FatalIoError{FileSystem::kInjectedError, path_};
+  if (::close(fd) != 0) throw FatalIoError{errno, reportName()};
+  if (injected) throw FatalIoError{FileSystem::kInjectedError, reportName()};
 }
 
 void TextFile::closeSynced() {
   if (fd_ < 0) return;
   flush();
   finishStepSync(true);
-  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, path_};
-  if (fsync(fd_) != 0) throw FatalIoError{errno, path_};
+  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
+  if (fsync(fd_) != 0) throw FatalIoError{errno, reportName()};
   close();
 }
 
 void TextFile::requireMode(Mode mode) {
-  if (mode_ != mode) throw FatalIoError{kFileNotOpen, path_};
+  if (mode_ != mode) throw FatalIoError{kFileNotOpen, reportName()};
 }
 
 bool TextFile::refill() {
   requireMode(Mode::Read);
-  if (fs_.injectFault(IoOp::Read)) throw FatalIoError{FileSystem::kInjectedError, path_};
+  if (fs_.injectFault(IoOp::Read)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
   ssize_t n;
   do {
     n = ::read(fd_, buf_.data(), buf_.size());
   } while (n < 0 && errno == EINTR);
-  if (n < 0) throw FatalIoError{errno, path_};
+  if (n < 0) throw FatalIoError{errno, reportName()};
+  bufferStart_ += end_;
   pos_ = 0;
   end_ = static_cast<size_t>(n);
   const void* z = memchr(buf_.data(), kCtrlZ, end_);
@@ -152,6 +212,44 @@ std::string_view TextFile::searchText() {
     ctrlZ_ = z == nullptr ? end_ : static_cast<const char*>(z) - buf_.data();
   }
   return std::string_view(buf_.data() + pos_, ctrlZ_ - pos_);
+}
+
+int64_t TextFile::earlyCtrlZLine() {
+  uint64_t at = 0;  // the file offset of the Ctrl-Z
+  for (;;) {
+    if (!fill()) return 0;
+    const void* z = memchr(buf_.data() + pos_, kCtrlZ, end_ - pos_);
+    if (z != nullptr) {
+      pos_ = static_cast<size_t>(static_cast<const char*>(z) - buf_.data());
+      at = bufferStart_ + pos_;
+      break;
+    }
+    pos_ = end_;
+  }
+  bool usualEnd = true;
+  while (usualEnd && fill()) {
+    for (; pos_ < end_ && usualEnd; ++pos_) {
+      const auto c = static_cast<uint8_t>(buf_[pos_]);
+      usualEnd = c == kCR || c == kLF || c == ' ' || c == kCtrlZ;
+    }
+  }
+  if (usualEnd) return 0;
+  if (lseek(fd_, 0, SEEK_SET) != 0) throw FatalIoError{errno, reportName()};
+  pos_ = end_ = 0;
+  bufferStart_ = 0;
+  int64_t line = 1;
+  bool afterCR = false;
+  while (bufferStart_ + end_ < at && refill()) {
+    const size_t upTo = static_cast<size_t>(std::min<uint64_t>(end_, at - bufferStart_));
+    for (size_t i = 0; i < upTo; ++i) {
+      const auto c = static_cast<uint8_t>(buf_[i]);
+      if (c == kCR || (c == kLF && !afterCR)) ++line;
+      afterCR = c == kCR;
+    }
+  }
+  if (lseek(fd_, 0, SEEK_END) < 0) throw FatalIoError{errno, reportName()};
+  pos_ = end_ = 0;
+  return line;
 }
 
 void TextFile::skipLine() {
@@ -226,6 +324,7 @@ void TextFile::writeChar(char c) {
 void TextFile::startBuffer() {
   if (buf_.empty()) buf_.resize(kBufferSize);
   pos_ = end_ = 0;
+  bufferStart_ = 0;
   syncInSteps_ = false;
   written_ = stepStart_ = 0;
 }
@@ -251,18 +350,18 @@ void TextFile::finishStepSync(bool report) {
   if (!stepSync_.joinable()) return;
   stepSync_.join();
   // The failure of a step is the file's: the final sync may no longer see it.
-  if (report && stepError_ != 0) throw FatalIoError{stepError_, path_};
+  if (report && stepError_ != 0) throw FatalIoError{stepError_, reportName()};
 }
 
 void TextFile::flush() {
   if (end_ == 0) return;
-  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, path_};
+  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
   size_t done = 0;
   while (done < end_) {
     const ssize_t n = ::write(fd_, buf_.data() + done, end_ - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw FatalIoError{errno, path_};
+      throw FatalIoError{errno, reportName()};
     }
     done += static_cast<size_t>(n);
   }

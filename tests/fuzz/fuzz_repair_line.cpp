@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "brace_rule_model.h"
 #include "check/repair_rules.h"
 #include "core/program_state.h"
 #include "data/substitution_table.h"
 #include "fuzz_support.h"
-#include "plain_brace_rule.h"
 
 using namespace kelvoran;
 
@@ -34,7 +34,7 @@ const SubstitutionTable& shippedTable() {
   return table;
 }
 
-// The substitutions of one segment as the rules state them: each entry in table order, every
+// The substitutions of one segment the straightforward way: each entry in table order, every
 // occurrence from the start of the segment again, until the segment reaches its length limit
 // for entries that lengthen it.
 void substituteInOrder(std::string& text, const SubstitutionTable& table) {
@@ -91,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> repaired;
   for (int i = 1; i <= count; ++i) repaired.push_back(s.longLine.segments[i]);
 
-  // The same line again (the state before is gone), segment by segment: the brace rules as plainly
-  // stated, then every substitution entry in table order.
+  // The same line again (the state before is gone), segment by segment: the brace rules the
+  // straightforward way, then every substitution entry in table order.
   ProgramState& r = env.freshState();
   r.jobFiles.lowFile.bind("job.low");
   r.jobFiles.lowFile.create();
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (std::string_view mark : kBraceMarks) {
         if (mark == "'s" && series > 1) continue;
         const std::string pattern = "}" + std::string(mark);
-        while (test::moveMarkPlainly(r.longLine, i, pattern, '{', std::string(mark) + " ") ==
+        while (test::moveMarkByModel(r.longLine, i, pattern, '{', std::string(mark) + " ") ==
                test::BraceStep::Moved) {
         }
       }

@@ -69,11 +69,11 @@ TEST(LargeDirectory, TwentyThousandFilesAreScannedSortedAndDrawn) {
   const double scanTime = millisecondsSince(scanStart);
 
   ASSERT_EQ(s.entryCount, 1 + 10 + listed);
-  EXPECT_EQ(s.entries.at(1).name, "..");
-  for (int i = 2; i <= 11; ++i) EXPECT_TRUE(s.entries.at(i).attr & EntryTable::kDirectory);
+  EXPECT_EQ(s.entries.entry(1).name, "..");
+  for (int i = 2; i <= 11; ++i) EXPECT_TRUE(s.entries.entry(i).attr & EntryTable::kDirectory);
   for (int i = 12; i <= s.entryCount; ++i) {
-    const Entry& entry = s.entries.at(i);
-    ASSERT_TRUE(i == 12 || nameBefore(s.entries.at(i - 1).name, entry.name)) << entry.name;
+    const Entry& entry = s.entries.entry(i);
+    ASSERT_TRUE(i == 12 || nameBefore(s.entries.entry(i - 1).name, entry.name)) << entry.name;
     const bool textWithExp = entry.name[0] == 'T' && (std::stoi(entry.name.substr(1, 5)) % 2 == 0);
     ASSERT_EQ(entry.hasExp, textWithExp) << entry.name;
   }
@@ -146,7 +146,7 @@ TEST(DirectoryInput, DirectoriesAndFifosWhereFilesAreExpected) {
       EXPECT_NE(status.find(test::trimRight(program.msg(n))), std::string::npos)
           << c.name << ": message " << n << " in " << status;
     ASSERT_EQ(s.entryCount, fifo ? 2 : 3) << c.name;
-    EXPECT_FALSE(s.entries.at(s.entryCount).hasExp) << c.name;
+    EXPECT_FALSE(s.entries.entry(s.entryCount).hasExp) << c.name;
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2) << c.name << ": no file made";
     EXPECT_EQ(program.dir().read("GEN.TXT"), "$$$ Ge\r\n1 In the beginning\r\n") << c.name;
     EXPECT_EQ(program.keys().keysLeft(), 0u) << c.name;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "browser_program.h"
+#include "core/message_ids.h"
 
 namespace kelvoran {
 namespace {
@@ -42,7 +43,9 @@ TEST(BrowserPass, EscAsksWhetherToQuitAndOnlyYesQuits) {
     test::BrowserProgram program(std::string("<Esc><Screen>xq") + c.answer);
     ProgramState& s = program.state();
     runBrowserPass(s);
-    EXPECT_EQ(test::cellsText(program.shots()[0], 3), test::trimRight(program.msg(49))) << c.answer;
+    EXPECT_EQ(test::cellsText(program.shots()[0], 3),
+              test::trimRight(program.msg(msg::kQuitQuestion)))
+        << c.answer;
     EXPECT_EQ(s.quitRequested, c.quits) << c.answer;
     EXPECT_EQ(program.keys().keysLeft(), 0u) << c.answer;
   }
@@ -57,8 +60,10 @@ TEST(BrowserPass, TheNextPassRescansTheDirectory) {
   runBrowserPass(s);
   EXPECT_EQ(test::cellsText(program.shots()[0], 8),
             "             ..          A.TXT          B.TXT");
-  EXPECT_EQ(test::cellsText(program.shots()[0], 3), test::trimRight(program.msg(1)));
-  EXPECT_EQ(test::cellsText(program.shots()[0], 4), test::trimRight(program.msg(2)));
+  EXPECT_EQ(test::cellsText(program.shots()[0], 3),
+            test::trimRight(program.msg(msg::kBrowserHelp1)));
+  EXPECT_EQ(test::cellsText(program.shots()[0], 4),
+            test::trimRight(program.msg(msg::kBrowserHelp2)));
 }
 
 TEST(BrowserPass, EnterOnTheParentEntryGoesUpAndShowsTheParentAtOnce) {
@@ -88,7 +93,8 @@ TEST(BrowserPass, ADirectoryThatCannotBeEnteredIsToldAndThePassStartsAgainWhereT
   program.keys().beforeKey(3, [&] { fs::remove(gone); });
   runBrowserPass(s);
   const auto& shots = program.shots();
-  EXPECT_EQ(test::cellsText(shots[0], 3), program.msg(7) + "gone" + program.msg(8));
+  EXPECT_EQ(test::cellsText(shots[0], 3),
+            program.msg(msg::kCannotChangeTo) + "gone" + program.msg(msg::kNotAvailable));
   EXPECT_EQ(test::cellsText(shots[1], 6), " " + program.dir().path().string());
   EXPECT_EQ(test::cellsText(shots[1], 8), "             ..");
   EXPECT_EQ(s.files.currentDirectory(), program.dir().path().string());
@@ -112,7 +118,7 @@ TEST(BrowserPass, AnExpFileIsCheckedOnlyAfterYesAndNoLeavesEverythingAsItWas) {
   s.expCreated = true;
   runBrowserPass(s);
   const auto& shots = program.shots();
-  EXPECT_EQ(test::cellsText(shots[0], 3), test::trimRight(program.msg(58)));
+  EXPECT_EQ(test::cellsText(shots[0], 3), test::trimRight(program.msg(msg::kCheckQuestion)));
   // The report has nothing to say about a check that did not run.
   EXPECT_EQ(test::cellsText(shots[1], 3), "");
   EXPECT_EQ(test::cellsText(shots[1], 4), "");
@@ -139,10 +145,13 @@ TEST(BrowserPass, AnUnrecognisedTextAfterEarlierJobsReportsOnlyThatNoExpFileWasM
   s.isList = true;
   runBrowserPass(s);
   const auto& shots = program.shots();
-  EXPECT_EQ(test::cellsText(shots[0], 3), program.msg(42) + "notes.exp.");
-  EXPECT_EQ(test::cellsText(shots[0], 4), test::trimRight(program.msg(43) + program.msg(3)));
-  EXPECT_EQ(test::cellsText(shots[1], 4),
-            test::trimRight(program.msg(43) + program.msg(3) + program.msg(44) + program.msg(3)));
+  EXPECT_EQ(test::cellsText(shots[0], 3), program.msg(msg::kNoExpFileCreated) + "notes.exp.");
+  EXPECT_EQ(test::cellsText(shots[0], 4),
+            test::trimRight(program.msg(msg::kJobEnded) + program.msg(msg::kPressAnyKey)));
+  EXPECT_EQ(
+      test::cellsText(shots[1], 4),
+      test::trimRight(program.msg(msg::kJobEnded) + program.msg(msg::kPressAnyKey) +
+                      program.msg(msg::kLayoutNotRecognised) + program.msg(msg::kPressAnyKey)));
   EXPECT_TRUE(s.txtChosen);
   EXPECT_FALSE(s.isList);
   EXPECT_FALSE(program.dir().exists("notes.exp"));
@@ -175,7 +184,9 @@ TEST(BrowserPass, EachKindOfFileGoesToItsJobByItsLastThreeCharactersInAnyCase) {
     runBrowserPass(s);
     const std::string what = c.files[0];
     EXPECT_TRUE(program.dir().exists(c.made)) << what;
-    EXPECT_EQ(test::cellsText(program.shots().at(0), 4), test::trimRight(program.msg(91))) << what;
+    EXPECT_EQ(test::cellsText(program.shots().at(0), 4),
+              test::trimRight(program.msg(msg::kShowLogQuestion)))
+        << what;
     EXPECT_EQ(s.isList, c.isList) << what;
     EXPECT_EQ(s.txtChosen, c.txtChosen) << what;
     EXPECT_EQ(program.keys().keysLeft(), 0u) << what;
@@ -188,7 +199,8 @@ TEST(BrowserPass, TheOfferedLogIsTheChosenEntrysAndATextJobAfterAListJobClearsIs
     fs::copy_file(demoFile(name), program.dir().path() / name);
   ProgramState& s = program.state();
   runBrowserPass(s);
-  EXPECT_EQ(test::cellsText(program.shots().at(0), 3), program.msg(90) + "RUTH.LOG");
+  EXPECT_EQ(test::cellsText(program.shots().at(0), 3),
+            program.msg(msg::kViewingJobLog) + "RUTH.LOG");
   EXPECT_TRUE(s.isList);
   // Now behind RUTH.EXP and RUTH.LIS, ruth1.txt on its own: verse lines without a header line,
   // a layout not recognised.

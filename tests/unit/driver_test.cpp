@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 #include "test_support.h"
@@ -74,12 +75,14 @@ TEST(Driver, AMissingBookTableIsNoticedAfterTheIntroThenTheFarewellFollows) {
   program.keys().finish(program.screen());
   const auto& shots = program.keys().snapshots();
   ASSERT_EQ(shots.size(), 3u);
-  EXPECT_NE(shots[0].find(std::string(s.msg(4))), std::string::npos);
-  EXPECT_NE(shots[1].find(std::string(s.msg(50))), std::string::npos);
-  EXPECT_NE(shots[1].find(std::string(s.msg(37)) + std::string(s.msg(3))), std::string::npos);
-  EXPECT_EQ(program.row(1), test::trimRight(std::string(s.msg(51))));
+  EXPECT_NE(shots[0].find(std::string(s.msg(msg::kIntro1))), std::string::npos);
+  EXPECT_NE(shots[1].find(std::string(s.msg(msg::kStandardTablesMissing))), std::string::npos);
+  EXPECT_NE(shots[1].find(std::string(s.msg(msg::kCheckTableFiles)) +
+                          std::string(s.msg(msg::kPressAnyKey))),
+            std::string::npos);
+  EXPECT_EQ(program.row(1), test::trimRight(std::string(s.msg(msg::kFarewell1))));
   EXPECT_EQ(program.row(8), " Version number: V2.10.2");
-  EXPECT_EQ(program.row(10), test::trimRight(std::string(s.msg(3))));
+  EXPECT_EQ(program.row(10), test::trimRight(std::string(s.msg(msg::kPressAnyKey))));
   EXPECT_EQ(program.row(11), " und tschuess...");
 }
 
@@ -106,7 +109,8 @@ TEST(Driver, AFaultyStandardTableEndsOnTheFarewellAfterItsNotices) {
     const auto& shots = program.keys().snapshots();
     ASSERT_EQ(shots.size(), c.notices) << c.file;
     for (const std::string& shot : shots)
-      EXPECT_NE(shot.find(std::string(s.msg(9)) + c.file + "."), std::string::npos) << shot;
+      EXPECT_NE(shot.find(std::string(s.msg(msg::kFaultyRecord)) + c.file + "."), std::string::npos)
+          << shot;
     EXPECT_EQ(program.row(11), " und tschuess...") << c.file;
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "screen_areas.h"
 #include "test_support.h"
@@ -25,7 +26,7 @@ struct LogViewerRun {
   LogViewerRun(std::string_view keys, const std::string& entry) : program(keys) {
     program.loadMessages();
     ProgramState& s = program.state();
-    s.entries.at(1) = Entry{entry, EntryTable::kArchive, false};
+    s.entries.slot(1) = Entry{entry, EntryTable::kArchive, false};
     s.entryCount = 1;
     s.cursor = 1;
   }
@@ -34,9 +35,13 @@ struct LogViewerRun {
     program.keys().finish(program.screen());
   }
   std::string msg(int n) { return std::string(program.state().msg(n)); }
-  Rows viewingStatus(const std::string& logName) { return {msg(90) + logName, msg(3) + msg(92)}; }
-  Rows closingStatus(const std::string& logName) { return {" " + msg(47) + " " + logName, msg(3)}; }
-  const std::vector<std::string>& shots() { return program.keys().snapshots(); }
+  Rows viewingStatus(const std::string& logName) {
+    return {msg(msg::kViewingJobLog) + logName, msg(msg::kPressAnyKey) + msg(msg::kLogViewerHelp)};
+  }
+  Rows closingStatus(const std::string& logName) {
+    return {" " + msg(msg::kEndOfFile) + " " + logName, msg(msg::kPressAnyKey)};
+  }
+  std::vector<std::string> shots() { return program.keys().snapshots(); }
   test::TestProgram program;
 };
 
@@ -139,7 +144,9 @@ TEST(LogViewer, AMissingLogIsReportedWithTheEntrysName) {
     LogViewerRun run("<Screen>x", entry);
     run.program.dir().write("OTHER.LOG", "x\r\n");
     run.view();
-    EXPECT_EQ(statusAreaRows(run.shots()[0]), (Rows{run.msg(93) + entry, run.msg(3)})) << entry;
+    EXPECT_EQ(statusAreaRows(run.shots()[0]),
+              (Rows{run.msg(msg::kNoJobLogFor) + entry, run.msg(msg::kPressAnyKey)}))
+        << entry;
     EXPECT_EQ(workAreaRows(run.shots()[0]), Rows{}) << entry;
     EXPECT_EQ(run.program.keys().keysLeft(), 0u) << entry;
   }

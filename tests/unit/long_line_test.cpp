@@ -222,8 +222,8 @@ TEST(LongLine, ReadNextTextLineSkipsBlankLinesAndLooksAtSegmentOneOnly) {
   EXPECT_TRUE(s.jobFiles.sourceFile.eof());
 }
 
-// The reader forms one character at a time, exactly as their steps read, on a string: the
-// yardstick for the bulk readers, whose scans cross the file buffer's refills.
+// The reader forms one character at a time, the straightforward way, on a string: the reference
+// model for the bulk readers, whose scans cross the file buffer's refills.
 class ModelReader {
  public:
   explicit ModelReader(std::string bytes) : in_(std::move(bytes)) {}

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "brace_rule_model.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
-#include "plain_brace_rule.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -60,24 +61,25 @@ class LineUnderRepair {
   // The expected entries, behind the prefix of a 10-character reference.
   std::string at() const { return " " + s.currentRef.str() + "     "; }
   std::string move(const std::string& pattern, const std::string& replacement) const {
-    return at() + std::string(s.msg(80)) + ">{..." + pattern + "<" + std::string(s.msg(81)) + ">" +
-           replacement + "{...}<";
+    return at() + std::string(s.msg(msg::kChangedStart)) + ">{..." + pattern + "<" +
+           std::string(s.msg(msg::kChangedTo)) + ">" + replacement + "{...}<";
   }
   std::string braceAtStart(const std::string& pattern) const {
-    return at() + std::string(s.msg(74)) + ">{..." + pattern + "<" + std::string(s.msg(75)) +
-           std::string(s.msg(84));
+    return at() + std::string(s.msg(msg::kWarningAt)) + ">{..." + pattern + "<" +
+           std::string(s.msg(msg::kAfterPlace)) + std::string(s.msg(msg::kBraceAtLineStart));
   }
   std::string noOpeningBrace(const std::string& pattern) const {
-    return at() + std::string(s.msg(74)) + ">" + pattern + "<" + std::string(s.msg(75)) +
-           std::string(s.msg(76)) + ">{<" + std::string(s.msg(77)) + s.currentRef.str();
+    return at() + std::string(s.msg(msg::kWarningAt)) + ">" + pattern + "<" +
+           std::string(s.msg(msg::kAfterPlace)) + std::string(s.msg(msg::kNoBraceStart)) + ">{<" +
+           std::string(s.msg(msg::kNoBraceBeforeRef)) + s.currentRef.str();
   }
   std::string replaced(const std::string& search, const std::string& replacement) const {
-    return at() + std::string(s.msg(95)) + ">" + search + "<" + std::string(s.msg(94)) + ">" +
-           replacement + "<";
+    return at() + std::string(s.msg(msg::kSubstitutionReplaced)) + ">" + search + "<" +
+           std::string(s.msg(msg::kSubstitutionBy)) + ">" + replacement + "<";
   }
   std::string loneQuote() const {
-    return at() + std::string(s.msg(74)) + "> \" <" + std::string(s.msg(75)) +
-           std::string(s.msg(83));
+    return at() + std::string(s.msg(msg::kWarningAt)) + "> \" <" +
+           std::string(s.msg(msg::kAfterPlace)) + std::string(s.msg(msg::kLoneQuotationMark));
   }
 
   test::TestProgram program;
@@ -254,15 +256,17 @@ TEST(RepairRules, TheReferenceFillsFifteenColumnsOfTheEntry) {
     r.s.currentRef = c.ref;
     r.setLine({"a \" b"});
     r.repair();
-    EXPECT_EQ(r.warnings(), Lines{c.prefix + std::string(r.s.msg(74)) + "> \" <" +
-                                  std::string(r.s.msg(75)) + std::string(r.s.msg(83))})
+    EXPECT_EQ(r.warnings(), Lines{c.prefix + std::string(r.s.msg(msg::kWarningAt)) + "> \" <" +
+                                  std::string(r.s.msg(msg::kAfterPlace)) +
+                                  std::string(r.s.msg(msg::kLoneQuotationMark))})
         << c.ref;
   }
 }
 
-// The repair rules as plainly stated, the brace rules walking back one character at a time and
-// every substitution entry tried in turn: the reference the repair rules must match.
-void repairLinePlainly(LineUnderRepair& r) {
+// The repair rules the straightforward way, the brace rules walking back one character at a
+// time and every substitution entry tried in turn: the reference model the repair rules must
+// match.
+void repairLineByModel(LineUnderRepair& r) {
   ProgramState& s = r.s;
   const int last = std::min(s.substCount, s.substitutions.substFilled);
   for (int i = 1; i <= s.longLine.segmentCount; ++i) {
@@ -272,7 +276,7 @@ void repairLinePlainly(LineUnderRepair& r) {
         if (mark == "'s" && series > 1) continue;
         const std::string pattern = "}" + mark;
         for (test::BraceStep step = test::BraceStep::Moved; step == test::BraceStep::Moved;) {
-          step = test::moveMarkPlainly(s.longLine, i, pattern, '{', mark + " ");
+          step = test::moveMarkByModel(s.longLine, i, pattern, '{', mark + " ");
           if (step == test::BraceStep::Moved) {
             s.jobFiles.lohFile.writeLine(r.move(pattern, mark + " "));
             ++s.changeCount;
@@ -315,7 +319,7 @@ void compareOnRandomLines(LineUnderRepair& fast, LineUnderRepair& plain, std::mt
     fast.setLine(segments);
     plain.setLine(segments);
     fast.repair();
-    repairLinePlainly(plain);
+    repairLineByModel(plain);
     ASSERT_EQ(fast.line(), plain.line()) << name << ", line " << trial;
     ASSERT_EQ(fast.s.changeCount, plain.s.changeCount) << name << ", line " << trial;
     ASSERT_EQ(fast.s.warnCount, plain.s.warnCount) << name << ", line " << trial;
@@ -375,8 +379,8 @@ std::string repeated(const std::string& pattern, size_t times) {
 
 // The lines that cost the rules most (every brace rule and many entries at work in every
 // segment, a walk back over many segments, a replacement at almost every character), with the
-// shipped list: as the plain rules make them, entries included.
-TEST(RepairRules, TheCostliestLinesComeOutAsThePlainRulesMakeThem) {
+// shipped list: as the reference model makes them, entries included.
+TEST(RepairRules, TheCostliestLinesComeOutAsTheModelMakesThem) {
   const struct Case {
     const char* name;
     Lines segments;
@@ -409,7 +413,7 @@ TEST(RepairRules, TheCostliestLinesComeOutAsThePlainRulesMakeThem) {
     fast.setLine(c.segments);
     plain.setLine(c.segments);
     fast.repair();
-    repairLinePlainly(plain);
+    repairLineByModel(plain);
     EXPECT_EQ(fast.line(), plain.line()) << c.name;
     EXPECT_EQ(fast.s.changeCount, plain.s.changeCount) << c.name;
     EXPECT_EQ(fast.s.warnCount, plain.s.warnCount) << c.name;

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/message_ids.h"
 #include "rtf_document.h"
 
 namespace kelvoran {
@@ -72,17 +73,45 @@ TEST(Rtf, TheJobLeavesTheExpFileAndItsLogOnly) {
   EXPECT_EQ(filesIn(program.dir().path()), (std::set<std::string>{"DOC.RTF", "DOC.EXP", "DOC.LOG",
                                                                   "exptemp.tmp", "messages.txt"}));
   const std::string log = program.dir().read("DOC.LOG");
-  const std::string layoutLine =
-      std::string(s.msg(65)) + std::string(s.msg(69)) + std::string(s.msg(73)) + "\r\n";
-  const std::string closing = std::string(s.msg(57)) + "\r\n" + std::string(s.msg(59)) + "\r\n";
+  const std::string layoutLine = std::string(s.msg(msg::kSourceLabel)) +
+                                 std::string(s.msg(msg::kLayoutWord)) +
+                                 std::string(s.msg(msg::kRtfInputKind)) + "\r\n";
+  const std::string closing = std::string(s.msg(msg::kRtfFinished)) + "\r\n" +
+                              std::string(s.msg(msg::kCheckNotRun)) + "\r\n";
   EXPECT_NE(log.find("\r\n" + layoutLine + closing + "\r\n"), std::string::npos) << log;
-  EXPECT_NE(log.find(std::string(s.msg(89))), std::string::npos);
+  EXPECT_NE(log.find(std::string(s.msg(msg::kEndOfJobLog))), std::string::npos);
 }
 
 TEST(Rtf, AnEarlierExpFileIsReplaced) {
   test::TestProgram program;
   program.dir().write("DOC.EXP", "old contents, longer than the new ones\r\n");
   EXPECT_EQ(test::convertDocument(program, "\\pard new"), "$$$ 0\r\nnew");
+}
+
+// The text ends in front of a Ctrl-Z; with more behind it, the warning log says so and the job
+// ends with the notice of the job log. A DOS file's usual end says nothing.
+TEST(Rtf, ATextThatEndsAtACtrlZWithMoreBehindIsWarned) {
+  const std::string warning =
+      " The source text ends at a Ctrl-Z in line 2; the rest was not converted.";
+  const struct Case {
+    const char* document;
+    const char* keys;
+    const char* exp;
+    bool warned;
+  } cases[] = {
+      {"\\pard a\r\nb\x1a"
+       "c",
+       "x", "$$$ 0\r\nab", true},
+      {"\\pard a\r\nb\x1a\x1a\r\n \x1a", "", "$$$ 0\r\nab", false},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram program(c.keys);
+    EXPECT_EQ(test::convertDocument(program, c.document), c.exp) << c.document;
+    const std::string log = program.dir().read("DOC.LOG");
+    EXPECT_EQ(log.find(warning) != std::string::npos, c.warned) << log;
+    EXPECT_EQ(program.state().logHasEntries, c.warned);
+    EXPECT_EQ(program.keys().keysLeft(), 0u);
+  }
 }
 
 TEST(Rtf, NoJobStartsWithoutTablesOrSource) {

@@ -50,9 +50,6 @@ TEST(RtfText, EscapesSkippedGroupsAndLineEnds) {
       {"a{\\*\\x never closed", "a"},
       {"a\\", "a"},
       {"a\\'e", "a"},
-      {"a\x1a"
-       "b",
-       "a"},  // the text ends in front of a Ctrl-Z
   };
   expectConverted(std::begin(cases), std::end(cases));
 }

@@ -107,9 +107,9 @@ TEST(TextFile, AvailableTextEndsInFrontOfEachCtrlZAcrossRefills) {
   EXPECT_EQ(joined.find('\x1a'), std::string::npos);
 }
 
-// A line read whole one character at a time by the DOS rules: the reference for readLine and
-// copyLine.
-std::string readLinePlainly(TextFile& f) {
+// A line read whole one character at a time with readChar and eoln: the reference model for
+// readLine and copyLine.
+std::string readLineByModel(TextFile& f) {
   std::string line;
   while (!f.eoln()) line += static_cast<char>(f.readChar());
   if (f.peek() == TextFile::kCR) {
@@ -154,7 +154,7 @@ TEST(TextFile, ReadAndCopiedLinesMatchReadingCharacterByCharacterAcrossRefills) 
         continue;
       }
       fast.readLine(line, capacity);
-      const std::string want = readLinePlainly(plain);
+      const std::string want = readLineByModel(plain);
       ASSERT_EQ(line, want.substr(0, capacity)) << capacity << ", line " << n;
       copied.copyLine(copy);
       wholeLines += want + "\r\n";

@@ -1,7 +1,8 @@
-// One step of a brace rule as plainly stated, for the tests that compare the repair rules with
-// it: the first occurrence of the pattern in the segment from its start, and the walk back from
-// its closing brace one character at a time, across segments, to the nearest opening bracket.
-// The caller writes the log entry of the outcome and repeats the step after a move.
+// One step of a brace rule the straightforward way, the reference model for the tests that
+// compare the repair rules with it: the first occurrence of the pattern in the segment from its
+// start, and the walk back from its closing brace one character at a time, across segments, to
+// the nearest opening bracket. The caller writes the log entry of the outcome and repeats the
+// step after a move.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +15,7 @@ namespace kelvoran::test {
 
 enum class BraceStep { Absent, Moved, AtStart, NoOpening };
 
-inline BraceStep moveMarkPlainly(LongLine& line, int segment, std::string_view pattern,
+inline BraceStep moveMarkByModel(LongLine& line, int segment, std::string_view pattern,
                                  char opening, std::string_view replacement) {
   std::string& text = line.segments[segment];
   const size_t brace = text.find(pattern);
