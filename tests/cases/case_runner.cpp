@@ -5,7 +5,9 @@
 // when absent) and "stderr" (the start of the report). The reference files of share/ are added
 // unless the folder has its own or names them in "omit". Every other start file must be
 // unchanged and no stray file may be left behind. In expected files and screens "@DIR@" stands
-// for the directory the case runs in (the job log and the path line name it).
+// for the directory the case runs in (the job log and the path line name it). A folder whose keys
+// run one job may hold "args": the command line that runs the same job in batch, with the answers
+// as options; that run must leave the same files, and end with status 0.
 #include "case_runner.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +15,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "app/driver.h"
+#include "batch_support.h"
 #include "core/program_texts.h"
 #include "platform/io_error.h"
 #include "platform/scripted.h"
@@ -30,7 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::set<std::string> kControlFiles = {"keys",   "expected", "screen", "screens",
-                                             "status", "stderr",   "omit"};
+                                             "status", "stderr",   "omit",   "args"};
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -40,7 +44,7 @@ std::string readFile(const fs::path& path) {
 }
 
 // Relative path -> contents of every regular file below root.
-std::map<std::string, std::string> readTree(const fs::path& root) {
+FileTree readTree(const fs::path& root) {
   std::map<std::string, std::string> tree;
   if (!fs::exists(root)) return tree;
   for (const auto& item : fs::recursive_directory_iterator(root))
@@ -96,6 +100,65 @@ std::string shotsText(const std::vector<ScreenBuffer>& shots) {
 }
 
 }  // namespace
+
+void copyStartFiles(const fs::path& folder, const fs::path& dir) {
+  std::set<std::string> omitted;
+  std::istringstream omit(readFile(folder / "omit"));
+  for (std::string name; std::getline(omit, name);)
+    if (!name.empty()) omitted.insert(name);
+  for (const char* name : {"messages.txt", "orphd.str", "bible.tob", "bible.tov"})
+    if (!omitted.count(name) && !fs::exists(folder / name))
+      fs::copy_file(shareDir() / name, dir / name);
+  for (const auto& item : fs::directory_iterator(folder)) {
+    const std::string name = item.path().filename().string();
+    if (kControlFiles.count(name)) continue;
+    fs::copy(item.path(), dir / name, fs::copy_options::recursive);
+  }
+}
+
+void compareTree(const fs::path& folder, const fs::path& dir, const FileTree& startTree,
+                 const std::function<void(const std::string&)>& fail) {
+  auto expected = readTree(folder / "expected");
+  for (auto& [name, contents] : expected)
+    for (size_t at; (at = contents.find("@DIR@")) != std::string::npos;)
+      contents.replace(at, 5, dir.string());
+  const auto actual = readTree(dir);
+  for (const auto& [name, contents] : actual) {
+    if (expected.count(name)) {
+      if (expected.at(name) != contents)
+        fail(name + " differs:\n" + unifiedDiff(expected.at(name), contents));
+    } else if (!startTree.count(name)) {
+      fail("stray file left behind: " + name);
+    } else if (startTree.at(name) != contents) {
+      fail("start file changed: " + name);
+    }
+  }
+  for (const auto& [name, contents] : expected)
+    if (!actual.count(name)) fail("expected file missing: " + name);
+  for (const auto& [name, contents] : startTree)
+    if (!actual.count(name) && !expected.count(name)) fail("start file removed: " + name);
+}
+
+void runBatchCase(const fs::path& folder) {
+  TempDir dir;
+  copyStartFiles(folder, dir.path());
+  const FileTree startTree = readTree(dir.path());
+  const std::string args = readFile(folder / "args");
+  const BatchResult result = runBatchCommand(splitWords(args));
+  bool ok = true;
+  auto fail = [&](const std::string& what) {
+    ok = false;
+    ADD_FAILURE() << what;
+  };
+  if (result.status != 0)
+    fail("exit status " + std::to_string(result.status) + "; standard error:\n" + result.err);
+  if (result.out.find(": wrote ") == std::string::npos) fail("no report line: " + result.out);
+  compareTree(folder, dir.path(), startTree, fail);
+  if (!ok) {
+    dir.keep();
+    ADD_FAILURE() << "kelvoran " << args << "actual tree kept in " << dir.path();
+  }
+}
 
 fs::path casesRoot() {
   return fs::path(KELVORAN_SOURCE_DIR) / "tests" / "cases";
@@ -212,20 +275,7 @@ void runCase(const fs::path& folder) {
 
   TestProgram program(readFile(folder / "keys"));
   TempDir& dir = program.dir();
-  std::set<std::string> omitted;
-  {
-    std::istringstream omit(readFile(folder / "omit"));
-    for (std::string name; std::getline(omit, name);)
-      if (!name.empty()) omitted.insert(name);
-  }
-  for (const char* name : {"messages.txt", "orphd.str", "bible.tob", "bible.tov"})
-    if (!omitted.count(name) && !fs::exists(folder / name))
-      fs::copy_file(shareDir() / name, dir.path() / name);
-  for (const auto& item : fs::directory_iterator(folder)) {
-    const std::string name = item.path().filename().string();
-    if (kControlFiles.count(name)) continue;
-    fs::copy(item.path(), dir.path() / name, fs::copy_options::recursive);
-  }
+  copyStartFiles(folder, dir.path());
   const auto startTree = readTree(dir.path());
 
   int status = 0;
@@ -259,25 +309,7 @@ void runCase(const fs::path& folder) {
       (expectedStderr.empty() != report.empty()))
     fail("standard error: '" + report + "', expected '" + expectedStderr + "'");
 
-  auto expected = readTree(folder / "expected");
-  for (auto& [name, contents] : expected)
-    for (size_t at; (at = contents.find("@DIR@")) != std::string::npos;)
-      contents.replace(at, 5, dir.path().string());
-  const auto actual = readTree(dir.path());
-  for (const auto& [name, contents] : actual) {
-    if (expected.count(name)) {
-      if (expected.at(name) != contents)
-        fail(name + " differs:\n" + unifiedDiff(expected.at(name), contents));
-    } else if (!startTree.count(name)) {
-      fail("stray file left behind: " + name);
-    } else if (startTree.at(name) != contents) {
-      fail("start file changed: " + name);
-    }
-  }
-  for (const auto& [name, contents] : expected)
-    if (!actual.count(name)) fail("expected file missing: " + name);
-  for (const auto& [name, contents] : startTree)
-    if (!actual.count(name) && !expected.count(name)) fail("start file removed: " + name);
+  compareTree(folder, dir.path(), startTree, fail);
 
   const std::vector<ScreenBuffer>& shots = program.keys().shots();
   std::string shotText = shotsText(shots);

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,21 @@ std::vector<std::string> findCaseFolders(const std::filesystem::path& root);
 // (a case or a group; relative to casesRoot(), to the current directory, or absolute). A name
 // that is no folder is kept as it is, so that its run fails and says so.
 std::vector<std::string> selectedCases();
+
+// Relative path ('/' form) -> contents of every regular file below a directory.
+using FileTree = std::map<std::string, std::string>;
+
+// The start files of the case into dir: the folder's own and the reference files it lacks.
+void copyStartFiles(const std::filesystem::path& folder, const std::filesystem::path& dir);
+
+// What a run left in dir against the folder's expected/ and the start files: every difference,
+// stray file and missing file goes to fail.
+void compareTree(const std::filesystem::path& folder, const std::filesystem::path& dir,
+                 const FileTree& startTree, const std::function<void(const std::string&)>& fail);
+
+// Runs the folder's "args" as a batch command line in a fresh directory and compares the files
+// it leaves with the folder's expected/ ones, as runCase does for the keys.
+void runBatchCase(const std::filesystem::path& folder);
 
 // Runs the case in folder and reports every difference as a test failure; the run's directory
 // is kept for a look when anything differs.

@@ -31,6 +31,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaseFolder, ::testing::ValuesIn(selectedCases())
                            return name;
                          });
 
+std::vector<std::string> batchCases() {
+  std::vector<std::string> names;
+  for (const std::string& name : selectedCases())
+    if (std::filesystem::exists(casesRoot() / name / "args")) names.push_back(name);
+  return names;
+}
+
+class BatchCaseFolder : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(BatchCaseFolder, LeavesTheFilesTheGridLeaves) {
+  runBatchCase(casesRoot() / GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BatchCaseFolder, ::testing::ValuesIn(batchCases()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
 TEST(CaseRunner, TheDiffShowsChangedLinesInTheirContext) {
   struct Case {
     const char* what;

@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int series = 1; series <= 3; ++series)
       for (std::string_view mark : kBraceMarks) {
         if (mark == "'s" && series > 1) continue;
-        const std::string pattern = "}" + std::string(mark);
+        const std::string pattern = std::string("}").append(mark);
         while (test::moveMarkByModel(r.longLine, i, pattern, '{', std::string(mark) + " ") ==
                test::BraceStep::Moved) {
         }

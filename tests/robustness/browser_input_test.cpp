@@ -53,15 +53,16 @@ TEST(LargeDirectory, TwentyThousandFilesAreScannedSortedAndDrawn) {
   test::BrowserProgram program("<Screen><Esc>" + keys + "<Screen><Esc>");
   const fs::path dir = program.dir().path();
   for (int i = 0; i < kTexts; ++i) {
-    std::ofstream(dir / ("T" + number(i) + ".TXT"));
-    if (i % 2 == 0) std::ofstream(dir / ("T" + number(i) + ".EXP"));
+    std::ofstream(dir / (std::string("T") + number(i) + ".TXT"));
+    if (i % 2 == 0) std::ofstream(dir / (std::string("T") + number(i) + ".EXP"));
   }
   for (int i = 0; i < 3000; ++i) {
-    std::ofstream(dir / ("L" + number(i) + ".LIS"));
-    std::ofstream(dir / ("R" + number(i) + ".rtf"));
+    std::ofstream(dir / (std::string("L") + number(i) + ".LIS"));
+    std::ofstream(dir / (std::string("R") + number(i) + ".rtf"));
   }
-  for (int i = 0; i < 5000; ++i) std::ofstream(dir / ("X" + number(i) + ".DOC"));
-  for (int i = 0; i < 10; ++i) fs::create_directory(dir / ("D" + std::to_string(i)));
+  for (int i = 0; i < 5000; ++i) std::ofstream(dir / (std::string("X") + number(i) + ".DOC"));
+  for (int i = 0; i < 10; ++i)
+    fs::create_directory(dir / std::string("D").append(std::to_string(i)));
 
   ProgramState& s = program.state();
   const Clock::time_point scanStart = Clock::now();
@@ -104,7 +105,7 @@ TEST(DirectoryInput, ADirectoryWithASourcesNameIsListedAsADirectoryAndEntered) {
   ProgramState& s = program.state();
   runBrowserPass(s);
   const auto& shots = program.shots();
-  EXPECT_EQ(test::cellsText(shots[0], 6), " " + (dir / "GEN.TXT").string());
+  EXPECT_EQ(test::cellsText(shots[0], 6), std::string(" ").append((dir / "GEN.TXT").string()));
   EXPECT_EQ(test::cellsText(shots[0], 8), gridRow({"..", "INNER.TXT"}));
   EXPECT_EQ(s.files.currentDirectory(), (dir / "GEN.TXT").string());
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1) << "nothing beside GEN.TXT";

@@ -119,13 +119,14 @@ TEST(DirectoryScan, TheRootDirectoryHasNoParentEntry) {
 TEST(DirectoryScan, ARescanReplacesTheTableAndItGrowsPastFiveHundred) {
   test::TestProgram program;
   ProgramState& s = program.state();
-  for (int i = 0; i < 600; ++i) program.dir().write("f" + std::to_string(1000 + i) + ".txt", "");
+  for (int i = 0; i < 600; ++i)
+    program.dir().write(std::string("f") + std::to_string(1000 + i) + ".txt", "");
   scanDirectory(s);
   ASSERT_EQ(s.entryCount, 601);
   EXPECT_EQ(s.entries.entry(2).name, "f1000.txt");
   EXPECT_EQ(s.entries.entry(601).name, "f1599.txt");
   for (int i = 0; i < 600; ++i)
-    fs::remove(program.dir().path() / ("f" + std::to_string(1000 + i) + ".txt"));
+    fs::remove(program.dir().path() / (std::string("f") + std::to_string(1000 + i) + ".txt"));
   program.dir().write("only.exp", "");
   scanDirectory(s);
   EXPECT_EQ(joined(tableOf(s)), "[../][only.exp*]");

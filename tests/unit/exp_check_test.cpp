@@ -340,6 +340,37 @@ TEST(CheckPass, AUserFileNamedTestExpSurvives) {
                                                    "test.exp"}));
 }
 
+// An EXP file as a Linux or Windows editor saves it: line feeds alone, a byte order mark, both.
+// The check gives what it gives for the CR LF file, the backup is the file as it was (a second
+// name of it, or a copy where there are no hard links), and nothing is appended.
+TEST(CheckPass, AUnixTextOrOneWithAByteOrderMarkIsCheckedAsItsDosTwin) {
+  const std::string dos = "$$$ Ge 1:1\r\nx ,a y\r\n$$$ Ge 1:2\r\n\r\nend\r\n";
+  const std::string checked = "$$$ Ge 1:1\r\nx , a y\r\n$$$ Ge 1:2\r\nend\r\n";
+  const std::string unix = "$$$ Ge 1:1\nx ,a y\n$$$ Ge 1:2\n\nend\n";
+  const std::string mark = "\xEF\xBB\xBF";
+  Lines dosLog;
+  const struct {
+    const char* name;
+    std::string bytes;
+  } originals[] = {
+      {"cr lf", dos}, {"lf", unix}, {"mark, cr lf", mark + dos}, {"mark, lf", mark + unix}};
+  for (const auto& original : originals) {
+    for (const bool hardLinks : {true, false}) {
+      CheckJob job("GEN.EXP", original.bytes);
+      job.addEntry(",a", ", a");
+      job.s.files.setHardLinks(hardLinks);
+      job.run();
+      EXPECT_EQ(job.read("GEN.EXP"), checked) << original.name << ", links " << hardLinks;
+      EXPECT_EQ(job.read("GEN.SAV"), original.bytes) << original.name << ", links " << hardLinks;
+      Lines log = job.log();
+      EXPECT_EQ(log.at(9), " " + job.msg(63) + "1") << original.name;
+      log.at(3) = "(the directory)";
+      if (dosLog.empty()) dosLog = log;
+      EXPECT_EQ(log, dosLog) << original.name << ", links " << hardLinks;
+    }
+  }
+}
+
 // Every file operation of a check job fails in turn, with and without hard links: the EXP name
 // always holds the old or the new text whole, the backup the earlier backup or the old text,
 // and no temporary file is left.
