@@ -18,5 +18,7 @@ void measureDirectoryScan(Bench& bench);
 void measureCheck(Bench& bench);
 // The check pass and each converter on the worst inputs for them, of 4.5 MB each.
 void measureWorstInputs(Bench& bench);
+// The real binary's batch run of a one-verse text, start to end, on tmpfs where there is one.
+void measureBatchStartup(Bench& bench);
 
 }  // namespace kelvoran::bench
