@@ -13,7 +13,6 @@
 #include "platform/console.h"
 #include "platform/file_system.h"
 #include "platform/io_error.h"
-#include "platform/output_text.h"
 #include "platform/temp_files.h"
 #include "platform/terminal.h"
 
@@ -39,7 +38,7 @@ int main() {
   } catch (const FatalIoError& e) {
     terminal->close();
     removeTempFilesNow();  // the user's files still stand under their own names
-    std::fprintf(stderr, "%s\n", escapeForOutput(texts::runtimeErrorText(e)).c_str());
+    std::fprintf(stderr, "%s\n", texts::fatalReportLine(e).c_str());
     return e.code;
   }
 }
