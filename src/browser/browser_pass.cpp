@@ -77,7 +77,7 @@ void runBrowserPass(ProgramState& s) {
         showJobFailure(s, *failure);
       return;
     }
-    const Entry chosen = s.entries.at(s.cursor);
+    const Entry chosen = s.entries.entry(s.cursor);
     if ((chosen.attr & EntryTable::kDirectory) != 0) {
       changeToEntry(s, chosen.name);
       continue;

@@ -31,12 +31,12 @@ bool isDirectory(const Entry& entry) {
 }
 
 void drawNormal(ProgramState& s, int column, int row, int index) {
-  const int fileFg = s.entries.at(index).hasExp ? dos::kRed : dos::kLightGrey;
+  const int fileFg = s.entries.entry(index).hasExp ? dos::kRed : dos::kLightGrey;
   drawCell(s, column, row, index, dos::kYellow, dos::kBlack, fileFg, dos::kBlack);
 }
 
 void drawUnderCursor(ProgramState& s, int column, int row, int index) {
-  const int fileBg = s.entries.at(index).hasExp ? dos::kRed : dos::kLightGrey;
+  const int fileBg = s.entries.entry(index).hasExp ? dos::kRed : dos::kLightGrey;
   drawCell(s, column, row, index, dos::kBlack, dos::kCyan, dos::kBlack, fileBg);
 }
 
@@ -108,7 +108,7 @@ bool changeDrive(ProgramState& s) {
     refuseDrive(s, drive);
     return false;
   }
-  Entry& mark = s.entries.at(1);
+  Entry& mark = s.entries.slot(1);
   // The target's full name, so that the pass's change to it holds wherever it starts from.
   mark.name = s.files.currentDirectory();
   mark.attr = EntryTable::kDriveMark;
@@ -135,7 +135,7 @@ void showKeyHelp(ProgramState& s) {
 
 void drawCell(ProgramState& s, int column, int row, int index, int dirFg, int dirBg, int fileFg,
               int fileBg) {
-  const Entry& entry = s.entries.at(index);
+  const Entry& entry = s.entries.entry(index);
   s.console.screen().gotoXY((column - 1) * kCellWidth + 1, row);
   if (isDirectory(entry)) {
     setColours(s, dirFg, dirBg);

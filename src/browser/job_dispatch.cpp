@@ -58,7 +58,7 @@ void runListJob(ProgramState& s) {
   s.listName = s.fileName;
   prepareJobFiles(s);
   s.jobFiles.sourceFile.close();
-  convertList(s);
+  if (!s.sourceRefused) convertList(s);
 }
 
 void runJobOfKind(ProgramState& s) {
@@ -88,20 +88,25 @@ void runJobOfKind(ProgramState& s) {
 }  // namespace
 
 bool dispatchJob(ProgramState& s) {
-  s.fileName = s.entries.at(s.cursor).name;
+  const std::optional<FatalIoError> failure = runFileJob(s, s.entries.entry(s.cursor).name);
+  if (!failure) return true;
+  showJobFailure(s, *failure);
+  return false;
+}
+
+std::optional<FatalIoError> runFileJob(ProgramState& s, std::string_view name) {
+  s.fileName = name;
   clearStatusArea(s);
   writeMessage(s, msg::kWorking);
   s.txtChosen = false;
   // Outcomes of earlier jobs that must not speak for this one: a book menu left with Q, a
-  // faulty user table, a source or an EXP file that could not be opened.
+  // faulty user table, a source or an EXP file that could not be opened, a source refused.
   s.rangeQuit = false;
   s.tableError = false;
+  s.sourceRefused = false;
   s.sourceOpenError = 0;
   s.expCreateError = 0;
-  const std::optional<FatalIoError> failure = runGuardedJob(s, runJobOfKind);
-  if (!failure) return true;
-  showJobFailure(s, *failure);
-  return false;
+  return runGuardedJob(s, runJobOfKind);
 }
 
 void runExpJob(ProgramState& s) {

@@ -18,7 +18,7 @@ bool layoutUnknown(const ProgramState& s) {
 }  // namespace
 
 void reportJob(ProgramState& s) {
-  if (s.tableError) return;
+  if (s.tableError || s.sourceRefused) return;
   if (s.sourceOpenError != 0) {
     showCannotOpen(s, s.fileName, s.sourceOpenError);
     return;

@@ -112,7 +112,7 @@ void keepBackup(ProgramState& s, const std::string& expTarget, const std::string
   TextFile& original = s.jobFiles.sourceFile;
   TextFile copy(s.files);
   original.bind(expTarget);
-  original.openRead();
+  original.openReadAsWritten();
   copy.createReplacing(savName);
   copy.syncInSteps();
   for (std::string_view bytes = original.available(); !bytes.empty();

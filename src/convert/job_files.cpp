@@ -64,7 +64,7 @@ void writeLogHeaders(ProgramState& s, std::string_view sourceName) {
 // is copied before the end is tested.
 void appendLog(ProgramState& s, TextFile& log) {
   log.close();
-  log.openRead();
+  log.openReadAsWritten();
   do {
     log.copyLine(s.jobFiles.logFile);
   } while (!log.eof());
@@ -82,13 +82,30 @@ std::string derivedName(const FileSystem& fs, std::string_view name, std::string
   return fs.resolveName(std::string(nameStem(name)) + casedExtension(name, extension));
 }
 
+bool refuseUtf16Text(ProgramState& s, TextFile& file, std::string_view name) {
+  if (!file.startsWithUtf16()) return false;
+  clearStatusArea(s);
+  writeText(s, " ");
+  writeName(s, name);
+  writeText(s, texts::kIsUtf16Text);
+  writeLineEnd(s);
+  waitForKey(s);
+  s.sourceRefused = true;
+  return true;
+}
+
 void prepareJobFiles(ProgramState& s) {
   JobFiles& job = s.jobFiles;
   s.filesReady = false;
+  s.sourceRefused = false;
   job.sourceFile.bind(s.fileName.str());
   s.sourceOpenError = 0;
   if (!job.sourceFile.tryOpenRead()) {
     s.sourceOpenError = errno;
+    return;
+  }
+  if (refuseUtf16Text(s, job.sourceFile, s.fileName)) {
+    job.sourceFile.close();
     return;
   }
   s.expName = derivedName(s.files, s.fileName, "EXP");
@@ -143,11 +160,7 @@ void JobFiles::discardAll() noexcept {
 }
 
 void showLogNotice(ProgramState& s) {
-  clearStatusArea(s);
-  writeMessage(s, msg::kJobLogDetails);
-  writeName(s, s.logName);
-  writeLineEnd(s);
-  waitForKey(s);
+  showNameNotice(s, msg::kJobLogDetails, s.logName);
 }
 
 void warnAboutEarlyCtrlZ(ProgramState& s, std::string_view name) {

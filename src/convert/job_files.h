@@ -37,7 +37,12 @@ std::string_view nameStem(std::string_view name);
 // (lower case unless that extension is all upper case).
 std::string derivedName(const FileSystem& fs, std::string_view name, std::string_view extension);
 
+// Opens the source fileName and names the job's files (filesReady). A source saved as UTF-16 is
+// told to the user and closed again (sourceRefused).
 void prepareJobFiles(ProgramState& s);
+// True when the file, open for reading, begins with a UTF-16 mark: the user is told so (name
+// being the file's name as the job knows it) and sourceRefused is set. The file stays open.
+bool refuseUtf16Text(ProgramState& s, TextFile& file, std::string_view name);
 // True when the EXP file (unless withExp is false) or the job log is, through a link, the file
 // named source: replacing it would replace the source. A job refuses to start then, as when its
 // EXP file cannot be created.

@@ -14,12 +14,13 @@
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "core/short_string.h"
 #include "data/book_range.h"
 
 namespace kelvoran {
 namespace {
 
-constexpr size_t kLeftOverLineCapacity = 255;
+constexpr size_t kLeftOverLineCapacity = String255::kCapacity;
 
 struct Position {
   int32_t book = 0;

@@ -11,12 +11,13 @@
 #include "core/marker.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
+#include "core/short_string.h"
 
 namespace kelvoran {
 namespace {
 
 // A probe line keeps its first 255 characters; the rest of the line is skipped.
-constexpr size_t kProbeLineCapacity = 255;
+constexpr size_t kProbeLineCapacity = String255::kCapacity;
 
 void readProbeLine(ProgramState& s) {
   s.jobFiles.sourceFile.readLine(s.longLine.current(), kProbeLineCapacity);

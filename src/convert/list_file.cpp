@@ -18,6 +18,7 @@
 #include "core/message_ids.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
+#include "core/program_texts.h"
 #include "core/screen.h"
 
 namespace kelvoran {
@@ -74,7 +75,7 @@ void detectFirstSourceLayout(ProgramState& s) {
   s.isChapterVerse = false;
   s.isCounted = false;
   if (!s.fileName.empty() && openListedSource(s)) {
-    detectListLayout(s);
+    if (!refuseUtf16Text(s, s.jobFiles.sourceFile, s.fileName)) detectListLayout(s);
     s.jobFiles.sourceFile.close();
   }
   s.listFile.close();
@@ -97,6 +98,15 @@ void convertListedSource(ProgramState& s) {
     log.write(s.msg(msg::kStatus));
     log.write(s.fileName);
     log.writeLine(s.msg(msg::kCannotBeOpenedSkipped));
+    return;
+  }
+  // Known only once the EXP file is being written: the job goes on without this source.
+  if (s.jobFiles.sourceFile.startsWithUtf16()) {
+    s.logHasEntries = true;
+    log.write(" ");
+    log.write(s.fileName);
+    log.writeLine(texts::kIsUtf16Text);
+    s.jobFiles.sourceFile.close();
     return;
   }
   clearStatusArea(s);
@@ -141,6 +151,10 @@ void convertList(ProgramState& s) {
     return;
   }
   detectFirstSourceLayout(s);
+  if (s.sourceRefused) {
+    s.listFile.close();
+    return;
+  }
   if (!s.isChapterVerse && !s.isNumbered) {
     clearStatusArea(s);
     writeMessage(s, msg::kLayoutNotRecognised);

@@ -29,7 +29,7 @@ std::string indexNumber(int32_t number) {
 void appendIndex(ProgramState& s) {
   TextFile& text = s.jobFiles.expFile;
   TextFile& out = s.jobFiles.tmpFile;
-  text.openRead();
+  text.openReadAsWritten();
   out.writeLine("$Index");
   int32_t entry = 0;
   std::string line;
@@ -49,7 +49,7 @@ void appendIndex(ProgramState& s) {
 void appendConvertedText(ProgramState& s) {
   TextFile& text = s.jobFiles.expFile;
   TextFile& out = s.jobFiles.tmpFile;
-  text.openRead();
+  text.openReadAsWritten();
   do {
     if (text.eoln()) {
       text.skipLine();
@@ -84,7 +84,7 @@ void convertRtf(ProgramState& s) {
 
   s.expCreated = true;
   s.bodyStarted = false;
-  s.boldOn = s.italicOn = s.underlineOn = false;
+  s.boldOn = s.italicOn = s.underlineOn = s.otherFontWritten = false;
   s.pendingCode.clear();
   clearStatusArea(s);
   writeMessage(s, msg::kWorking);

@@ -43,6 +43,14 @@ void waitForKey(ProgramState& s) {
   s.console.readKey();
 }
 
+void showNameNotice(ProgramState& s, int message, std::string_view name) {
+  clearStatusArea(s);
+  writeMessage(s, message);
+  writeName(s, name);
+  writeLineEnd(s);
+  waitForKey(s);
+}
+
 void readKeyEx(ProgramState& s, uint8_t& key, bool& extended) {
   extended = false;
   key = s.console.readKey();

@@ -11,6 +11,7 @@
 #include "core/program_state.h"
 #include "core/reference_files.h"
 #include "core/screen.h"
+#include "core/short_string.h"
 #include "data/book_table.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"
@@ -22,7 +23,7 @@ constexpr int32_t kLastStandardBook = 83;
 constexpr int32_t kLastOldTestamentBook = 39;
 constexpr int32_t kFirstNewTestamentBook = 57;
 constexpr size_t kMaxTableName = 8;
-constexpr size_t kLabelCapacity = 255;
+constexpr size_t kLabelCapacity = String255::kCapacity;
 
 constexpr std::string_view kBookNumbers[] = {
     " 1:  Ge      16: Ne      31: Ob      44: Est     58: Mr      73: Tit ",

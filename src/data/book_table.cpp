@@ -11,11 +11,12 @@
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "core/screen.h"
+#include "core/short_string.h"
 
 namespace kelvoran {
 namespace {
 
-constexpr size_t kLineCapacity = 255;
+constexpr size_t kLineCapacity = String255::kCapacity;
 
 void readStrippedLine(TextFile& file, std::string& line) {
   file.readLine(line, kLineCapacity);

@@ -1,6 +1,8 @@
-// Parsing the key notation and feeding its keys to the console.
+// Parsing the key notation, feeding its keys to the console, and the shots of the screen as
+// text.
 #include "platform/scripted.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/dos_codes.h"
@@ -63,20 +65,62 @@ std::vector<int> parseKeyScript(std::string_view script) {
   return keys;
 }
 
+std::string screenBlock(const ScreenBuffer& screen) {
+  std::string out;
+  for (int row = 1; row <= ScreenBuffer::kHeight; ++row) {
+    std::string text = screen.rowText(row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    out += text + "\n";
+  }
+  for (int row = 1; row <= ScreenBuffer::kHeight; ++row)
+    out += screen.rowForeground(row) + " " + screen.rowBackground(row) + "\n";
+  const Window& window = screen.window();
+  const int row = std::clamp(window.top + screen.cursorRow() - 1, 1, ScreenBuffer::kHeight);
+  const int col = std::clamp(window.left + screen.cursorCol() - 1, 1, ScreenBuffer::kWidth);
+  out += "cursor " + std::to_string(row) + " " + std::to_string(col) + "\n";
+  return out;
+}
+
+void ScriptedConsole::repeatWhenDone(std::string_view script, size_t limit) {
+  repeat_ = parseKeyScript(script);
+  std::erase(repeat_, kSnapshot);
+  limit_ = limit;
+}
+
+void ScriptedConsole::beforeKey(size_t n, std::function<void()> action) {
+  actionAt_ = n;
+  action_ = std::move(action);
+}
+
 void ScriptedConsole::present(const ScreenBuffer& screen) {
   ++presents_;
-  last_ = screen.text();
+  last_ = screen;
+}
+
+void ScriptedConsole::takeShots() {
+  while (next_ < keys_.size() && keys_[next_] == kSnapshot) {
+    shots_.push_back(last_);
+    ++next_;
+  }
 }
 
 uint8_t ScriptedConsole::nextByte() {
-  while (next_ < keys_.size() && keys_[next_] == kSnapshot) {
-    snapshots_.push_back(last_);
-    ++next_;
-  }
-  if (next_ >= keys_.size())
+  takeShots();
+  int key = 0;
+  if (next_ < keys_.size()) {
+    key = keys_[next_++];
+  } else if (repeat_.empty()) {
     throw ScriptExhausted("the key script ran out after " + std::to_string(next_) +
-                          " keys while the program waits for a key; the screen:\n" + last_);
-  return static_cast<uint8_t>(keys_[next_++]);
+                          " keys while the program waits for a key; the screen:\n" + last_.text());
+  } else if (delivered_ >= limit_) {
+    throw ScriptExhausted("the run does not end after " + std::to_string(delivered_) +
+                          " keys; the screen:\n" + last_.text());
+  } else {
+    key = repeat_[repeatNext_];
+    repeatNext_ = (repeatNext_ + 1) % repeat_.size();
+  }
+  if (++delivered_ == actionAt_ && action_) action_();
+  return static_cast<uint8_t>(key);
 }
 
 size_t ScriptedConsole::keysLeft() const {
@@ -86,16 +130,16 @@ size_t ScriptedConsole::keysLeft() const {
   return n;
 }
 
-}  // namespace kelvoran
-
-namespace kelvoran {
-
 void ScriptedConsole::finish(const ScreenBuffer& screen) {
-  last_ = screen.text();
-  while (next_ < keys_.size() && keys_[next_] == kSnapshot) {
-    snapshots_.push_back(last_);
-    ++next_;
-  }
+  last_ = screen;
+  takeShots();
+}
+
+std::vector<std::string> ScriptedConsole::snapshots() const {
+  std::vector<std::string> texts;
+  texts.reserve(shots_.size());
+  for (const ScreenBuffer& shot : shots_) texts.push_back(shot.text());
+  return texts;
 }
 
 }  // namespace kelvoran

@@ -1,4 +1,5 @@
-// Buffered DOS text streams on POSIX file descriptors.
+// Buffered text streams on POSIX file descriptors. The line-end rules that read the buffer's
+// bytes are line_ends.cpp's; this file holds the buffers and the calls of the system.
 #include "platform/text_file.h"
 
 #include <fcntl.h>
@@ -84,11 +85,20 @@ bool TextFile::openFd(int flags, bool readOnlyRegular) {
 }
 
 bool TextFile::tryOpenRead() {
-  return openFd(O_RDONLY, true);
+  if (!openFd(O_RDONLY, true)) return false;
+  lineEnds_ = LineEnds::Undecided;
+  atStart_ = true;
+  return true;
 }
 
 void TextFile::openRead() {
   if (!tryOpenRead()) throw FatalIoError{errno, reportName()};
+}
+
+void TextFile::openReadAsWritten() {
+  if (!openFd(O_RDONLY, true)) throw FatalIoError{errno, reportName()};
+  lineEnds_ = LineEnds::Dos;
+  atStart_ = false;
 }
 
 bool TextFile::tryCreate() {
@@ -189,20 +199,52 @@ void TextFile::requireMode(Mode mode) {
   if (mode_ != mode) throw FatalIoError{kFileNotOpen, reportName()};
 }
 
-bool TextFile::refill() {
-  requireMode(Mode::Read);
-  if (fs_.injectFault(IoOp::Read)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
+size_t TextFile::readBytes(char* to, size_t size) {
   ssize_t n;
   do {
-    n = ::read(fd_, buf_.data(), buf_.size());
+    n = ::read(fd_, to, size);
   } while (n < 0 && errno == EINTR);
   if (n < 0) throw FatalIoError{errno, reportName()};
-  bufferStart_ += end_;
-  pos_ = 0;
-  end_ = static_cast<size_t>(n);
-  const void* z = memchr(buf_.data(), kCtrlZ, end_);
+  return static_cast<size_t>(n);
+}
+
+bool TextFile::refill() {
+  requireMode(Mode::Read);
+  do {
+    if (fs_.injectFault(IoOp::Read)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
+    bufferStart_ += end_;
+    pos_ = 0;
+    if (lineEnds_ == LineEnds::Unix) {
+      const size_t n = readBytes(raw_.data(), kBufferSize);
+      end_ = expandLineFeeds(std::string_view(raw_.data(), n), buf_.data(), crBehind_);
+    } else {
+      end_ = readBytes(buf_.data(), kBufferSize);
+      if (atStart_) takeMark();
+      if (lineEnds_ == LineEnds::Undecided) decideLineEnds();
+    }
+  } while (end_ != 0 && pos_ == end_);  // the first read held the byte order mark alone
+  const void* z = memchr(buf_.data() + pos_, kCtrlZ, end_ - pos_);
   ctrlZ_ = z == nullptr ? end_ : static_cast<const char*>(z) - buf_.data();
-  return n > 0;
+  return end_ != 0;
+}
+
+void TextFile::takeMark() {
+  atStart_ = false;
+  firstReadFull_ = end_ == kBufferSize;
+  const TextMark mark = textMark(std::string_view(buf_.data(), end_));
+  utf16_ = mark == TextMark::Utf16;
+  if (mark == TextMark::Utf8) pos_ = kUtf8Mark.size();
+}
+
+void TextFile::decideLineEnds() {
+  const size_t size = end_ - pos_;
+  lineEnds_ = findLineEnds(std::string_view(buf_.data() + pos_, size));
+  if (lineEnds_ != LineEnds::Unix) return;
+  raw_.resize(kBufferSize);
+  std::memcpy(raw_.data(), buf_.data() + pos_, size);
+  buf_.resize(2 * kBufferSize);  // room for a carriage return in front of every byte
+  crBehind_ = false;
+  end_ = pos_ + expandLineFeeds(std::string_view(raw_.data(), size), buf_.data() + pos_, crBehind_);
 }
 
 std::string_view TextFile::searchText() {
@@ -237,6 +279,7 @@ int64_t TextFile::earlyCtrlZLine() {
   if (lseek(fd_, 0, SEEK_SET) != 0) throw FatalIoError{errno, reportName()};
   pos_ = end_ = 0;
   bufferStart_ = 0;
+  crBehind_ = false;  // a Unix text is read again as it was: offsets and lines stay the same
   int64_t line = 1;
   bool afterCR = false;
   while (bufferStart_ + end_ < at && refill()) {
@@ -325,6 +368,8 @@ void TextFile::startBuffer() {
   if (buf_.empty()) buf_.resize(kBufferSize);
   pos_ = end_ = 0;
   bufferStart_ = 0;
+  lineEnds_ = LineEnds::Dos;
+  atStart_ = utf16_ = firstReadFull_ = false;
   syncInSteps_ = false;
   written_ = stepStart_ = 0;
 }

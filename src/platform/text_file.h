@@ -1,10 +1,11 @@
-// TextFile: the DOS text stream every file of the program is read and written through. A line
-// ends at a carriage return (a line feed right behind it belongs to the line end; any other line
-// feed is an ordinary character); the text ends at the physical end or in front of the first
-// Ctrl-Z; lines are written with CR LF. Buffered: no system call per character; output that is
-// to be synced can be synced in steps in the background as it is written. Output that replaces a
-// user's file is written under a temporary name and committed onto it whole; a temporary file
-// that was not committed goes when the stream is discarded or destroyed.
+// TextFile: the text stream every file of the program is read and written through. A line ends
+// at a carriage return (a line feed right behind it belongs to the line end; any other line feed
+// is an ordinary character); the text ends at the physical end or in front of the first Ctrl-Z;
+// lines are written with CR LF. A Unix text's line feeds reach the readers as CR LF, and a UTF-8
+// byte order mark at the start is passed over (line_ends.h). Buffered: no system call per
+// character; output that is to be synced can be synced in steps in the background as written.
+// Output that replaces a user's file is written under a temporary name and committed onto it
+// whole; a temporary file that was not committed goes when the stream is discarded or destroyed.
 #pragma once
 
 #include <atomic>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/line_ends.h"
 
 namespace kelvoran {
 
@@ -42,9 +44,27 @@ class TextFile {
   }
 
   // Opens for reading; only regular files open. The try forms answer failure with false, the
-  // others throw FatalIoError.
+  // others throw FatalIoError. A text whose first carriage return or line feed is a line feed is
+  // a Unix text: each of its line feeds reaches the readers as a carriage return and a line feed
+  // (a carriage return in front of one is part of that line end). A UTF-8 byte order mark at the
+  // start is no part of the text.
   bool tryOpenRead();
   void openRead();
+  // Opens a file the program wrote itself, or one to be copied byte for byte, by the DOS rules
+  // alone: no mark is passed over and no line end is added.
+  void openReadAsWritten();
+  // Whether the file being read begins with a UTF-16 mark (FF FE or FE FF).
+  bool startsWithUtf16() {
+    fill();
+    return utf16_;
+  }
+  // Right after opening for reading: the text as the readers will get it from the first 64 KiB
+  // of the file (after a byte order mark), and in goesOn whether the file is longer.
+  std::string_view head(bool& goesOn) {
+    fill();
+    goesOn = firstReadFull_;
+    return std::string_view(buf_.data() + pos_, end_ - pos_);
+  }
   bool tryCreate();
   void create();
   void openAppend();
@@ -142,6 +162,13 @@ class TextFile {
   enum class Mode { Closed, Read, Write };
   bool openFd(int flags, bool readOnlyRegular);
   bool openTemporary(const std::string& dir, const std::string& shownName);
+  // The read itself: up to size bytes into to, 0 at the physical end.
+  size_t readBytes(char* to, size_t size);
+  // On the first read: passes over a byte order mark and notes a UTF-16 one.
+  void takeMark();
+  // Until the first carriage return or line feed: looks for it in the buffer; for a Unix text,
+  // the rest of the buffer is expanded and the raw buffer made.
+  void decideLineEnds();
   void requireMode(Mode mode);
   bool fill() { return pos_ < end_ || refill(); }  // false at the physical end
   bool refill();
@@ -167,6 +194,14 @@ class TextFile {
   size_t pos_ = 0, end_ = 0;
   uint64_t bufferStart_ = 0;  // the file offset of the buffer's first byte
   size_t ctrlZ_ = 0;  // the first Ctrl-Z at or after the buffer's start of the last search, or end_
+  // Reading: the line ends so far, and for a Unix text the bytes as read, before the expansion
+  // into buf_, and whether the last of them was a carriage return.
+  LineEnds lineEnds_ = LineEnds::Undecided;
+  std::vector<char> raw_;
+  bool crBehind_ = false;
+  bool atStart_ = false;  // nothing read yet: the mark is still to be looked at
+  bool utf16_ = false;
+  bool firstReadFull_ = false;
   bool syncInSteps_ = false;
   uint64_t written_ = 0;    // bytes written to the file since it was opened
   uint64_t stepStart_ = 0;  // of these, the bytes that a step's sync has been started for

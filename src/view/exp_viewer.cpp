@@ -127,18 +127,28 @@ class ExpViewer {
     displayStep();
   }
 
-  // The reference line's book and chapter: everything before its first ":".
+  // The reference line's book and chapter up to and including its first ":", so that chapter 1
+  // does not match chapter 10; empty for a line without ":".
   std::string chapterPrefix() const {
     const size_t colon = pendingLine_.find(':');
-    return colon == std::string::npos ? std::string() : pendingLine_.substr(0, colon);
+    return colon == std::string::npos ? std::string() : pendingLine_.substr(0, colon + 1);
   }
 
-  // The reference line's book: the marker, a blank and the characters from the fifth up to the next
-  // blank.
+  // The reference line's book: "$$$ " and the characters from the fifth up to and including the
+  // last blank in front of the first ":" behind them, so that a book name may hold blanks
+  // ("I Samuel") and Jud does not match Jude. A line without such a blank and ":" gives "$$$ "
+  // and the characters from the fifth up to the next blank, or "$$$" when there is none.
   std::string bookPrefix() const {
-    const size_t blank = pendingLine_.find(' ', 4);
+    constexpr size_t kFifth = 4;
+    const size_t colon = pendingLine_.find(':', kFifth);
+    if (colon != std::string::npos) {
+      const size_t blank = pendingLine_.rfind(' ', colon);
+      if (blank != std::string::npos && blank >= kFifth)
+        return std::string(kMarkerAndBlank) + pendingLine_.substr(kFifth, blank + 1 - kFifth);
+    }
+    const size_t blank = pendingLine_.find(' ', kFifth);
     if (blank == std::string::npos) return std::string(kMarker);
-    return std::string(kMarkerAndBlank) + pendingLine_.substr(4, blank - 4);
+    return std::string(kMarkerAndBlank) + pendingLine_.substr(kFifth, blank - kFifth);
   }
 
   // Reads on past the pending line to the first reference line that does not begin with the
@@ -172,17 +182,13 @@ class ExpViewer {
 };
 
 void showNoExp(ProgramState& s) {
-  clearStatusArea(s);
-  writeMessage(s, msg::kNoExpFileFor);
-  writeName(s, s.fileName);
-  writeLineEnd(s);
-  waitForKey(s);
+  showNameNotice(s, msg::kNoExpFileFor, s.fileName);
 }
 
 }  // namespace
 
 void viewExp(ProgramState& s) {
-  const Entry& entry = s.entries.at(s.cursor);
+  const Entry& entry = s.entries.entry(s.cursor);
   s.fileName = entry.name;
   if (!entry.hasExp) {
     showNoExp(s);
@@ -194,9 +200,9 @@ void viewExp(ProgramState& s) {
   writeMessage(s, msg::kExpViewerHelp2);
   s.fileName = derivedName(s.files, entry.name, "EXP");
   prepareJobFiles(s);
-  // The file may have gone since the directory was scanned.
+  // The file may have gone since the directory was scanned, or be UTF-16 text (told already).
   if (!s.filesReady) {
-    showNoExp(s);
+    if (!s.sourceRefused) showNoExp(s);
     return;
   }
   ExpViewer(s).run();

@@ -18,11 +18,7 @@ constexpr size_t kLogLineCapacity = String255::kCapacity;
 constexpr int kPageLines = 15;
 
 void showNoLog(ProgramState& s) {
-  clearStatusArea(s);
-  writeMessage(s, msg::kNoJobLogFor);
-  writeName(s, s.fileName);
-  writeLineEnd(s);
-  waitForKey(s);
+  showNameNotice(s, msg::kNoJobLogFor, s.fileName);
 }
 
 // The key that ends a page; an extended key counts by its second code.
@@ -36,7 +32,7 @@ uint8_t readPageKey(ProgramState& s) {
 }  // namespace
 
 void viewLog(ProgramState& s) {
-  s.fileName = s.entries.at(s.cursor).name;
+  s.fileName = s.entries.entry(s.cursor).name;
   s.logName = derivedName(s.files, s.fileName, "LOG");
   TextFile& log = s.jobFiles.logFile;
   log.bind(s.logName.str());

@@ -236,8 +236,8 @@ TEST(BadInput, ADirectoryWithASourcesNameStartsNoJob) {
 void dispatchEntry(ProgramState& s, const std::string& name) {
   scanDirectory(s);
   for (int i = 1; i <= s.entryCount; ++i)
-    if (s.entries.at(i).name == name) s.cursor = i;
-  ASSERT_EQ(s.entries.at(s.cursor).name, name);
+    if (s.entries.entry(i).name == name) s.cursor = i;
+  ASSERT_EQ(s.entries.entry(s.cursor).name, name);
   dispatchJob(s);
 }
 

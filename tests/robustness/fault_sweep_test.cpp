@@ -275,10 +275,11 @@ TEST(FaultSweep, AFailedOperationEndsTheJobAndLeavesTheUsersFilesWhole) {
           << at << ": the second job failed too";
       for (const auto& [name, contents] : faulty.afterSecond)
         EXPECT_FALSE(isWorkingFile(name)) << at << ": after the second job: " << name;
-      if (scenario.repeatable)
+      if (scenario.repeatable) {
         EXPECT_TRUE(faulty.afterSecond == clean.afterSecond)
             << at << ": the second job left other files:"
             << differences(faulty.afterSecond, clean.afterSecond);
+      }
     }
     EXPECT_GT(failedJobs, 0) << scenario.name << ": no failure reached the notice";
   }

@@ -132,7 +132,8 @@ TEST(KillDuringCheck, TheExpNameHoldsTheOldOrTheNewTextWhole) {
     EXPECT_LE(left.size(), killed ? 5u : 0u) << "kill " << i;
     bool ownLeft = false;
     for (const std::string& name : left) {
-      const bool own = name.find("-" + std::to_string(child) + "-") != std::string::npos;
+      const bool own = name.find(std::string("-").append(std::to_string(child)).append("-")) !=
+                       std::string::npos;
       ownLeft = ownLeft || own;
       EXPECT_TRUE(own || std::find(before.begin(), before.end(), name) != before.end())
           << "kill " << i << ": " << name;

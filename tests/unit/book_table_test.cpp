@@ -103,7 +103,8 @@ TEST(BookTable, ALoadFillsItsOwnColumnAndAFileThatCannotBeOpenedChangesNothing) 
 TEST(BookTable, MoreThan255BooksAllLoad) {
   test::TestProgram program;
   std::string file;
-  for (int book = 1; book <= 300; ++book) file += "B" + std::to_string(book) + "\r\n1\r\n";
+  for (int book = 1; book <= 300; ++book)
+    file.append("B").append(std::to_string(book)).append("\r\n1\r\n");
   program.dir().write("big.tob", file);
   ProgramState& s = program.state();
   loadFile(s, "big.tob", BookTable::kUser);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -75,10 +76,10 @@ TEST(BrowserPass, EnterOnTheParentEntryGoesUpAndShowsTheParentAtOnce) {
   ASSERT_TRUE(s.files.changeDirectory("sub"));
   runBrowserPass(s);
   const auto& shots = program.shots();
-  EXPECT_EQ(test::cellsText(shots[0], 6), " " + parent.string());
+  EXPECT_EQ(test::cellsText(shots[0], 6), std::string(" ") + parent.string());
   EXPECT_NE(test::cellsText(shots[0], 8).find("sub"), std::string::npos);
   // Down again: the subdirectory is entry 2, after "..".
-  EXPECT_EQ(test::cellsText(shots[1], 6), " " + (parent / "sub").string());
+  EXPECT_EQ(test::cellsText(shots[1], 6), std::string(" ") + (parent / "sub").string());
   EXPECT_NE(test::cellsText(shots[1], 8).find("INNER.TXT"), std::string::npos);
   EXPECT_EQ(s.files.currentDirectory(), (parent / "sub").string());
   EXPECT_FALSE(s.quitRequested);
@@ -95,7 +96,7 @@ TEST(BrowserPass, ADirectoryThatCannotBeEnteredIsToldAndThePassStartsAgainWhereT
   const auto& shots = program.shots();
   EXPECT_EQ(test::cellsText(shots[0], 3),
             program.msg(msg::kCannotChangeTo) + "gone" + program.msg(msg::kNotAvailable));
-  EXPECT_EQ(test::cellsText(shots[1], 6), " " + program.dir().path().string());
+  EXPECT_EQ(test::cellsText(shots[1], 6), std::string(" ") + program.dir().path().string());
   EXPECT_EQ(test::cellsText(shots[1], 8), "             ..");
   EXPECT_EQ(s.files.currentDirectory(), program.dir().path().string());
   EXPECT_EQ(program.keys().keysLeft(), 0u);
@@ -230,6 +231,52 @@ TEST(BrowserPass, TheOfferedLogIsTheChosenEntrysAndATextJobAfterAListJobClearsIs
   EXPECT_TRUE(s.txtChosen);
   EXPECT_FALSE(program.dir().exists("ruth1.exp"));
   EXPECT_EQ(program.keys().keysLeft(), 0u);
+}
+
+// A text saved as UTF-16 ("Unicode" in Windows editors) is neither converted nor checked nor shown:
+// one notice names it, nothing is written, and no report follows.
+TEST(BrowserPass, ATextSavedAsUtf16IsToldAndNothingIsWritten) {
+  const std::string littleEndian("\xFF\xFE$\0$\0$\0", 8);
+  const std::string bigEndian("\xFE\xFF\0$\0$\0$", 8);
+  const struct Case {
+    std::vector<std::pair<const char*, std::string>> files;  // the first is entry 2
+    const char* keys;                                        // up to the notice
+    const char* named;
+  } cases[] = {
+      {{{"GEN.TXT", littleEndian}}, "<Right><Enter>", "GEN.TXT"},
+      {{{"psalm.exp", bigEndian}}, "<Right><Enter>J", "psalm.exp"},
+      {{{"DOC.RTF", littleEndian}}, "<Right><Enter>", "DOC.RTF"},
+      {{{"BIBLE.LIS", bigEndian}}, "<Right><Enter>", "BIBLE.LIS"},
+      {{{"BIBLE.LIS", "B\r\n-\r\nGEN.TXT\r\nGe\r\n"}, {"GEN.TXT", littleEndian}},
+       "<Right><Enter>",
+       "GEN.TXT"},
+      {{{"GEN.EXP", littleEndian}, {"GEN.TXT", "$$$ Ge\r\n1 a\r\n"}}, "<Right><Right>V", "GEN.EXP"},
+  };
+  for (const Case& c : cases) {
+    test::BrowserProgram program(std::string(c.keys) + "<Screen>x<Screen>");
+    for (const auto& [name, bytes] : c.files) program.dir().write(name, bytes);
+    ProgramState& s = program.state();
+    s.jobDone = true;  // an earlier job's report must not speak either
+    s.expCreated = true;
+    runBrowserPass(s);
+    const auto& shots = program.shots();
+    const std::string what = c.named;
+    EXPECT_EQ(test::cellsText(shots.at(0), 3),
+              std::string(" ") + c.named + " is UTF-16 text; save it as UTF-8.")
+        << what;
+    EXPECT_EQ(test::cellsText(shots.at(0), 4), test::trimRight(program.msg(3))) << what;
+    EXPECT_EQ(program.keys().keysLeft(), 0u) << what;
+    size_t files = 0;
+    for (const auto& item : fs::directory_iterator(program.dir().path())) {
+      EXPECT_EQ(program.dir().read(item.path().filename()),
+                std::find_if(c.files.begin(), c.files.end(),
+                             [&](const auto& file) { return item.path().filename() == file.first; })
+                    ->second)
+          << what << ": " << item.path().filename();
+      ++files;
+    }
+    EXPECT_EQ(files, c.files.size()) << what;
+  }
 }
 
 TEST(BrowserPass, TheViewersEndThePassWithoutAReport) {

@@ -28,12 +28,12 @@ TEST(Driver, TheTitleFrameFillsRowsOneTo24) {
     for (int i = 0; i < n; ++i) out += s;
     return out;
   };
-  EXPECT_EQ(screen.rowText(2), "/" + times(78, "\u2550") + "\\");
+  EXPECT_EQ(screen.rowText(2), std::string("/") + times(78, "\u2550") + "\\");
   EXPECT_EQ(screen.rowText(3), "\u2551" + std::string(78, ' ') + "\u2551");
-  EXPECT_EQ(screen.rowText(5), "+" + times(78, "\u2500") + "+");
-  EXPECT_EQ(screen.rowText(7), "+" + times(78, "\u2500") + "+");
+  EXPECT_EQ(screen.rowText(5), std::string("+") + times(78, "\u2500") + "+");
+  EXPECT_EQ(screen.rowText(7), std::string("+") + times(78, "\u2500") + "+");
   EXPECT_EQ(screen.rowText(23), "\u2551" + std::string(78, ' ') + "\u2551");
-  EXPECT_EQ(screen.rowText(24), "\\" + times(78, "\u2550") + "/");
+  EXPECT_EQ(screen.rowText(24), std::string("\\") + times(78, "\u2550") + "/");
   EXPECT_EQ(program.row(25), "");
   EXPECT_EQ(screen.rowForeground(1), std::string(80, '0'));
   EXPECT_EQ(screen.rowBackground(1), std::string(80, '7'));
@@ -59,8 +59,8 @@ TEST(Driver, TheMissingFileScreenNamesTheFirstMissingFile) {
     EXPECT_EQ(runProgram(program.state()), 0);
     EXPECT_EQ(program.row(1),
               std::string(" The file ") + c.named + " is missing in the program directory");
-    EXPECT_EQ(program.row(2), " Please restore this file from the Kelvoran Zipfile.");
-    EXPECT_EQ(program.row(3), " See README.HTML for more details");
+    EXPECT_EQ(program.row(2), " It was looked for in the start directory.");
+    EXPECT_EQ(program.row(3), " Run kelvoran --help to see where the reference files belong.");
     EXPECT_EQ(program.row(4), " Press any key");
     EXPECT_EQ(program.keys().keysLeft(), 0u);
   }

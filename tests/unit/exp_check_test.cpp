@@ -239,9 +239,9 @@ TEST(CheckPass, ReferenceLinesAndWhatTheReaderReturns) {
   }
 }
 
-// The check pass's loop as plainly stated, on the files the test binds: every line through the
+// The check pass's straightforward loop, on the files the test binds: every line through the
 // long line, a reference line kept as currentRef, the line behind it repaired whatever it holds.
-void checkPlainly(ProgramState& s, const SubstitutionIndex& index) {
+void checkByModel(ProgramState& s, const SubstitutionIndex& index) {
   do {
     readCheckLine(s);
     if (s.longLine.current().starts_with("$$$")) {
@@ -254,7 +254,7 @@ void checkPlainly(ProgramState& s, const SubstitutionIndex& index) {
   } while (!s.jobFiles.sourceFile.eof());
 }
 
-TEST(CheckPass, RandomFilesComeOutAsThePlainlyStatedLoopMakesThem) {
+TEST(CheckPass, RandomFilesComeOutAsTheStraightforwardLoopMakesThem) {
   std::mt19937 random(20030305);
   for (int file = 0; file < 4; ++file) {
     // Reference lines short and long, text lines, empty lines, lone carriage returns, runs of
@@ -289,7 +289,7 @@ TEST(CheckPass, RandomFilesComeOutAsThePlainlyStatedLoopMakesThem) {
       f->bind(f == &p.jobFiles.expFile ? "out.exp" : f == &p.jobFiles.lowFile ? "l.low" : "l.loh");
       f->create();
     }
-    checkPlainly(p, SubstitutionIndex(p.substitutions, p.substCount, p.messages));
+    checkByModel(p, SubstitutionIndex(p.substitutions, p.substCount, p.messages));
     for (TextFile* f : {&p.jobFiles.expFile, &p.jobFiles.lowFile, &p.jobFiles.lohFile}) f->close();
 
     EXPECT_TRUE(job.read("GEN.EXP") == plain.dir().read("out.exp")) << "file " << file;
@@ -339,6 +339,37 @@ TEST(CheckPass, AUserFileNamedTestExpSurvives) {
   EXPECT_EQ(job.read("GEN.EXP"), "$$$ Ge 1:1\r\n, a\r\n");
   EXPECT_EQ(job.files(), (std::vector<std::string>{"GEN.EXP", "GEN.LOG", "GEN.SAV", "messages.txt",
                                                    "test.exp"}));
+}
+
+// An EXP file as a Linux or Windows editor saves it: line feeds alone, a byte order mark, both.
+// The check gives what it gives for the CR LF file, the backup is the file as it was (a second
+// name of it, or a copy where there are no hard links), and nothing is appended.
+TEST(CheckPass, AUnixTextOrOneWithAByteOrderMarkIsCheckedAsItsDosTwin) {
+  const std::string dos = "$$$ Ge 1:1\r\nx ,a y\r\n$$$ Ge 1:2\r\n\r\nend\r\n";
+  const std::string checked = "$$$ Ge 1:1\r\nx , a y\r\n$$$ Ge 1:2\r\nend\r\n";
+  const std::string unix = "$$$ Ge 1:1\nx ,a y\n$$$ Ge 1:2\n\nend\n";
+  const std::string mark = "\xEF\xBB\xBF";
+  Lines dosLog;
+  const struct {
+    const char* name;
+    std::string bytes;
+  } originals[] = {
+      {"cr lf", dos}, {"lf", unix}, {"mark, cr lf", mark + dos}, {"mark, lf", mark + unix}};
+  for (const auto& original : originals) {
+    for (const bool hardLinks : {true, false}) {
+      CheckJob job("GEN.EXP", original.bytes);
+      job.addEntry(",a", ", a");
+      job.s.files.setHardLinks(hardLinks);
+      job.run();
+      EXPECT_EQ(job.read("GEN.EXP"), checked) << original.name << ", links " << hardLinks;
+      EXPECT_EQ(job.read("GEN.SAV"), original.bytes) << original.name << ", links " << hardLinks;
+      Lines log = job.log();
+      EXPECT_EQ(log.at(9), " " + job.msg(63) + "1") << original.name;
+      log.at(3) = "(the directory)";
+      if (dosLog.empty()) dosLog = log;
+      EXPECT_EQ(log, dosLog) << original.name << ", links " << hardLinks;
+    }
+  }
 }
 
 // Every file operation of a check job fails in turn, with and without hard links: the EXP name

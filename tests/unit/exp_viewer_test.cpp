@@ -37,8 +37,8 @@ struct ExpViewerRun {
       : program(keys) {
     program.loadMessages();
     ProgramState& s = program.state();
-    s.entries.at(1) = Entry{"OTHER.TXT", EntryTable::kArchive, true};
-    s.entries.at(2) = Entry{entry, EntryTable::kArchive, hasExp};
+    s.entries.slot(1) = Entry{"OTHER.TXT", EntryTable::kArchive, true};
+    s.entries.slot(2) = Entry{entry, EntryTable::kArchive, hasExp};
     s.entryCount = 2;
     s.cursor = 2;
   }
@@ -135,19 +135,32 @@ TEST(ExpViewer, ChapterAndBookSearchesSkipByPrefix) {
         "z"},
        "c<Esc>",
        {"$$$ Ge 3:1", "d"}},
-      {"the prefix of chapter 1 matches chapters 10 to 19",
-       {"$$$ Ge 1:1", "a", "$$$ Ge 1:2", "b", "$$$ Ge 10:1", "c", "$$$ Ge 19:1", "d", "$$$ Ge 20:1",
-        "e", "$$$ Ge 20:2", "z"},
+      {"c from chapter 1 stops at chapter 10",
+       {"$$$ Ge 1:1", "a", "$$$ Ge 1:2", "b", "$$$ Ge 10:1", "c", "$$$ Ge 10:2", "z"},
        "c<Esc>",
-       {"$$$ Ge 20:1", "e"}},
+       {"$$$ Ge 10:1", "c"}},
+      {"c in a book whose name holds a blank",
+       {"$$$ I Samuel 1:1", "a", "$$$ I Samuel 1:2", "b", "$$$ I Samuel 2:1", "c",
+        "$$$ I Samuel 2:2", "z"},
+       "c<Esc>",
+       {"$$$ I Samuel 2:1", "c"}},
       {"c reads at most 14 lines",
        joined({{"$$$ Ge 1:1", "a", "$$$ Ge 1:2", "b", "$$$ Ge 2:1"}, numbered("t", 1, 20)}),
        "c<Esc>", joined({{"$$$ Ge 2:1"}, numbered("t", 1, 13)})},
-      {"the book prefix Jud also matches Jude",
+      {"the book prefix Jud does not match Jude",
        {"$$$ Jos 24:33", "a", "$$$ Jud 1:1", "b", "$$$ Jud 21:25", "c", "$$$ Jude 1:1", "d",
         "$$$ Ru 1:1", "e", "$$$ Ru 1:2", "z"},
        "b<Esc>",
-       {"$$$ Ru 1:1", "e"}},
+       {"$$$ Jude 1:1", "d"}},
+      {"b from I Samuel goes to II Samuel",
+       {"$$$ I Samuel 1:1", "a", "$$$ I Samuel 1:2", "b", "$$$ I Samuel 31:13", "c",
+        "$$$ II Samuel 1:1", "d", "$$$ I Kings 1:1", "e", "z"},
+       "b<Esc>",
+       {"$$$ II Samuel 1:1", "d"}},
+      {"a ':' without a blank in front of it keeps the prefix up to the first blank",
+       {"$$$ Ge 1:1", "a", "$$$ 1:2 x", "b", "$$$ 1:2 y", "c", "$$$ 1:3", "d", "$$$ 1:4", "z"},
+       "b<Esc>",
+       {"$$$ 1:3", "d"}},
       {"b goes on to the next book",
        {"$$$ Ge 1:1", "a", "$$$ Ge 1:2", "b", "$$$ Ge 50:26", "c", "$$$ Ex 1:1", "d", "$$$ Ex 1:2",
         "z"},

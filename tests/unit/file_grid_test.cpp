@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 // entry whose number ends in 3 has an EXP file.
 void fillEntries(ProgramState& s, int count) {
   for (int i = 1; i <= count; ++i) {
-    Entry& e = s.entries.at(i);
+    Entry& e = s.entries.slot(i);
     e.name = (i < 10 ? "E0" : "E") + std::to_string(i);
     e.attr = EntryTable::kArchive;
     e.hasExp = i % 10 == 3;
@@ -68,7 +68,7 @@ TEST(FileGrid, DrawsFiveRightAlignedCellsARowInTheColoursOfTheirEntries) {
   test::BrowserProgram program("<Screen><Right><Right><Right><Screen><Enter>");
   ProgramState& s = program.state();
   fillEntries(s, 7);
-  s.entries.at(1) = Entry{"..", EntryTable::kDirectory, false};
+  s.entries.slot(1) = Entry{"..", EntryTable::kDirectory, false};
   runFileGrid(s);
   const auto& shots = program.shots();
   ASSERT_EQ(shots.size(), 2u);
@@ -208,8 +208,8 @@ TEST(FileGrid, AScrollBackPushesRowFifteenOntoRow23UntilAScrollOnTakesItBack) {
 TEST(FileGrid, ALongNameIsShortenedWithinItsCell) {
   test::BrowserProgram program("<Screen><Enter>");
   ProgramState& s = program.state();
-  s.entries.at(1) = Entry{"the-whole-bible.kjv.txt", EntryTable::kArchive, false};
-  s.entries.at(2) = Entry{"\xC3\xA9tude.txt", EntryTable::kArchive, false};
+  s.entries.slot(1) = Entry{"the-whole-bible.kjv.txt", EntryTable::kArchive, false};
+  s.entries.slot(2) = Entry{"\xC3\xA9tude.txt", EntryTable::kArchive, false};
   s.entryCount = 2;
   runFileGrid(s);
   EXPECT_EQ(test::cellsText(program.shots()[0], 8, 2, 79),
@@ -231,8 +231,8 @@ TEST(FileGrid, DriveChangeToTheRootOrHomeEndsTheGridOnTheDriveMark) {
     runFileGrid(s);
     const std::string target = c.homeIsTemp ? home.string() : "/";
     EXPECT_EQ(program.shots()[0].rowText(3).find(program.msg(msg::kDrivePrompt)), 3u) << c.key;
-    EXPECT_EQ(s.entries.at(1).name, target) << c.key;
-    EXPECT_EQ(s.entries.at(1).attr, EntryTable::kDriveMark) << c.key;
+    EXPECT_EQ(s.entries.entry(1).name, target) << c.key;
+    EXPECT_EQ(s.entries.entry(1).attr, EntryTable::kDriveMark) << c.key;
     EXPECT_EQ(s.cursor, 1) << c.key;
     EXPECT_EQ(s.keyChar, 13) << c.key;
     EXPECT_EQ(s.files.currentDirectory(), target) << c.key;
@@ -276,14 +276,14 @@ TEST(FileGrid, ARefusedDriveIsToldAndTheGridGoesOnWithTheSameEntries) {
 TEST(FileGrid, AnEmptyTableShowsNoCursorYetChangesTheDrive) {
   test::BrowserProgram program("<Screen>D/");
   ProgramState& s = program.state();
-  s.entries.at(1) = Entry{"STALE.TXT", EntryTable::kArchive, false};
+  s.entries.slot(1) = Entry{"STALE.TXT", EntryTable::kArchive, false};
   s.entryCount = 0;
   runFileGrid(s);
   const ScreenBuffer& shot = program.shots()[0];
   EXPECT_EQ(test::cellsText(shot, 8, 2, 79), "");
   EXPECT_EQ(test::cellsBackground(shot, 8, 2, 79), repeat('0', 78));
   EXPECT_EQ(s.cursor, 1);
-  EXPECT_EQ(s.entries.at(1).attr, EntryTable::kDriveMark);
+  EXPECT_EQ(s.entries.entry(1).attr, EntryTable::kDriveMark);
 }
 
 }  // namespace

@@ -81,8 +81,8 @@ void runJobOn(
   ProgramState& s = program.state();
   scanDirectory(s);
   for (int i = 1; i <= s.entryCount; ++i)
-    if (s.entries.at(i).name == name) s.cursor = i;
-  ASSERT_EQ(s.entries.at(s.cursor).name, name);
+    if (s.entries.entry(i).name == name) s.cursor = i;
+  ASSERT_EQ(s.entries.entry(s.cursor).name, name);
   afterScan();
   if (dispatchJob(s)) reportJob(s);
 }

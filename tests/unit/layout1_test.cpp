@@ -83,8 +83,8 @@ TEST(Layout1, VerseLinesBecomeReferenceLinesAndText) {
   for (const Case& c : cases) EXPECT_EQ(convert(c.source).exp, c.exp) << c.name;
 }
 
-// The converter's loop as plainly stated, on the source and EXP file the test binds.
-void convertPlainly(ProgramState& s) {
+// The converter's straightforward loop, on the source and EXP file the test binds.
+void convertByModel(ProgramState& s) {
   String255 header;
   int32_t chapter = 0;
   while (!s.jobFiles.sourceFile.eof()) {
@@ -108,7 +108,7 @@ void convertPlainly(ProgramState& s) {
   }
 }
 
-TEST(Layout1, RandomTextsComeOutAsThePlainlyStatedLoopMakesThem) {
+TEST(Layout1, RandomTextsComeOutAsTheStraightforwardLoopMakesThem) {
   std::mt19937 random(20030305);
   const char* words[] = {"1", "2", "17", "007", "+8", "$A", "x1", "In", "the", "", "$$$"};
   for (int text = 0; text < 4; ++text) {
@@ -137,7 +137,7 @@ TEST(Layout1, RandomTextsComeOutAsThePlainlyStatedLoopMakesThem) {
     p.jobFiles.sourceFile.openRead();
     p.jobFiles.expFile.bind("out.exp");
     p.jobFiles.expFile.create();
-    convertPlainly(p);
+    convertByModel(p);
     p.jobFiles.expFile.close();
     EXPECT_TRUE(job.exp == plain.dir().read("out.exp")) << "text " << text;
   }

@@ -26,7 +26,7 @@ struct LogViewerRun {
   LogViewerRun(std::string_view keys, const std::string& entry) : program(keys) {
     program.loadMessages();
     ProgramState& s = program.state();
-    s.entries.at(1) = Entry{entry, EntryTable::kArchive, false};
+    s.entries.slot(1) = Entry{entry, EntryTable::kArchive, false};
     s.entryCount = 1;
     s.cursor = 1;
   }
@@ -39,9 +39,10 @@ struct LogViewerRun {
     return {msg(msg::kViewingJobLog) + logName, msg(msg::kPressAnyKey) + msg(msg::kLogViewerHelp)};
   }
   Rows closingStatus(const std::string& logName) {
-    return {" " + msg(msg::kEndOfFile) + " " + logName, msg(msg::kPressAnyKey)};
+    return {std::string(" ").append(msg(msg::kEndOfFile)).append(" ").append(logName),
+            msg(msg::kPressAnyKey)};
   }
-  const std::vector<std::string>& shots() { return program.keys().snapshots(); }
+  std::vector<std::string> shots() { return program.keys().snapshots(); }
   test::TestProgram program;
 };
 
@@ -112,10 +113,11 @@ TEST(LogViewer, ShowsPagesOfFifteenLogLinesAndTheClosingNotice) {
 
 TEST(LogViewer, ControlBytesInTheLogShowAsGlyphs) {
   LogViewerRun run("x", "GEN.TXT");
-  run.program.dir().write("GEN.LOG", "\x01\x1b[31mred\t\x0c\n\x07|\x8e\r\n");
+  // A line feed behind the first line's CR LF is a character of the line.
+  run.program.dir().write("GEN.LOG", "log\r\n\x01\x1b[31mred\t\x0c\n\x07|\x8e\r\n");
   run.view();
   EXPECT_EQ(workAreaRows(run.program.screen().text()),
-            Rows{"\u263A\u2190[31mred\u25CB\u2640\u25D9\u2022|\u00C4"});
+            (Rows{"log", "\u263A\u2190[31mred\u25CB\u2640\u25D9\u2022|\u00C4"}));
 }
 
 TEST(LogViewer, TheLogIsNamedAfterTheEntrysStem) {

@@ -262,9 +262,9 @@ TEST(RepairRules, TheReferenceFillsFifteenColumnsOfTheEntry) {
   }
 }
 
-// The repair rules as plainly stated, every substitution entry tried in turn: the reference the
-// indexed substitutions must match.
-void repairLinePlainly(LineUnderRepair& r) {
+// The repair rules the straightforward way, every substitution entry tried in turn: the
+// reference model the indexed substitutions must match.
+void repairLineByModel(LineUnderRepair& r) {
   ProgramState& s = r.s;
   const int last = std::min(s.substCount, s.substitutions.substFilled);
   for (int i = 1; i <= s.longLine.segmentCount; ++i) {
@@ -302,7 +302,7 @@ void compareOnRandomLines(LineUnderRepair& fast, LineUnderRepair& plain, std::mt
     fast.setLine(segments);
     plain.setLine(segments);
     fast.repair();
-    repairLinePlainly(plain);
+    repairLineByModel(plain);
     ASSERT_EQ(fast.line(), plain.line()) << name << ", line " << trial;
     ASSERT_EQ(fast.s.changeCount, plain.s.changeCount) << name << ", line " << trial;
     ASSERT_EQ(fast.s.warnCount, plain.s.warnCount) << name << ", line " << trial;

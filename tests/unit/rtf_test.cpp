@@ -13,6 +13,8 @@
 
 #include "core/message_ids.h"
 #include "rtf_document.h"
+#include "screen_areas.h"
+#include "view/exp_viewer.h"
 
 namespace kelvoran {
 namespace {
@@ -240,6 +242,59 @@ TEST_F(RealWriters, EveryWordOfTheDocumentIsInTheExpFile) {
 
     for (const std::string& piece : c.coded)
       EXPECT_NE(text.find(piece), std::string::npos) << c.document << ": " << piece;
+  }
+}
+
+// The snapshots of the EXP viewer on DOC.EXP, one behind each key of keys, and a key for the
+// closing notice. A last entry that is the file's last line is shown with the closing notice,
+// which then takes the next key: the snapshots left over show the screen at the end.
+std::vector<std::string> viewerShots(const std::string& exp, const std::string& keys) {
+  std::string script;
+  for (char key : keys) script += std::string(1, key) + "<Screen>";
+  test::TestProgram program(script + "x");
+  program.loadMessages();
+  program.dir().write("DOC.EXP", exp);
+  ProgramState& s = program.state();
+  s.entries.slot(1) = Entry{"DOC.RTF", EntryTable::kArchive, true};
+  s.entryCount = 1;
+  s.cursor = 1;
+  viewExp(s);
+  program.keys().finish(program.screen());
+  return program.keys().snapshots();
+}
+
+// Writers set font 0 at the start of every paragraph: a paragraph that begins with "$$$" still
+// gives a line that begins with the entry marker, and the EXP viewer finds every entry, by v
+// from one to the next and by b (an entry's "book" is its number).
+TEST_F(RealWriters, EntriesBeginTheirLinesAndTheViewerFindsThem) {
+  for (const std::string document :
+       {"psalms-pandoc", "psalms-libreoffice", "proverbs-pandoc", "proverbs-libreoffice"}) {
+    size_t paragraphs = 0;
+    for (const std::string& line :
+         lines(test::asReadersGetIt(fixture(document.substr(0, document.find('-')) + ".txt"))))
+      if (line.starts_with("$$$")) ++paragraphs;
+    ASSERT_GT(paragraphs, 1u) << document;
+
+    test::TestProgram program;
+    const std::string exp = test::convertDocument(program, fixture(document + ".rtf"));
+    std::vector<std::string> entries;
+    for (const std::string& line : lines(exp))
+      if (line.starts_with("$$$ ") && line != "$$$ 0") entries.push_back(line);
+    ASSERT_EQ(entries.size(), paragraphs) << document;
+
+    const std::vector<std::string> byVerse = viewerShots(exp, std::string(paragraphs, 'v'));
+    const std::vector<std::string> byBook = viewerShots(exp, std::string(paragraphs - 1, 'b'));
+    ASSERT_EQ(byVerse.size(), paragraphs) << document;
+    ASSERT_EQ(byBook.size(), paragraphs - 1) << document;
+    // The portion that each key shows begins with the entry it went to.
+    for (size_t k = 0; k < paragraphs; ++k) {
+      for (const auto& [shots, shot] : {std::pair{&byVerse, k}, std::pair{&byBook, k - 1}}) {
+        if (k == 0 && shots == &byBook) continue;
+        const test::Rows rows = test::workAreaRows(shots->at(shot));
+        EXPECT_NE(std::find(rows.begin(), rows.end(), entries[k].substr(0, 78)), rows.end())
+            << document << (shots == &byVerse ? ", v " : ", b ") << shot + 1 << ": " << entries[k];
+      }
+    }
   }
 }
 

@@ -22,35 +22,75 @@
 #include "platform/cp437.h"
 #include "platform/dos_codes.h"
 #include "platform/io_error.h"
+#include "platform/key_map.h"
 #include "platform/temp_files.h"
 
 namespace kelvoran {
 namespace {
 
-// The extended code of keys the DOS key map does not name: no screen acts on it, yet every
-// "any key" wait ends on it.
-constexpr uint8_t kOtherKey = 255;
-
-struct ScanCode {
-  int key;
-  uint8_t code;
+struct NamedKey {
+  int curses;
+  TermKey key;
 };
 
-constexpr ScanCode kScanCodes[] = {
-    {KEY_UP, dos::kUp},       {KEY_DOWN, dos::kDown},  {KEY_LEFT, dos::kLeft},
-    {KEY_RIGHT, dos::kRight}, {KEY_HOME, dos::kHome},  {KEY_END, dos::kEnd},
-    {KEY_PPAGE, dos::kPgUp},  {KEY_NPAGE, dos::kPgDn}, {KEY_IC, dos::kIns},
-    {KEY_DC, dos::kDel},      {KEY_A1, dos::kHome},    {KEY_C1, dos::kEnd},
-    {KEY_A3, dos::kPgUp},     {KEY_C3, dos::kPgDn},    {KEY_F(11), dos::kF11},
-    {KEY_F(12), dos::kF12}};
+constexpr NamedKey kNamedKeys[] = {
+    {KEY_UP, TermKey::Up},
+    {KEY_DOWN, TermKey::Down},
+    {KEY_LEFT, TermKey::Left},
+    {KEY_RIGHT, TermKey::Right},
+    {KEY_HOME, TermKey::Home},
+    {KEY_END, TermKey::End},
+    {KEY_PPAGE, TermKey::PageUp},
+    {KEY_NPAGE, TermKey::PageDown},
+    {KEY_IC, TermKey::Insert},
+    {KEY_DC, TermKey::Delete},
+    {KEY_A1, TermKey::KeypadUpperLeft},
+    {KEY_A3, TermKey::KeypadUpperRight},
+    {KEY_C1, TermKey::KeypadLowerLeft},
+    {KEY_C3, TermKey::KeypadLowerRight},
+    {KEY_F(11), TermKey::F11},
+    {KEY_F(12), TermKey::F12},
+    {KEY_ENTER, TermKey::Enter},
+    {KEY_BACKSPACE, TermKey::Backspace},
+    {KEY_RESIZE, TermKey::Resize},
+};
 
-uint8_t scanCodeFor(wint_t key) {
-  if (key >= KEY_F(1) && key <= KEY_F(10))
-    return dos::functionKey(1 + static_cast<int>(key - KEY_F(1)));
-  for (const ScanCode& s : kScanCodes)
-    if (static_cast<wint_t>(s.key) == key) return s.code;
-  return kOtherKey;
+// A code from get_wch in the key map's terms.
+TermCode termCode(int kind, wint_t ch) {
+  if (kind != KEY_CODE_YES) return TermCode::character(static_cast<char32_t>(ch));
+  if (ch >= KEY_F(1) && ch <= KEY_F(10))
+    return TermCode::named(static_cast<TermKey>(static_cast<int>(TermKey::F1) + (ch - KEY_F(1))));
+  for (const NamedKey& k : kNamedKeys)
+    if (static_cast<wint_t>(k.curses) == ch) return TermCode::named(k.key);
+  return TermCode::named(TermKey::Other);
 }
+
+// The codes behind an Esc: whatever get_wch has waiting, without waiting for more.
+class WaitingCodes : public TermCodeSource {
+ public:
+  WaitingCodes() = default;
+  ~WaitingCodes() override {
+    if (polled_) nodelay(stdscr, FALSE);
+  }
+  WaitingCodes(const WaitingCodes&) = delete;
+  WaitingCodes& operator=(const WaitingCodes&) = delete;
+
+  TermCode poll() override {
+    if (!polled_) nodelay(stdscr, TRUE);
+    polled_ = true;
+    wint_t ch = 0;
+    const int kind = get_wch(&ch);
+    if (kind == ERR) return {};
+    lastKey_ = static_cast<int>(ch);
+    return termCode(kind, ch);
+  }
+  // Only a named key is ever put back, the last one read.
+  void putBack(TermCode) override { ungetch(lastKey_); }
+
+ private:
+  bool polled_ = false;
+  int lastKey_ = 0;
+};
 
 // DOS colour order (1 blue, 4 red) to curses order (1 red, 4 blue).
 constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
@@ -251,36 +291,6 @@ void TerminalConsole::draw() {
   refresh();
 }
 
-uint8_t TerminalConsole::extended(uint8_t code) {
-  pending_ = code;
-  return 0;
-}
-
-// What an Esc with more input right behind it is. The numeric keypad, which keypad() puts in
-// application mode, sends Esc, "O" and its character + 64 on terminals whose description does not
-// name those keys (tmux, screen). Any other sequence, and an Alt combination, is -1: one key that
-// no screen acts on, never an Esc that opens a question followed by stray letters.
-int TerminalConsole::keyAfterEscape() {
-  nodelay(stdscr, TRUE);
-  wint_t ch = 0;
-  const int kind = get_wch(&ch);
-  int key = -1;
-  if (kind == ERR) {
-    key = dos::kEsc;
-  } else if (kind == KEY_CODE_YES) {
-    ungetch(static_cast<int>(ch));  // a key of its own, after a plain Esc
-    key = dos::kEsc;
-  } else if (ch == L'O') {
-    if (get_wch(&ch) == OK && (ch == L'M' || (ch >= L'j' && ch <= L'y')))
-      key = static_cast<int>(ch) - 64;
-  } else if (ch == L'[') {
-    while (get_wch(&ch) == OK && !(ch >= 0x40 && ch <= 0x7E)) {
-    }
-  }
-  nodelay(stdscr, FALSE);
-  return key;
-}
-
 uint8_t TerminalConsole::nextByte() {
   if (pending_ >= 0) {
     const auto code = static_cast<uint8_t>(pending_);
@@ -302,21 +312,11 @@ uint8_t TerminalConsole::nextByte() {
       continue;
     }
     if (!largeEnough()) continue;  // the key would answer a screen the user cannot see
-    if (kind == KEY_CODE_YES) {
-      if (ch == KEY_ENTER) return dos::kEnter;
-      if (ch == KEY_BACKSPACE) return dos::kBackspace;
-      return extended(scanCodeFor(ch));
-    }
-    if (ch == dos::kEsc) {
-      const int key = keyAfterEscape();
-      return key >= 0 ? static_cast<uint8_t>(key) : extended(kOtherKey);
-    }
-    if (ch == L'\r' || ch == L'\n') return dos::kEnter;
-    if (ch == 127 || ch == dos::kBackspace) return dos::kBackspace;
-    if (ch == 0) return extended(kOtherKey);  // Ctrl-Space: a plain 0 would start an extended key
-    if (ch < 0x80) return static_cast<uint8_t>(ch);
-    const int byte = unicodeToCp437(static_cast<char32_t>(ch));
-    if (byte > 0) return static_cast<uint8_t>(byte);
+    WaitingCodes waiting;
+    const DosKey key = decodeKey(termCode(kind, ch), waiting);
+    if (key.count == 0) continue;
+    if (key.count == 2) pending_ = key.bytes[1];
+    return key.bytes[0];
   }
 }
 
