@@ -19,6 +19,9 @@ inline constexpr std::string_view kUnfinishedFilesStand =
 // "Runtime error N: <system text>", then " (<detail>)" when the error names a file or an
 // operation: the fatal report that ends the program.
 std::string runtimeErrorText(const FatalIoError& error);
+// The fatal report as a line for standard error: its names' bytes escaped (escapeForOutput), so
+// that no name can move the cursor or retitle the user's terminal.
+std::string fatalReportLine(const FatalIoError& error);
 // The same with the file's directory left out: the first row of a failed job's notice, and the
 // command line's line for a failed job.
 std::string runtimeErrorRow(const FatalIoError& error);
