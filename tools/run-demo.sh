@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+cmake --build --preset release -j "$(nproc 2>/dev/null || echo 2)" --target kelvoran >/dev/null
 stage=build/demo
 rm -rf "$stage"
 mkdir -p "$stage"

@@ -185,8 +185,9 @@ uint8_t BatchConsole::answerMenu() {
         return 'Q';
       }
       if (books.last < books.first || books.last > kLastBook) {
-        refuse(std::string(trimmed(message(msg::kInvalidLastBookStart))) +
-               std::to_string(books.first) + std::string(message(msg::kInvalidLastBookEnd)));
+        refuse(trimmed(std::string(message(msg::kInvalidLastBookStart)) +
+                       std::to_string(books.first) +
+                       std::string(message(msg::kInvalidLastBookEnd))));
         return 'Q';
       }
       if (books.first < kFirstApocryphaBook && books.last > kLastApocryphaBook &&

@@ -134,6 +134,8 @@ bool createExpFile(ProgramState& s, const std::string& source, TextFile& output)
     job.sourceFile.close();
     return false;
   }
+  // The commit's sync then finds little left to write.
+  output.syncInSteps();
   return true;
 }
 

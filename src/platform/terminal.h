@@ -47,6 +47,7 @@ class TerminalConsole : public ConsoleFrontEnd {
   bool colour_ = false;
   bool brightColours_ = false;
   bool alternateScreen_ = false;
+  bool utf8_ = false;  // the terminal's character set is UTF-8
   bool open_ = false;
 };
 

@@ -6,6 +6,7 @@
 #define NCURSES_WIDECHAR 1
 #include "platform/terminal.h"
 
+#include <langinfo.h>
 #include <ncurses.h>
 #include <termios.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -109,9 +111,11 @@ int cursesForeground(int dosFg) {
 }
 
 // The glyph the terminal is given for a cell: exactly one column wide and never a control
-// character, so no text of any file can move the cursor or start an escape sequence.
-wchar_t shownGlyph(char32_t ch) {
+// character, so no text of any file can move the cursor or start an escape sequence. A terminal
+// that is not UTF-8 gets the characters of CP437 only, as a DOS screen would show them.
+wchar_t shownGlyph(char32_t ch, bool utf8Terminal) {
   if (ch < 0x20 || ch == 0x7F) ch = cp437ToUnicode(static_cast<uint8_t>(ch));
+  if (!utf8Terminal) ch = cp437Glyph(ch);
   if (wcwidth(static_cast<wchar_t>(ch)) == 1) return static_cast<wchar_t>(ch);
   // A locale without these characters (LANG unset) still shows the frame's lines.
   switch (ch) {
@@ -223,6 +227,7 @@ std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
   }
   std::unique_ptr<TerminalConsole> terminal(new TerminalConsole());
   terminal->open_ = true;
+  terminal->utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   cbreak();
   noecho();
   nonl();
@@ -285,7 +290,7 @@ void TerminalConsole::draw() {
   for (int row = 1; row <= ScreenBuffer::kHeight; ++row) {
     for (int col = 1; col <= ScreenBuffer::kWidth; ++col) {
       const Cell& cell = last_->cell(col, row);
-      const wchar_t text[2] = {shownGlyph(cell.ch), L'\0'};
+      const wchar_t text[2] = {shownGlyph(cell.ch, utf8_), L'\0'};
       const CellLook look = lookOf(cell);
       cchar_t shown;
       setcchar(&shown, text, look.attrs, look.pair, nullptr);
@@ -347,7 +352,7 @@ void TerminalConsole::closeShowing(const ScreenBuffer& lastScreen) {
   for (int row = 1; row <= ScreenBuffer::kHeight; ++row) {
     std::u32string glyphs;
     for (int col = 1; col <= ScreenBuffer::kWidth; ++col)
-      glyphs += static_cast<char32_t>(shownGlyph(lastScreen.cell(col, row).ch));
+      glyphs += static_cast<char32_t>(shownGlyph(lastScreen.cell(col, row).ch, utf8_));
     glyphs.erase(glyphs.find_last_not_of(U' ') + 1);
     for (char32_t ch : glyphs) appendUtf8(rows[row - 1], ch);
     if (!glyphs.empty()) lastUsed = row;
