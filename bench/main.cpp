@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
         "MB = 10^6 bytes. Each rate is the best of its runs; before every run its outputs are\n"
         "removed and written data is synced. Peak: resident high-water mark during the job.\n");
     measureLayout1(bench);
+    measureUnixText(bench);
     measureExpViewer(bench);
     measureDirectoryScan(bench);
     measureCheck(bench);
