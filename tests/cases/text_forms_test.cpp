@@ -88,7 +88,7 @@ bool writeCaseInForm(const fs::path& folder, const fs::path& target, TextForm fo
     inputs[relative.generic_string()] = bytes;
     writeFile(target / relative, inForm(bytes, form));
   }
-  for (const std::string name : kControlFiles) {
+  for (const std::string& name : kControlFiles) {
     if (!fs::exists(folder / name)) continue;
     if (!fs::is_directory(folder / name)) {
       writeFile(target / name, readFile(folder / name));
