@@ -35,6 +35,11 @@ class TerminalConsole : public ConsoleFrontEnd {
  private:
   TerminalConsole() = default;
   bool largeEnough() const;
+  struct CellLook {
+    unsigned attrs = 0;  // curses attributes
+    short pair = 0;
+  };
+  CellLook lookOf(const Cell& cell) const;
   void draw();
 
   std::optional<ScreenBuffer> last_;

@@ -9,10 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "convert/job_files.h"
+#include "core/entry_table.h"
 #include "core/marker.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "core/short_string.h"
 #include "platform/dos_codes.h"
 #include "view/text_encoding.h"
 

@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "convert/job_files.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "core/short_string.h"
 #include "platform/dos_codes.h"
 #include "view/text_encoding.h"
 

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -146,7 +147,8 @@ SignalRestore signalRestore;
 // A terminfo string, or null when the terminal has none.
 const char* capability(const char* name) {
   const char* value = tigetstr(name);
-  return value == reinterpret_cast<char*>(-1) ? nullptr : value;
+  // tigetstr answers (char*)-1 for a name that is no string capability.
+  return reinterpret_cast<std::intptr_t>(value) == -1 ? nullptr : value;
 }
 
 void appendCapability(std::string& out, const char* value) {
@@ -261,6 +263,21 @@ void TerminalConsole::present(const ScreenBuffer& screen) {
   draw();
 }
 
+// The curses attributes and colour pair a cell is drawn with: its colours where the terminal
+// has them (bright foregrounds as bold on 8 colours), else reverse for a coloured background.
+TerminalConsole::CellLook TerminalConsole::lookOf(const Cell& cell) const {
+  CellLook look;
+  if (colour_) {
+    const int fg = brightColours_ ? cursesForeground(cell.fg) : kCursesColour[cell.fg & 7];
+    look.pair = pairFor(fg, kCursesColour[cell.bg & 7]);
+    if (cell.fg >= dos::kFirstBright && !brightColours_) look.attrs |= A_BOLD;
+  } else {
+    if (cell.bg != dos::kBlack) look.attrs |= A_REVERSE;
+    if (cell.fg >= dos::kFirstBright) look.attrs |= A_BOLD;
+  }
+  return look;
+}
+
 void TerminalConsole::draw() {
   if (!largeEnough()) {
     attrset(A_NORMAL);
@@ -274,18 +291,9 @@ void TerminalConsole::draw() {
     for (int col = 1; col <= ScreenBuffer::kWidth; ++col) {
       const Cell& cell = last_->cell(col, row);
       const wchar_t text[2] = {shownGlyph(cell.ch, utf8_), L'\0'};
-      attr_t attrs = A_NORMAL;
-      short pair = 0;
-      if (colour_) {
-        const int fg = brightColours_ ? cursesForeground(cell.fg) : kCursesColour[cell.fg & 7];
-        pair = pairFor(fg, kCursesColour[cell.bg & 7]);
-        if (cell.fg >= dos::kFirstBright && !brightColours_) attrs |= A_BOLD;
-      } else {
-        if (cell.bg != dos::kBlack) attrs |= A_REVERSE;
-        if (cell.fg >= dos::kFirstBright) attrs |= A_BOLD;
-      }
+      const CellLook look = lookOf(cell);
       cchar_t shown;
-      setcchar(&shown, text, attrs, pair, nullptr);
+      setcchar(&shown, text, look.attrs, look.pair, nullptr);
       mvadd_wch(row - 1, col - 1, &shown);
     }
   }
