@@ -76,6 +76,8 @@ void Bench::copyFile(const fs::path& file, const fs::path& target) {
   for (ssize_t n; (n = ::read(in, buffer.data(), buffer.size())) > 0;)
     if (::write(out, buffer.data(), static_cast<size_t>(n)) != n)
       throw std::runtime_error("the copy cannot write");
+  // The jobs sync what replaces a user's file before they close it; so does their yardstick.
+  if (::fsync(out) != 0) throw std::runtime_error("the copy cannot sync");
   ::close(in);
   ::close(out);
 }
@@ -98,8 +100,9 @@ void Bench::print(const Figures& f) {
   const double mb = static_cast<double>(f.bytes) / 1e6;
   const double rate = mb / f.seconds;
   const double copyRate = mb / f.copySeconds;
-  std::printf("%-28s %7.1f MB  %8.1f MB/s  copy %8.1f MB/s  ratio %5.2f  peak %5.1f MiB\n",
-              f.name.c_str(), mb, rate, copyRate, rate / copyRate, f.peakMiB);
+  std::printf("%-28s %7.1f MB  %8.1f MB/s  copy %8.1f MB/s  ratio %5.2f  peak %5.1f MiB%s%s\n",
+              f.name.c_str(), mb, rate, copyRate, rate / copyRate, f.peakMiB,
+              f.note.empty() ? "" : "  ", f.note.c_str());
   std::fflush(stdout);
 }
 

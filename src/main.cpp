@@ -79,7 +79,7 @@ int runInteractive(const CommandLine& line) {
   } catch (const FatalIoError& e) {
     terminal->close();
     removeTempFilesNow();  // the user's files still stand under their own names
-    std::fprintf(stderr, "%s\n", escapeForOutput(texts::runtimeErrorText(e)).c_str());
+    std::fprintf(stderr, "%s\n", texts::fatalReportLine(e).c_str());
     return e.code;
   }
 }
@@ -97,7 +97,7 @@ int runCommandLineBatch(const CommandLine& line) {
     return runBatch(*state, front, line, stdout);
   } catch (const FatalIoError& e) {
     removeTempFilesNow();
-    std::fprintf(stderr, "%s\n", escapeForOutput(texts::runtimeErrorText(e)).c_str());
+    std::fprintf(stderr, "%s\n", texts::fatalReportLine(e).c_str());
     return e.code;
   }
 }
@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
       return runInteractive(line);
     case Command::Convert:
     case Command::Check:
+    case Command::Verify:
       return runCommandLineBatch(line);
   }
   return 0;

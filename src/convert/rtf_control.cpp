@@ -1,6 +1,7 @@
 // The table of control words and the style codes, tested against the run in the table's order.
 #include "convert/rtf_control.h"
 
+#include <array>
 #include <string_view>
 
 #include "core/program_state.h"
@@ -71,7 +72,17 @@ void writeStyleCodes(ProgramState& s) {
 
 void applyControlRun(ProgramState& s) {
   const std::string_view run = s.rtfWord;
-  const auto holds = [run](std::string_view word) { return run.find(word) != run.npos; };
+  // Every word sought begins with a backslash, so it occurs where one of the run's backslashes
+  // begins it: the backslashes are found once, not searched for again by each of the words.
+  std::array<size_t, String255::kCapacity> marks;
+  size_t markCount = 0;
+  for (size_t at = 0; at < run.size() && markCount < marks.size(); ++at)
+    if (run[at] == '\\') marks[markCount++] = at;
+  const auto holds = [&](std::string_view word) {
+    for (size_t i = 0; i < markCount; ++i)
+      if (run.substr(marks[i], word.size()) == word) return true;
+    return false;
+  };
   s.boldOn = holds("\\b\\") || holds("\\b ");
   s.underlineOn = holds("\\ul\\") || holds("\\ul ");
   s.italicOn = holds("\\i\\") || holds("\\i ");
