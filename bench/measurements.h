@@ -16,6 +16,8 @@ void measureExpViewer(Bench& bench);
 void measureDirectoryScan(Bench& bench);
 // The check pass with the shipped substitution list on a 45 MB EXP file.
 void measureCheck(Bench& bench);
+// The verse completeness check on a whole Bible EXP file made from the shipped tables.
+void measureVerify(Bench& bench);
 // The check pass and each converter on the worst inputs for them, of 4.5 MB each.
 void measureWorstInputs(Bench& bench);
 // The real binary's batch run of a one-verse text, start to end, on tmpfs where there is one.

@@ -18,6 +18,7 @@
 #include "core/reference_files.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/end_signals.h"
 #include "platform/executable_path.h"
 #include "platform/file_system.h"
 #include "platform/io_error.h"
@@ -76,12 +77,13 @@ int runInteractive(const CommandLine& line) {
   } catch (const FatalIoError& e) {
     terminal->close();
     removeTempFilesNow();  // the user's files still stand under their own names
-    std::fprintf(stderr, "%s\n", escapeForOutput(texts::runtimeErrorText(e)).c_str());
+    std::fprintf(stderr, "%s\n", texts::fatalReportLine(e).c_str());
     return e.code;
   }
 }
 
 int runCommandLineBatch(const CommandLine& line) {
+  removeTempFilesOnEndSignals();
   FileSystem files;
   SystemClock clock;
   BatchConsole front(stderr, isTerminal(StandardStream::Error));
@@ -93,7 +95,7 @@ int runCommandLineBatch(const CommandLine& line) {
     return runBatch(*state, front, line, stdout);
   } catch (const FatalIoError& e) {
     removeTempFilesNow();
-    std::fprintf(stderr, "%s\n", escapeForOutput(texts::runtimeErrorText(e)).c_str());
+    std::fprintf(stderr, "%s\n", texts::fatalReportLine(e).c_str());
     return e.code;
   }
 }
@@ -122,6 +124,7 @@ int main(int argc, char** argv) {
       return runInteractive(line);
     case Command::Convert:
     case Command::Check:
+    case Command::Verify:
       return runCommandLineBatch(line);
   }
   return 0;

@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "core/screen.h"
+#include "platform/clock.h"
 
 namespace kelvoran {
 namespace {

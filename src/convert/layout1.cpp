@@ -16,6 +16,7 @@
 #include "core/marker.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
+#include "core/short_string.h"
 
 namespace kelvoran {
 namespace {
@@ -86,7 +87,8 @@ class ChapterReferences {
   }
 
  private:
-  char text_[String255::kCapacity + 2 * 11 + 1 + 2];
+  static constexpr size_t kNumberChars = 11;  // a 32-bit number with its sign
+  char text_[String255::kCapacity + 2 * kNumberChars + 1 + 2];
   size_t prefix_ = 0;
   size_t length_ = 0;
 };

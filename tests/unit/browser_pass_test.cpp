@@ -102,6 +102,27 @@ TEST(BrowserPass, ADirectoryThatCannotBeEnteredIsToldAndThePassStartsAgainWhereT
   EXPECT_EQ(program.keys().keysLeft(), 0u);
 }
 
+// Another program removes the current directory and its parent while the grid waits: the next
+// pass says so and runs in the nearest parent that still exists.
+TEST(BrowserPass, ARemovedCurrentDirectoryIsToldAndThePassGoesToItsNearestExistingParent) {
+  test::BrowserProgram program("<Esc>n<Screen>k<Screen><Esc>N");
+  ProgramState& s = program.state();
+  const fs::path top = program.dir().path();
+  fs::create_directories(top / "a" / "b");
+  ASSERT_TRUE(s.files.changeDirectory((top / "a" / "b").string()));
+  program.keys().beforeKey(2, [&] { fs::remove_all(top / "a"); });
+  runBrowserPass(s);
+  runBrowserPass(s);
+  const auto& shots = program.shots();
+  const std::string notice = program.msg(msg::kCannotChangeTo) + (top / "a" / "b").string() +
+                             program.msg(msg::kNotAvailable);
+  EXPECT_EQ(test::cellsText(shots[0], 3), test::trimRight(notice.substr(0, 78)));
+  EXPECT_EQ(test::cellsText(shots[0], 4), notice.size() > 78 ? notice.substr(78) : "");
+  EXPECT_EQ(test::cellsText(shots[1], 6), " " + top.string());
+  EXPECT_EQ(s.files.currentDirectory(), top.string());
+  EXPECT_EQ(program.keys().keysLeft(), 0u);
+}
+
 TEST(BrowserPass, TheDriveMarkLeadsIntoAPassOnTheRootDirectory) {
   test::BrowserProgram program("D/<Screen><Esc>N");
   ProgramState& s = program.state();

@@ -34,8 +34,9 @@ std::string repeat(std::string_view text, int times) {
 // job's logs open; the substitution table holds what the test adds.
 class CheckJob {
  public:
-  explicit CheckJob(const std::string& expName = "GEN.EXP", const std::string& bytes = "")
-      : s(program.state()), expName_(expName) {
+  explicit CheckJob(const std::string& expName = "GEN.EXP", const std::string& bytes = "",
+                    std::string_view keys = "")
+      : program(keys), s(program.state()), expName_(expName) {
     program.loadMessages();
     program.dir().write(expName, bytes);
   }
@@ -429,6 +430,65 @@ TEST(CheckPass, AFailureAtAnyStepLeavesTheTextWholeAndNoTemporaryFile) {
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace kelvoran
+
+namespace kelvoran {
+namespace {
+
+// A Ctrl-Z ends the text; a file that goes on behind one is not checked, since its rest would be
+// lost: the EXP file and its backup stay, and the job log and the screen say where the text ends.
+// The usual end of a DOS file is checked as ever.
+TEST(CheckPass, AFileThatGoesOnBehindACtrlZIsLeftAsItIs) {
+  const struct Case {
+    std::string text;
+    bool checked;
+  } cases[] = {
+      {"$$$ Ge 1:1\r\nx ,a\r\n\x1a$$$ Ge 1:2\r\nthe rest\r\n", false},
+      {"$$$ Ge 1:1\r\nx ,a\r\n\x1a\r\n", true},
+  };
+  for (const Case& c : cases) {
+    CheckJob job("GEN.EXP", c.text, c.checked ? "" : "x");
+    job.program.dir().write("GEN.SAV", "earlier backup");
+    job.addEntry(",a", ", a");
+    job.open();
+    EXPECT_EQ(runExpCheck(job.s), c.checked);
+    closeJobLogs(job.s);
+    const std::string log = job.read("GEN.LOG");
+    const std::string notice = " Not checked: the text ends at a Ctrl-Z in line 3.";
+    EXPECT_EQ(job.read("GEN.EXP") == c.text, !c.checked);
+    EXPECT_EQ(job.read("GEN.SAV") == "earlier backup", !c.checked);
+    EXPECT_EQ(log.find(notice) != std::string::npos, !c.checked) << log;
+    EXPECT_EQ(log.find(job.msg(msg::kBackupLabel)) != std::string::npos, c.checked) << log;
+    if (!c.checked) {
+      EXPECT_EQ(job.program.row(3), " " + notice + job.msg(msg::kPressAnyKey));
+    }
+    EXPECT_EQ(job.program.keys().keysLeft(), 0u);
+  }
+}
+
+// An EXP name that is a symbolic link: the file it leads to gets the checked text and keeps its
+// permission bits, the link stays a link, and the backup stands beside the link.
+TEST(CheckPass, ALinkedExpFileIsCheckedWhereItLeadsAndItsBackupStandsBesideTheLink) {
+  CheckJob job("texts/REAL.EXP", "$$$ Ge 1:1\r\nx ,a\r\n");
+  const std::filesystem::path dir = job.program.dir().path();
+  std::filesystem::permissions(dir / "texts/REAL.EXP", std::filesystem::perms(0640));
+  std::filesystem::create_symlink("texts/REAL.EXP", dir / "GEN.EXP");
+  job.addEntry(",a", ", a");
+  job.s.fileName = "GEN.EXP";
+  prepareJobFiles(job.s);
+  job.s.jobFiles.sourceFile.close();
+  openJobLogs(job.s);
+  EXPECT_TRUE(runExpCheck(job.s));
+  closeJobLogs(job.s);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "GEN.EXP"));
+  EXPECT_EQ(job.read("texts/REAL.EXP"), "$$$ Ge 1:1\r\nx , a\r\n");
+  EXPECT_EQ(std::filesystem::status(dir / "texts/REAL.EXP").permissions(),
+            std::filesystem::perms(0640));
+  EXPECT_EQ(job.read("GEN.SAV"), "$$$ Ge 1:1\r\nx ,a\r\n");
+  EXPECT_FALSE(job.program.dir().exists("texts/REAL.SAV"));
 }
 
 }  // namespace

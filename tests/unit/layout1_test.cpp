@@ -224,3 +224,30 @@ TEST(Layout1, AnExpFileThatCannotBeCreatedEndsTheJobUntouched) {
 
 }  // namespace
 }  // namespace kelvoran
+
+namespace kelvoran {
+namespace {
+
+// A Ctrl-Z ends the source's text: with more behind it the warning log says where, before its
+// closing line; the usual end of a DOS file says nothing.
+TEST(Layout1, ATextThatEndsAtACtrlZWithMoreBehindItIsWarned) {
+  const std::string warning =
+      " The source text ends at a Ctrl-Z in line 3; the rest was not converted.\r\n";
+  const Job cut = convert(
+      "$$$ Ge\r\n1 a\r\n2 b\x1a"
+      "3 c\r\n");
+  EXPECT_EQ(cut.exp, "$$$ Ge 1:1\r\na\r\n$$$ Ge 1:2\r\nb\r\n");
+  test::TestProgram messages;
+  messages.loadMessages();
+  const std::string closing =
+      std::string(messages.state().msg(msg::kEndOfConversionWarnings)) + "\r\n";
+  const size_t at = cut.log.find(warning);
+  EXPECT_NE(at, std::string::npos) << cut.log;
+  EXPECT_LT(at, cut.log.find(closing)) << cut.log;
+
+  const Job usual = convert("$$$ Ge\r\n1 a\r\n\x1a\r\n\x1a");
+  EXPECT_EQ(usual.log.find("Ctrl-Z"), std::string::npos) << usual.log;
+}
+
+}  // namespace
+}  // namespace kelvoran

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -399,6 +400,170 @@ TEST(TextFile, TheNthOperationFailsInTestMode) {
   out.writeLine("data");
   fs.failOperation(1);
   EXPECT_THROW(out.close(), FatalIoError);
+}
+
+}  // namespace
+}  // namespace kelvoran
+
+namespace kelvoran {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> hiddenFiles(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& item : fs::directory_iterator(dir))
+    if (item.path().filename().string().starts_with(".")) names.push_back(item.path().string());
+  return names;
+}
+
+mode_t modeOf(const fs::path& path) {
+  struct stat st;
+  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+// Writes a new version of name and commits it, as a job replaces its EXP file.
+void replaceWith(FileSystem& files, const std::string& name, std::string_view text) {
+  TextFile out(files);
+  out.createReplacing(name);
+  out.write(text);
+  out.commit();
+  EXPECT_FALSE(out.isOpen());
+  EXPECT_EQ(out.path(), name);
+}
+
+TEST(ReplacingOutput, TheEarlierFileStandsUntilTheCommitAndKeepsItsPermissionBits) {
+  test::TempDir dir;
+  dir.write("A.EXP", "old");
+  fs::permissions(dir.path() / "A.EXP", fs::perms(0640));
+  FileSystem files;
+  TextFile out(files);
+  out.createReplacing("a.exp");  // found without regard to case, as the job names it
+  out.write("new text");
+  EXPECT_EQ(dir.read("A.EXP"), "old");
+  ASSERT_EQ(hiddenFiles(dir.path()).size(), 1u);
+  EXPECT_EQ(modeOf(hiddenFiles(dir.path())[0]), 0600u) << "private while it is written";
+  out.commit();
+  EXPECT_EQ(dir.read("A.EXP"), "new text");
+  EXPECT_EQ(modeOf(dir.path() / "A.EXP"), 0640u);
+  EXPECT_TRUE(hiddenFiles(dir.path()).empty());
+
+  // A new file gets the bits of any new file.
+  const mode_t mask = umask(022);
+  replaceWith(files, "B.EXP", "first");
+  umask(mask);
+  EXPECT_EQ(modeOf(dir.path() / "B.EXP"), 0644u);
+}
+
+TEST(ReplacingOutput, ALinkIsFollowedAndOnlyThisNameOfAHardLinkedFileChanges) {
+  test::TempDir dir;
+  fs::create_directory(dir.path() / "texts");
+  dir.write("texts/REAL.EXP", "old");
+  fs::create_symlink("texts/REAL.EXP", dir.path() / "LINK.EXP");
+  dir.write("A.EXP", "old");
+  fs::create_hard_link(dir.path() / "A.EXP", dir.path() / "OTHER.EXP");
+  FileSystem files;
+  TextFile out(files);
+  out.createReplacing("LINK.EXP");
+  EXPECT_EQ(out.target(), "texts/REAL.EXP");
+  EXPECT_EQ(hiddenFiles(dir.path() / "texts").size(), 1u) << "beside the file it replaces";
+  out.write("new");
+  out.commit();
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "LINK.EXP"));
+  EXPECT_EQ(dir.read("texts/REAL.EXP"), "new");
+
+  replaceWith(files, "A.EXP", "new");
+  EXPECT_EQ(dir.read("A.EXP"), "new");
+  EXPECT_EQ(dir.read("OTHER.EXP"), "old");
+}
+
+TEST(ReplacingOutput, ProtectedNamesAreRefusedBeforeAnythingIsMade) {
+  test::TempDir dir;
+  fs::create_directory(dir.path() / "D.EXP");
+  dir.write("R.EXP", "protected");
+  fs::permissions(dir.path() / "R.EXP", fs::perms(0444));
+  const struct Case {
+    const char* name;
+    int error;
+    bool refuseChanges;
+  } cases[] = {
+      {"D.EXP", EISDIR, false},
+      {"R.EXP", EACCES, false},  // refused even where the process could write it
+      {"N.EXP", EACCES, true},   // a folder that takes no new name
+  };
+  for (const Case& c : cases) {
+    FileSystem files;
+    files.refuseChanges(c.refuseChanges);
+    TextFile out(files);
+    errno = 0;
+    EXPECT_FALSE(out.tryCreateReplacing(c.name)) << c.name;
+    EXPECT_EQ(errno, c.error) << c.name;
+    EXPECT_FALSE(out.isOpen()) << c.name;
+    EXPECT_TRUE(hiddenFiles(dir.path()).empty()) << c.name;
+  }
+  EXPECT_EQ(dir.read("R.EXP"), "protected");
+  EXPECT_FALSE(dir.exists("N.EXP"));
+}
+
+TEST(ReplacingOutput, AFailureBeforeTheCommitLeavesTheEarlierFileAndDiscardRemovesTheRest) {
+  test::TempDir dir;
+  dir.write("A.EXP", "old");
+  FileSystem files;
+  for (long n = 1; n <= 4; ++n) {  // the last write, the sync, the close, the rename
+    TextFile out(files);
+    out.createReplacing("A.EXP");
+    out.write("new");
+    files.failOperation(n);
+    try {
+      out.commit();
+      ADD_FAILURE() << "operation " << n << " did not fail";
+    } catch (const FatalIoError& error) {
+      EXPECT_EQ(error.detail, "A.EXP") << "the user's file, never the temporary name";
+    }
+    files.failOperation(0);
+    EXPECT_EQ(dir.read("A.EXP"), "old") << n;
+    out.discard();
+    EXPECT_TRUE(hiddenFiles(dir.path()).empty()) << n;
+  }
+  {
+    TextFile left(files);
+    left.createReplacing("A.EXP");
+    left.write("never committed");
+  }  // a stream that goes out of scope takes its temporary file along
+  EXPECT_TRUE(hiddenFiles(dir.path()).empty());
+  EXPECT_EQ(dir.read("A.EXP"), "old");
+}
+
+TEST(TextFile, AnEarlyCtrlZIsFoundWithItsLineAndTheUsualEndOfADosFileIsNot) {
+  const struct Case {
+    std::string text;
+    int64_t line;
+  } cases[] = {
+      {"a\r\nb\r\n", 0},
+      {"a\r\nb\r\n\x1a", 0},
+      {"a\r\nb\r\n\x1a\r\n \x1a\x1a", 0},
+      {"a\r\nb\x1a"
+       "c\r\n",
+       2},
+      {"\x1a"
+       "a",
+       1},
+      {"a\nb\rc\r\n\x1a"
+       "d",
+       4},  // a lone line feed and a lone carriage return end lines too
+      {std::string(100000, 'x') + "\r\n" + std::string(100000, 'y') + "\x1a\r\nz", 2},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    dir.write("t.exp", c.text);
+    FileSystem files;
+    TextFile in(files);
+    in.bind("t.exp");
+    in.openRead();
+    EXPECT_EQ(in.earlyCtrlZLine(), c.line) << c.text.substr(0, 20);
+    EXPECT_TRUE(in.eof());
+  }
 }
 
 }  // namespace
