@@ -93,65 +93,89 @@ class ChapterReferences {
   size_t length_ = 0;
 };
 
+// One conversion's run through the source: the current header, chapter and references.
+class Layout1Run {
+ public:
+  explicit Layout1Run(ProgramState& s) : s_(s), job_(s.jobFiles) {
+    references_.start(header_, chapter_);
+  }
+  int32_t bookCount() const { return bookCount_; }
+
+  // The usual verse or text line, which readNextTextLine would give as it stands, goes from the
+  // source's buffer to the EXP file without the long line.
+  void takeUsualLine(std::string_view usual) {
+    if (const UsualVerse verse = usualVerse(usual); verse.found) {
+      writeReference(verse.number);
+      job_.expFile.writeLine(verse.text);
+    } else if (!mayBeginNumber(usual[0])) {
+      job_.expFile.writeLine(usual);  // a continuation line, which no number begins
+    } else {
+      const FirstWord first = splitFirstWord(usual);
+      const std::optional<int32_t> number = verseNumber(first.word);
+      if (number) writeReference(*number);
+      job_.expFile.writeLine(number ? first.rest : usual);
+    }
+    passSourceLine(s_, usual);
+  }
+
+  // Any other line goes through the long line: a header line, and every line the usual path
+  // cannot take as it stands in the buffer.
+  void takeLongLine() {
+    readNextTextLine(s_);
+    if (isMarkerLine(s_.longLine.current())) {
+      takeHeaderLine(s_, header_, bookCount_);
+      chapter_ = 0;
+      references_.start(header_, chapter_);
+      // The line after a header is a verse or text line whatever it holds, even another header.
+      readNextTextLine(s_);
+    }
+    takeFirstWord(s_);
+    const std::optional<int32_t> number = verseNumber(s_.firstToken);
+    const int32_t verse = number.value_or(0);
+    if (number) {
+      writeReference(verse);
+      writeLongLineWithoutFirstWord(s_);  // the verse number leaves the line
+    } else {
+      writeLongLine(s_);
+    }
+    if (s_.longLine.lineOverflow) writeOverlongWarning(s_, references_.text(verse));
+  }
+
+ private:
+  // A verse line's number becomes its reference line; the verse text follows.
+  void writeReference(int32_t verse) {
+    if (verse == 1) references_.start(header_, ++chapter_);
+    job_.expFile.write(references_.line(verse));
+  }
+
+  ProgramState& s_;
+  JobFiles& job_;
+  // A source whose first text line is not seen as a header gets references without a book part.
+  String255 header_;
+  int32_t bookCount_ = 0;
+  int32_t chapter_ = 0;
+  ChapterReferences references_;
+};
+
 }  // namespace
 
 void convertLayout1(ProgramState& s) {
   if (!startTxtConversion(s, "#1")) return;
   JobFiles& job = s.jobFiles;
-  // A source whose first text line is not seen as a header gets references without a book part.
-  String255 header;
-  int32_t bookCount = 0;
-  int32_t chapter = 0;
-  ChapterReferences references;
-  references.start(header, chapter);
-  // A verse line's number becomes its reference line; the verse text follows.
-  auto writeReference = [&](int32_t verse) {
-    if (verse == 1) references.start(header, ++chapter);
-    job.expFile.write(references.line(verse));
-  };
+  Layout1Run run(s);
   while (!job.sourceFile.eof()) {
     const std::string_view usual = peekSourceLine(s);
     if (!usual.empty() && usual[0] != ' ' && !isMarkerLine(usual)) {
-      // The usual verse or text line, which readNextTextLine would give as it stands, goes from
-      // the source's buffer to the EXP file without the long line.
-      if (const UsualVerse verse = usualVerse(usual); verse.found) {
-        writeReference(verse.number);
-        job.expFile.writeLine(verse.text);
-      } else if (!mayBeginNumber(usual[0])) {
-        job.expFile.writeLine(usual);  // a continuation line, which no number begins
-      } else {
-        const FirstWord first = splitFirstWord(usual);
-        const std::optional<int32_t> number = verseNumber(first.word);
-        if (number) writeReference(*number);
-        job.expFile.writeLine(number ? first.rest : usual);
-      }
-      passSourceLine(s, usual);
+      run.takeUsualLine(usual);
     } else {
-      readNextTextLine(s);
-      if (isMarkerLine(s.longLine.current())) {
-        takeHeaderLine(s, header, bookCount);
-        chapter = 0;
-        references.start(header, chapter);
-        // The line after a header is a verse or text line whatever it holds, even another header.
-        readNextTextLine(s);
-      }
-      takeFirstWord(s);
-      const std::optional<int32_t> number = verseNumber(s.firstToken);
-      const int32_t verse = number.value_or(0);
-      if (number) {
-        writeReference(verse);
-        writeLongLineWithoutFirstWord(s);  // the verse number leaves the line
-      } else {
-        writeLongLine(s);
-      }
-      if (s.longLine.lineOverflow) writeOverlongWarning(s, references.text(verse));
+      run.takeLongLine();
     }
     s.console.presentIfDue();
   }
   warnAboutEarlyCtrlZ(s);
   job.sourceFile.close();
   job.expFile.commit();
-  finishConversion(s, bookCount);
+  finishConversion(s, run.bookCount());
 }
 
 }  // namespace kelvoran
