@@ -24,6 +24,7 @@
 #include "batch_support.h"
 #include "core/program_texts.h"
 #include "platform/io_error.h"
+#include "platform/screen_buffer.h"
 #include "platform/scripted.h"
 #include "platform/temp_files.h"
 #include "test_support.h"

@@ -14,6 +14,11 @@
 #include "app/driver.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/io_error.h"
+#include "platform/screen_buffer.h"
+#include "platform/scripted.h"
 #include "test_support.h"
 
 namespace kelvoran::test {

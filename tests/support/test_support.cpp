@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "data/message_table.h"
+#include "platform/console.h"
 
 namespace kelvoran::test {
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/entry_table.h"
 #include "core/program_state.h"
 #include "test_support.h"
 

@@ -12,9 +12,11 @@
 
 #include "browser/job_guard.h"
 #include "check/repair_rules.h"
+#include "convert/job_files.h"
 #include "convert/long_line.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
+#include "data/substitution_table.h"
 #include "platform/io_error.h"
 #include "test_support.h"
 

@@ -5,6 +5,7 @@
 
 #include "core/message_ids.h"
 #include "core/program_state.h"
+#include "platform/clock.h"
 #include "test_support.h"
 
 namespace kelvoran {
