@@ -68,42 +68,50 @@ void writeStyleCodes(ProgramState& s) {
   }
 }
 
-}  // namespace
-
-void applyControlRun(ProgramState& s) {
-  const std::string_view run = s.rtfWord;
-  // Every word sought begins with a backslash, so it occurs where one of the run's backslashes
-  // begins it: the backslashes are found once, not searched for again by each of the words.
-  std::array<size_t, String255::kCapacity> marks;
-  size_t markCount = 0;
-  for (size_t at = 0; at < run.size() && markCount < marks.size(); ++at)
-    if (run[at] == '\\') marks[markCount++] = at;
-  const auto holds = [&](std::string_view word) {
-    for (size_t i = 0; i < markCount; ++i)
-      if (run.substr(marks[i], word.size()) == word) return true;
+// The words of a control run. Every word sought begins with a backslash, so it occurs where one
+// of the run's backslashes begins it: the backslashes are found once, not searched for again by
+// each of the words.
+class RunWords {
+ public:
+  explicit RunWords(std::string_view run) : run_(run) {
+    for (size_t at = 0; at < run.size() && count_ < marks_.size(); ++at)
+      if (run[at] == '\\') marks_[count_++] = at;
+  }
+  bool holds(std::string_view word) const {
+    for (size_t i = 0; i < count_; ++i)
+      if (run_.substr(marks_[i], word.size()) == word) return true;
     return false;
-  };
-  s.boldOn = holds("\\b\\") || holds("\\b ");
-  s.underlineOn = holds("\\ul\\") || holds("\\ul ");
-  s.italicOn = holds("\\i\\") || holds("\\i ");
+  }
 
-  if (holds("\\plain ")) writePendingCode(s);
-  if (holds("\\pard ")) startOrCloseFormatting(s, true);
-  if (holds("\\pard\\")) startOrCloseFormatting(s, true);
-  if (holds("\\par ")) {
+ private:
+  std::string_view run_;
+  std::array<size_t, String255::kCapacity> marks_;
+  size_t count_ = 0;
+};
+
+void applyParagraphWords(ProgramState& s, const RunWords& words) {
+  if (words.holds("\\plain ")) writePendingCode(s);
+  if (words.holds("\\pard ")) startOrCloseFormatting(s, true);
+  if (words.holds("\\pard\\")) startOrCloseFormatting(s, true);
+  if (words.holds("\\par ")) {
     if (s.bodyStarted)
       s.jobFiles.expFile.writeLineEnd();
     else
       s.bodyStarted = true;
   }
-  if (holds("\\line ")) s.jobFiles.expFile.writeLineEnd();
-  if (holds("\\sectd ")) startOrCloseFormatting(s, false);
-  if (holds("\\sectd\\")) startOrCloseFormatting(s, false);
+  if (words.holds("\\line ")) s.jobFiles.expFile.writeLineEnd();
+  if (words.holds("\\sectd ")) startOrCloseFormatting(s, false);
+  if (words.holds("\\sectd\\")) startOrCloseFormatting(s, false);
+}
 
+// The size and font words, which act in the body only; true when one of them ends the run before
+// the style codes.
+bool applySizeAndFontWords(ProgramState& s, const RunWords& words) {
+  if (!s.bodyStarted) return false;
   bool sizeOrFont = false;
   const auto sizeOrFontWord = [&](std::string_view word, std::string_view code,
                                   std::string_view closing) {
-    if (!s.bodyStarted || !holds(word)) return false;
+    if (!words.holds(word)) return false;
     switchCode(s, code, closing);
     sizeOrFont = true;
     return true;
@@ -113,7 +121,7 @@ void applyControlRun(ProgramState& s) {
   // writers that set font 0 at every paragraph would otherwise put it in front of every line,
   // entry markers included.
   const auto fontZeroWord = [&](std::string_view word) {
-    if (!s.bodyStarted || !holds(word)) return;
+    if (!words.holds(word)) return;
     writePendingCode(s);
     if (s.otherFontWritten) s.jobFiles.expFile.write(kFont0Code);
     s.otherFontWritten = false;
@@ -128,7 +136,18 @@ void applyControlRun(ProgramState& s) {
     if (sizeOrFontWord(word, kFont1Code, kFont0Code)) s.otherFontWritten = true;
   for (const std::string_view word : {"\\f2\\", "\\f2 "})
     if (sizeOrFontWord(word, kFont2Code, kFont0Code)) s.otherFontWritten = true;
-  if (!sizeOrFont) writeStyleCodes(s);
+  return sizeOrFont;
+}
+
+}  // namespace
+
+void applyControlRun(ProgramState& s) {
+  const RunWords words(s.rtfWord);
+  s.boldOn = words.holds("\\b\\") || words.holds("\\b ");
+  s.underlineOn = words.holds("\\ul\\") || words.holds("\\ul ");
+  s.italicOn = words.holds("\\i\\") || words.holds("\\i ");
+  applyParagraphWords(s, words);
+  if (!applySizeAndFontWords(s, words)) writeStyleCodes(s);
 }
 
 }  // namespace kelvoran
