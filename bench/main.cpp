@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
     bench.addReferenceFiles();
     std::printf(
         "MB = 10^6 bytes. Each rate is the best of its runs; before every run its outputs are\n"
-        "removed and written data is synced. Peak: resident high-water mark during the job.\n");
+        "removed and written data is synced. Peak: resident high-water mark during the job.\n"
+        "Of N ms: the wall time of the job's best run and the processor time it took in the\n"
+        "program (user) and in the system (system); the rest it waited, mostly for syncs.\n");
     for (const Measurement& m : kMeasurements)
       if (chosen(m.name, argc, argv)) m.measure(bench);
   } catch (const kelvoran::FatalIoError& error) {

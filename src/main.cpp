@@ -32,10 +32,10 @@ namespace {
 
 // Exit status when the terminal cannot be used at all (an unknown TERM).
 constexpr int kNoTerminalStatus = 1;
-int usageError(const std::string& message) {
+
+void printUsageError(const std::string& message) {
   std::fprintf(stderr, "%s: %s\n%s\n", texts::kProgramName.data(), message.c_str(),
                texts::kTryHelp.data());
-  return kUsageStatus;
 }
 
 // Where the reference files are looked for beyond the start directory; a relative --data is
@@ -54,8 +54,10 @@ ReferenceLookup referenceLookup(const FileSystem& files, const CommandLine& line
 int runInteractive(const CommandLine& line) {
   FileSystem files;
   const ReferenceLookup lookup = referenceLookup(files, line);
-  if (line.startDir && !files.changeDirectory(*line.startDir))
-    return usageError(escapeForOutput(*line.startDir) + std::string(texts::kNoDirectory));
+  if (line.startDir && !files.changeDirectory(*line.startDir)) {
+    printUsageError(escapeForOutput(*line.startDir) + std::string(texts::kNoDirectory));
+    return kUsageStatus;
+  }
   if (!isTerminal(StandardStream::Input) || !isTerminal(StandardStream::Output)) {
     std::fprintf(stderr, "%s\n", texts::kNeedsTerminal.data());
     return kUsageStatus;
@@ -109,7 +111,7 @@ int main(int argc, char** argv) {
   const ParsedCommandLine parsed = parseCommandLine(words);
   const CommandLine& line = parsed.line;
   if (!parsed.error.empty()) {
-    usageError(parsed.error);
+    printUsageError(parsed.error);
   } else if (line.command == Command::Help) {
     std::fputs(texts::kHelp.data(), stdout);
   } else if (line.command == Command::Version) {

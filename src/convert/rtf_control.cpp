@@ -68,7 +68,7 @@ void writeStyleCodes(ProgramState& s) {
   }
 }
 
-// The words of a control run. Every word sought begins with a backslash, so it occurs where one
+// The control words of a run. Every word sought begins with a backslash, so it occurs where one
 // of the run's backslashes begins it: the backslashes are found once, not searched for again by
 // each of the words.
 class RunWords {
@@ -89,29 +89,38 @@ class RunWords {
   size_t count_ = 0;
 };
 
-void applyParagraphWords(ProgramState& s, const RunWords& words) {
-  if (words.holds("\\plain ")) writePendingCode(s);
-  if (words.holds("\\pard ")) startOrCloseFormatting(s, true);
-  if (words.holds("\\pard\\")) startOrCloseFormatting(s, true);
-  if (words.holds("\\par ")) {
+// The words that end formatting, a paragraph, a line or a section, in the table's order.
+void applyBreakWords(ProgramState& s, const RunWords& words) {
+  const auto holds = [&words](std::string_view word) { return words.holds(word); };
+  if (holds("\\plain ")) writePendingCode(s);
+  if (holds("\\pard ")) startOrCloseFormatting(s, true);
+  if (holds("\\pard\\")) startOrCloseFormatting(s, true);
+  if (holds("\\par ")) {
     if (s.bodyStarted)
       s.jobFiles.expFile.writeLineEnd();
     else
       s.bodyStarted = true;
   }
-  if (words.holds("\\line ")) s.jobFiles.expFile.writeLineEnd();
-  if (words.holds("\\sectd ")) startOrCloseFormatting(s, false);
-  if (words.holds("\\sectd\\")) startOrCloseFormatting(s, false);
+  if (holds("\\line ")) s.jobFiles.expFile.writeLineEnd();
+  if (holds("\\sectd ")) startOrCloseFormatting(s, false);
+  if (holds("\\sectd\\")) startOrCloseFormatting(s, false);
 }
 
-// The size and font words, which act in the body only; true when one of them ends the run before
-// the style codes.
-bool applySizeAndFontWords(ProgramState& s, const RunWords& words) {
-  if (!s.bodyStarted) return false;
+}  // namespace
+
+void applyControlRun(ProgramState& s) {
+  const RunWords words(s.rtfWord);
+  const auto holds = [&words](std::string_view word) { return words.holds(word); };
+  s.boldOn = holds("\\b\\") || holds("\\b ");
+  s.underlineOn = holds("\\ul\\") || holds("\\ul ");
+  s.italicOn = holds("\\i\\") || holds("\\i ");
+
+  applyBreakWords(s, words);
+
   bool sizeOrFont = false;
   const auto sizeOrFontWord = [&](std::string_view word, std::string_view code,
                                   std::string_view closing) {
-    if (!words.holds(word)) return false;
+    if (!s.bodyStarted || !holds(word)) return false;
     switchCode(s, code, closing);
     sizeOrFont = true;
     return true;
@@ -121,7 +130,7 @@ bool applySizeAndFontWords(ProgramState& s, const RunWords& words) {
   // writers that set font 0 at every paragraph would otherwise put it in front of every line,
   // entry markers included.
   const auto fontZeroWord = [&](std::string_view word) {
-    if (!words.holds(word)) return;
+    if (!s.bodyStarted || !holds(word)) return;
     writePendingCode(s);
     if (s.otherFontWritten) s.jobFiles.expFile.write(kFont0Code);
     s.otherFontWritten = false;
@@ -136,18 +145,7 @@ bool applySizeAndFontWords(ProgramState& s, const RunWords& words) {
     if (sizeOrFontWord(word, kFont1Code, kFont0Code)) s.otherFontWritten = true;
   for (const std::string_view word : {"\\f2\\", "\\f2 "})
     if (sizeOrFontWord(word, kFont2Code, kFont0Code)) s.otherFontWritten = true;
-  return sizeOrFont;
-}
-
-}  // namespace
-
-void applyControlRun(ProgramState& s) {
-  const RunWords words(s.rtfWord);
-  s.boldOn = words.holds("\\b\\") || words.holds("\\b ");
-  s.underlineOn = words.holds("\\ul\\") || words.holds("\\ul ");
-  s.italicOn = words.holds("\\i\\") || words.holds("\\i ");
-  applyParagraphWords(s, words);
-  if (!applySizeAndFontWords(s, words)) writeStyleCodes(s);
+  if (!sizeOrFont) writeStyleCodes(s);
 }
 
 }  // namespace kelvoran
