@@ -20,7 +20,7 @@ namespace kelvoran {
 namespace {
 
 // A reference line longer than this is cut when read, and then is not a reference.
-constexpr size_t kLineCapacity = 64 * 1024;
+constexpr size_t kLineCapacity = size_t{64} * 1024;
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';

@@ -68,6 +68,41 @@ void writeStyleCodes(ProgramState& s) {
   }
 }
 
+// The size and font words of a run, which count in the body only; false when the run holds
+// none of them, so that the style codes follow.
+template <typename Holds>
+bool applySizeAndFontWords(ProgramState& s, const Holds& holds) {
+  bool sizeOrFont = false;
+  const auto sizeOrFontWord = [&](std::string_view word, std::string_view code,
+                                  std::string_view closing) {
+    if (!s.bodyStarted || !holds(word)) return false;
+    switchCode(s, code, closing);
+    sizeOrFont = true;
+    return true;
+  };
+  // Font 0 is the plain font: it has nothing to close and lets the style codes follow. Its code
+  // is written only where font 1 or 2 wrote theirs since the body started or the last font 0:
+  // writers that set font 0 at every paragraph would otherwise put it in front of every line,
+  // entry markers included.
+  const auto fontZeroWord = [&](std::string_view word) {
+    if (!s.bodyStarted || !holds(word)) return;
+    writePendingCode(s);
+    if (s.otherFontWritten) s.jobFiles.expFile.write(kFont0Code);
+    s.otherFontWritten = false;
+  };
+  sizeOrFontWord("\\fs20 ", kSize20Code, kSize20Code);
+  sizeOrFontWord("\\fs20\\", kSize20Code, kSize20Code);
+  sizeOrFontWord("\\fs28 ", kSize28Code, kSize28Code);
+  sizeOrFontWord("\\fs28\\", kSize28Code, kSize28Code);
+  fontZeroWord("\\f0\\");
+  fontZeroWord("\\f0 ");
+  for (const std::string_view word : {"\\f1\\", "\\f1 "})
+    if (sizeOrFontWord(word, kFont1Code, kFont0Code)) s.otherFontWritten = true;
+  for (const std::string_view word : {"\\f2\\", "\\f2 "})
+    if (sizeOrFontWord(word, kFont2Code, kFont0Code)) s.otherFontWritten = true;
+  return sizeOrFont;
+}
+
 }  // namespace
 
 void applyControlRun(ProgramState& s) {
@@ -100,35 +135,7 @@ void applyControlRun(ProgramState& s) {
   if (holds("\\sectd ")) startOrCloseFormatting(s, false);
   if (holds("\\sectd\\")) startOrCloseFormatting(s, false);
 
-  bool sizeOrFont = false;
-  const auto sizeOrFontWord = [&](std::string_view word, std::string_view code,
-                                  std::string_view closing) {
-    if (!s.bodyStarted || !holds(word)) return false;
-    switchCode(s, code, closing);
-    sizeOrFont = true;
-    return true;
-  };
-  // Font 0 is the plain font: it has nothing to close and lets the style codes follow. Its code
-  // is written only where font 1 or 2 wrote theirs since the body started or the last font 0:
-  // writers that set font 0 at every paragraph would otherwise put it in front of every line,
-  // entry markers included.
-  const auto fontZeroWord = [&](std::string_view word) {
-    if (!s.bodyStarted || !holds(word)) return;
-    writePendingCode(s);
-    if (s.otherFontWritten) s.jobFiles.expFile.write(kFont0Code);
-    s.otherFontWritten = false;
-  };
-  sizeOrFontWord("\\fs20 ", kSize20Code, kSize20Code);
-  sizeOrFontWord("\\fs20\\", kSize20Code, kSize20Code);
-  sizeOrFontWord("\\fs28 ", kSize28Code, kSize28Code);
-  sizeOrFontWord("\\fs28\\", kSize28Code, kSize28Code);
-  fontZeroWord("\\f0\\");
-  fontZeroWord("\\f0 ");
-  for (const std::string_view word : {"\\f1\\", "\\f1 "})
-    if (sizeOrFontWord(word, kFont1Code, kFont0Code)) s.otherFontWritten = true;
-  for (const std::string_view word : {"\\f2\\", "\\f2 "})
-    if (sizeOrFontWord(word, kFont2Code, kFont0Code)) s.otherFontWritten = true;
-  if (!sizeOrFont) writeStyleCodes(s);
+  if (!applySizeAndFontWords(s, holds)) writeStyleCodes(s);
 }
 
 }  // namespace kelvoran
