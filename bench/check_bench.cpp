@@ -107,6 +107,8 @@ void measureCheck(Bench& bench) {
       {{dir / "COPY.EXP"}, {}, [&] { Bench::copyFile(dir / "UNCHECKED.EXP", dir / "COPY.EXP"); }});
   f.seconds = best.job;
   f.copySeconds = best.copy;
+  f.jobUser = best.jobUser;
+  f.jobSystem = best.jobSystem;
   f.peakMiB = Bench::peakMemoryMiB();
   Bench::print(f);
   for (const char* name : {"UNCHECKED.EXP", "BENCH.EXP", "BENCH.SAV", "BENCH.LOG", "COPY.EXP"})

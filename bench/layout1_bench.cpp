@@ -49,6 +49,8 @@ void measureLayout1(Bench& bench) {
     f.peakMiB = Bench::peakMemoryMiB();
     f.seconds = best.job;
     f.copySeconds = best.copy;
+    f.jobUser = best.jobUser;
+    f.jobSystem = best.jobSystem;
     Bench::print(f);
     for (const auto& output : copyOutputs) std::filesystem::remove(output);
   }

@@ -1,8 +1,8 @@
 // kelvoran_bench: runs the measurements in one process and prints one line of figures each
 // (MB/s of the job, MB/s of a plain copy of the same input, their ratio, peak memory). The
 // scratch directory is made below the directory given as the first argument, else below /tmp;
-// names behind it pick measurements (layout1, viewer, scan, check, verify, worst, startup),
-// else all run.
+// names behind it pick measurements (layout1, unix, viewer, scan, check, verify, worst,
+// startup), else all run.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -21,6 +21,7 @@ struct Measurement {
 
 constexpr Measurement kMeasurements[] = {
     {"layout1", kelvoran::bench::measureLayout1},
+    {"unix", kelvoran::bench::measureUnixText},
     {"viewer", kelvoran::bench::measureExpViewer},
     {"scan", kelvoran::bench::measureDirectoryScan},
     {"check", kelvoran::bench::measureCheck},
@@ -53,7 +54,9 @@ int main(int argc, char** argv) {
     bench.addReferenceFiles();
     std::printf(
         "MB = 10^6 bytes. Each rate is the best of its runs; before every run its outputs are\n"
-        "removed and written data is synced. Peak: resident high-water mark during the job.\n");
+        "removed and written data is synced. Peak: resident high-water mark during the job.\n"
+        "Of N ms: the wall time of the job's best run and the processor time it took in the\n"
+        "program (user) and in the system (system); the rest it waited, mostly for syncs.\n");
     for (const Measurement& m : kMeasurements)
       if (chosen(m.name, argc, argv)) m.measure(bench);
   } catch (const kelvoran::FatalIoError& error) {

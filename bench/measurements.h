@@ -9,6 +9,8 @@ class Bench;
 
 // The layout #1 converter on Bible-like texts of 4.5 MB and 45 MB.
 void measureLayout1(Bench& bench);
+// The layout #1 converter on a 45 MB Unix text with a byte order mark against its DOS twin.
+void measureUnixText(Bench& bench);
 // The EXP viewer on a 45 MB EXP file: the time from a key to the finished screen for u, c and b.
 void measureExpViewer(Bench& bench);
 

@@ -152,6 +152,8 @@ void measureWorstInputs(Bench& bench) {
         {{dir / "COPY.DAT"}, {}, [&] { Bench::copyFile(pristine, dir / "COPY.DAT"); }});
     f.seconds = best.job;
     f.copySeconds = best.copy;
+    f.jobUser = best.jobUser;
+    f.jobSystem = best.jobSystem;
     f.peakMiB = Bench::peakMemoryMiB();
     // A job whose log is many times its input cannot keep up with a copy of the input.
     uint64_t written = 0;

@@ -68,10 +68,55 @@ void writeStyleCodes(ProgramState& s) {
   }
 }
 
-// The size and font words of a run, which count in the body only; false when the run holds
-// none of them, so that the style codes follow.
-template <typename Holds>
-bool applySizeAndFontWords(ProgramState& s, const Holds& holds) {
+// The control words of a run. Every word sought begins with a backslash, so it occurs where one
+// of the run's backslashes begins it: the backslashes are found once, not searched for again by
+// each of the words.
+class RunWords {
+ public:
+  explicit RunWords(std::string_view run) : run_(run) {
+    for (size_t at = 0; at < run.size() && count_ < marks_.size(); ++at)
+      if (run[at] == '\\') marks_[count_++] = at;
+  }
+  bool holds(std::string_view word) const {
+    for (size_t i = 0; i < count_; ++i)
+      if (run_.substr(marks_[i], word.size()) == word) return true;
+    return false;
+  }
+
+ private:
+  std::string_view run_;
+  std::array<size_t, String255::kCapacity> marks_;
+  size_t count_ = 0;
+};
+
+// The words that end formatting, a paragraph, a line or a section, in the table's order.
+void applyBreakWords(ProgramState& s, const RunWords& words) {
+  const auto holds = [&words](std::string_view word) { return words.holds(word); };
+  if (holds("\\plain ")) writePendingCode(s);
+  if (holds("\\pard ")) startOrCloseFormatting(s, true);
+  if (holds("\\pard\\")) startOrCloseFormatting(s, true);
+  if (holds("\\par ")) {
+    if (s.bodyStarted)
+      s.jobFiles.expFile.writeLineEnd();
+    else
+      s.bodyStarted = true;
+  }
+  if (holds("\\line ")) s.jobFiles.expFile.writeLineEnd();
+  if (holds("\\sectd ")) startOrCloseFormatting(s, false);
+  if (holds("\\sectd\\")) startOrCloseFormatting(s, false);
+}
+
+}  // namespace
+
+void applyControlRun(ProgramState& s) {
+  const RunWords words(s.rtfWord);
+  const auto holds = [&words](std::string_view word) { return words.holds(word); };
+  s.boldOn = holds("\\b\\") || holds("\\b ");
+  s.underlineOn = holds("\\ul\\") || holds("\\ul ");
+  s.italicOn = holds("\\i\\") || holds("\\i ");
+
+  applyBreakWords(s, words);
+
   bool sizeOrFont = false;
   const auto sizeOrFontWord = [&](std::string_view word, std::string_view code,
                                   std::string_view closing) {
@@ -100,42 +145,7 @@ bool applySizeAndFontWords(ProgramState& s, const Holds& holds) {
     if (sizeOrFontWord(word, kFont1Code, kFont0Code)) s.otherFontWritten = true;
   for (const std::string_view word : {"\\f2\\", "\\f2 "})
     if (sizeOrFontWord(word, kFont2Code, kFont0Code)) s.otherFontWritten = true;
-  return sizeOrFont;
-}
-
-}  // namespace
-
-void applyControlRun(ProgramState& s) {
-  const std::string_view run = s.rtfWord;
-  // Every word sought begins with a backslash, so it occurs where one of the run's backslashes
-  // begins it: the backslashes are found once, not searched for again by each of the words.
-  std::array<size_t, String255::kCapacity> marks;
-  size_t markCount = 0;
-  for (size_t at = 0; at < run.size() && markCount < marks.size(); ++at)
-    if (run[at] == '\\') marks[markCount++] = at;
-  const auto holds = [&](std::string_view word) {
-    for (size_t i = 0; i < markCount; ++i)
-      if (run.substr(marks[i], word.size()) == word) return true;
-    return false;
-  };
-  s.boldOn = holds("\\b\\") || holds("\\b ");
-  s.underlineOn = holds("\\ul\\") || holds("\\ul ");
-  s.italicOn = holds("\\i\\") || holds("\\i ");
-
-  if (holds("\\plain ")) writePendingCode(s);
-  if (holds("\\pard ")) startOrCloseFormatting(s, true);
-  if (holds("\\pard\\")) startOrCloseFormatting(s, true);
-  if (holds("\\par ")) {
-    if (s.bodyStarted)
-      s.jobFiles.expFile.writeLineEnd();
-    else
-      s.bodyStarted = true;
-  }
-  if (holds("\\line ")) s.jobFiles.expFile.writeLineEnd();
-  if (holds("\\sectd ")) startOrCloseFormatting(s, false);
-  if (holds("\\sectd\\")) startOrCloseFormatting(s, false);
-
-  if (!applySizeAndFontWords(s, holds)) writeStyleCodes(s);
+  if (!sizeOrFont) writeStyleCodes(s);
 }
 
 }  // namespace kelvoran

@@ -52,6 +52,36 @@ TEST(BrowserPass, EscAsksWhetherToQuitAndOnlyYesQuits) {
   }
 }
 
+// Keeps row 3 of every screen presented; answers Esc and N, the pass's quit question declined.
+class PresentedRows : public ConsoleFrontEnd {
+ public:
+  void present(const ScreenBuffer& screen) override { rows.push_back(screen.rowText(3)); }
+  uint8_t nextByte() override { return keys_[next_++ % 2]; }
+  std::vector<std::string> rows;
+
+ private:
+  const uint8_t keys_[2] = {27, 'N'};
+  size_t next_ = 0;
+};
+
+// A large directory takes a while to read: the busy notice is on the screen meanwhile.
+TEST(BrowserPass, TheBusyNoticeIsShownWhileTheDirectoryIsRead) {
+  test::TempDir dir;
+  fs::copy_file(test::shareDir() / "messages.txt", dir.path() / "messages.txt");
+  PresentedRows front;
+  Console console(front);
+  FileSystem files;
+  FixedClock clock(test::kTestTime);
+  ProgramState s(console, files, clock);
+  loadMessageTable(s);
+  runBrowserPass(s);
+  ASSERT_GE(front.rows.size(), 2u);
+  EXPECT_NE(front.rows[0].find(std::string(s.msg(msg::kWorking))), std::string::npos)
+      << front.rows[0];
+  EXPECT_NE(front.rows[1].find(std::string(s.msg(msg::kBrowserHelp1))), std::string::npos)
+      << front.rows[1];
+}
+
 TEST(BrowserPass, TheNextPassRescansTheDirectory) {
   test::BrowserProgram program("<Esc>N<Screen><Esc>N");
   ProgramState& s = program.state();
