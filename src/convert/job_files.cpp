@@ -133,6 +133,8 @@ bool createExpFile(ProgramState& s, const std::string& source, TextFile& output)
     job.sourceFile.close();
     return false;
   }
+  // The commit syncs the whole file to the disk; most of it is synced on the way.
+  output.syncInSteps();
   return true;
 }
 
