@@ -18,6 +18,7 @@
 #include "core/reference_files.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/end_signals.h"
 #include "platform/executable_path.h"
 #include "platform/file_system.h"
 #include "platform/io_error.h"
@@ -31,10 +32,10 @@ namespace {
 
 // Exit status when the terminal cannot be used at all (an unknown TERM).
 constexpr int kNoTerminalStatus = 1;
-int usageError(const std::string& message) {
+
+void printUsageError(const std::string& message) {
   std::fprintf(stderr, "%s: %s\n%s\n", texts::kProgramName.data(), message.c_str(),
                texts::kTryHelp.data());
-  return kUsageStatus;
 }
 
 // Where the reference files are looked for beyond the start directory; a relative --data is
@@ -53,8 +54,10 @@ ReferenceLookup referenceLookup(const FileSystem& files, const CommandLine& line
 int runInteractive(const CommandLine& line) {
   FileSystem files;
   const ReferenceLookup lookup = referenceLookup(files, line);
-  if (line.startDir && !files.changeDirectory(*line.startDir))
-    return usageError(escapeForOutput(*line.startDir) + std::string(texts::kNoDirectory));
+  if (line.startDir && !files.changeDirectory(*line.startDir)) {
+    printUsageError(escapeForOutput(*line.startDir) + std::string(texts::kNoDirectory));
+    return kUsageStatus;
+  }
   if (!isTerminal(StandardStream::Input) || !isTerminal(StandardStream::Output)) {
     std::fprintf(stderr, "%s\n", texts::kNeedsTerminal.data());
     return kUsageStatus;
@@ -82,6 +85,7 @@ int runInteractive(const CommandLine& line) {
 }
 
 int runCommandLineBatch(const CommandLine& line) {
+  removeTempFilesOnEndSignals();
   FileSystem files;
   SystemClock clock;
   BatchConsole front(stderr, isTerminal(StandardStream::Error));
@@ -107,7 +111,7 @@ int main(int argc, char** argv) {
   const ParsedCommandLine parsed = parseCommandLine(words);
   const CommandLine& line = parsed.line;
   if (!parsed.error.empty()) {
-    usageError(parsed.error);
+    printUsageError(parsed.error);
   } else if (line.command == Command::Help) {
     std::fputs(texts::kHelp.data(), stdout);
   } else if (line.command == Command::Version) {
@@ -122,6 +126,7 @@ int main(int argc, char** argv) {
       return runInteractive(line);
     case Command::Convert:
     case Command::Check:
+    case Command::Verify:
       return runCommandLineBatch(line);
   }
   return 0;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the packages the build and the tests need, if any is missing (Debian).
 set -euo pipefail
-packages=(cmake g++ make libncurses-dev libgtest-dev tmux)
+packages=(cmake g++ make libncurses-dev libgtest-dev tmux clang-format clang-tidy groff-base)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "convert/job_files.h"
+#include "core/entry_table.h"
 #include "core/program_state.h"
 
 namespace kelvoran {

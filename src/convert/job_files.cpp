@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "core/screen.h"
+#include "platform/clock.h"
 
 namespace kelvoran {
 namespace {
@@ -133,7 +134,7 @@ bool createExpFile(ProgramState& s, const std::string& source, TextFile& output)
     job.sourceFile.close();
     return false;
   }
-  // The commit syncs the whole file to the disk; most of it is synced on the way.
+  // The commit's sync then finds little left to write.
   output.syncInSteps();
   return true;
 }

@@ -35,6 +35,11 @@ class TerminalConsole : public ConsoleFrontEnd {
  private:
   TerminalConsole() = default;
   bool largeEnough() const;
+  struct CellLook {
+    unsigned attrs = 0;  // curses attributes
+    short pair = 0;
+  };
+  CellLook lookOf(const Cell& cell) const;
   void draw();
 
   std::optional<ScreenBuffer> last_;
@@ -42,6 +47,7 @@ class TerminalConsole : public ConsoleFrontEnd {
   bool colour_ = false;
   bool brightColours_ = false;
   bool alternateScreen_ = false;
+  bool utf8_ = false;  // the terminal's character set is UTF-8
   bool open_ = false;
 };
 

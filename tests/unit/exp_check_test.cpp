@@ -254,13 +254,31 @@ void checkByModel(ProgramState& s, const SubstitutionIndex& index) {
   } while (!s.jobFiles.sourceFile.eof());
 }
 
+// Text lines that cost the check most, each as long as the reader keeps whole: braces and
+// marks without an opening brace, marks moved to an opening brace segments away, a replacement
+// at almost every character.
+std::string costliestLines() {
+  const auto repeated = [](std::string_view pattern, size_t length) {
+    std::string text;
+    while (text.size() < length) text += pattern;
+    return text.substr(0, length);
+  };
+  std::string text;
+  for (const std::string& line :
+       {repeated("x}) x}; x}. ", 22600), "a {note " + repeated("}.}'s}\"}", 22592),
+        repeated("\"", 22600), repeated("  ,a", 22600), repeated("}", 22600)})
+    text += "$$$ Ge 1:1\r\n" + line + "\r\n";
+  return text;
+}
+
 TEST(CheckPass, RandomFilesComeOutAsTheStraightforwardLoopMakesThem) {
   std::mt19937 random(20030305);
-  for (int file = 0; file < 4; ++file) {
+  for (int file = 0; file < 5; ++file) {
     // Reference lines short and long, text lines, empty lines, lone carriage returns, runs of
-    // reference lines; several buffers long, so lines straddle the refills.
+    // reference lines; several buffers long, so lines straddle the refills. The last file holds
+    // the costliest lines.
     std::string text;
-    while (text.size() < 200000) {
+    while (file < 4 && text.size() < 200000) {
       const unsigned kind = random() % 10;
       if (kind < 4) {
         text += "$$$ Ge " + std::to_string(random() % 50) + ":" + std::to_string(random() % 30);
@@ -271,6 +289,7 @@ TEST(CheckPass, RandomFilesComeOutAsTheStraightforwardLoopMakesThem) {
       }
       text += random() % 6 == 0 ? "\r" : "\r\n";
     }
+    if (file == 4) text = costliestLines();
     CheckJob job("GEN.EXP", text);
     job.addEntry(",a", ", a");
     job.addEntry("  ", " ");

@@ -110,7 +110,8 @@ void convertByModel(ProgramState& s) {
 
 TEST(Layout1, RandomTextsComeOutAsTheStraightforwardLoopMakesThem) {
   std::mt19937 random(20030305);
-  const char* words[] = {"1", "2", "17", "007", "+8", "$A", "x1", "In", "the", "", "$$$"};
+  const char* words[] = {"1",  "2",   "17", "007", "+8", "$A",        "x1",
+                         "In", "the", "",   "$$$", "3a", "123456789", "9999999999"};
   for (int text = 0; text < 4; ++text) {
     // Headers, verse and continuation lines, leading blanks, empty lines, lone carriage returns
     // and line feeds, lines longer than a segment; several buffers long.
