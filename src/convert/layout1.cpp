@@ -93,6 +93,22 @@ class ChapterReferences {
   size_t length_ = 0;
 };
 
+// The usual line: its reference line when a verse number begins it, then its text.
+template <typename WriteReference>
+void writeUsualLine(TextFile& exp, std::string_view usual, const WriteReference& writeReference) {
+  if (const UsualVerse verse = usualVerse(usual); verse.found) {
+    writeReference(verse.number);
+    exp.writeLine(verse.text);
+  } else if (!mayBeginNumber(usual[0])) {
+    exp.writeLine(usual);  // a continuation line, which no number begins
+  } else {
+    const FirstWord first = splitFirstWord(usual);
+    const std::optional<int32_t> number = verseNumber(first.word);
+    if (number) writeReference(*number);
+    exp.writeLine(number ? first.rest : usual);
+  }
+}
+
 }  // namespace
 
 void convertLayout1(ProgramState& s) {
@@ -114,17 +130,7 @@ void convertLayout1(ProgramState& s) {
     if (!usual.empty() && usual[0] != ' ' && !isMarkerLine(usual)) {
       // The usual verse or text line, which readNextTextLine would give as it stands, goes from
       // the source's buffer to the EXP file without the long line.
-      if (const UsualVerse verse = usualVerse(usual); verse.found) {
-        writeReference(verse.number);
-        job.expFile.writeLine(verse.text);
-      } else if (!mayBeginNumber(usual[0])) {
-        job.expFile.writeLine(usual);  // a continuation line, which no number begins
-      } else {
-        const FirstWord first = splitFirstWord(usual);
-        const std::optional<int32_t> number = verseNumber(first.word);
-        if (number) writeReference(*number);
-        job.expFile.writeLine(number ? first.rest : usual);
-      }
+      writeUsualLine(job.expFile, usual, writeReference);
       passSourceLine(s, usual);
     } else {
       readNextTextLine(s);
