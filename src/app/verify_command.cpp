@@ -68,6 +68,10 @@ bool VerseVerifier::verifyFile(const std::string& file, const ReportSink& report
     return false;
   }
   try {
+    if (exp.startsWithUtf16()) {
+      problem(file + std::string(texts::kIsUtf16Text));
+      return false;
+    }
     Versification user;
     const TableOutcome outcome = table_.empty()
                                      ? standardOutcome_

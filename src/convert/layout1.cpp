@@ -41,25 +41,25 @@ std::optional<int32_t> verseNumber(std::string_view word) {
   return value;
 }
 
-// The usual verse line, a verse number of up to nine digits and a blank in front of its text:
-// the number and the text, taken in one look at the digits. Empty for any other line.
-struct UsualVerse {
-  int32_t number = 0;
+// The usual line's verse number, if any, and the text that goes out behind its reference. The
+// usual verse line, a number of up to nine digits and a blank in front of its text, is taken in
+// one look at the digits; a line that no number can begin goes out whole at once.
+struct UsualLine {
+  std::optional<int32_t> number;
   std::string_view text;
-  bool found = false;
 };
 
-UsualVerse usualVerse(std::string_view line) {
+UsualLine splitUsualLine(std::string_view line) {
   constexpr size_t kDigits = 9;
-  UsualVerse verse;
+  int32_t number = 0;
   size_t at = 0;
   for (; at < line.size() && at < kDigits && line[at] >= '0' && line[at] <= '9'; ++at)
-    verse.number = verse.number * 10 + (line[at] - '0');
-  if (at > 0 && at < line.size() && line[at] == ' ') {
-    verse.text = line.substr(at + 1);
-    verse.found = true;
-  }
-  return verse;
+    number = number * 10 + (line[at] - '0');
+  if (at > 0 && at < line.size() && line[at] == ' ') return {number, line.substr(at + 1)};
+  if (!mayBeginNumber(line[0])) return {std::nullopt, line};  // a continuation line
+  const FirstWord first = splitFirstWord(line);
+  const std::optional<int32_t> verse = verseNumber(first.word);
+  return {verse, verse ? first.rest : line};
 }
 
 // The references of one chapter: the header, the chapter and ":" are set once, and each verse
@@ -93,89 +93,57 @@ class ChapterReferences {
   size_t length_ = 0;
 };
 
-// One conversion's run through the source: the current header, chapter and references.
-class Layout1Run {
- public:
-  explicit Layout1Run(ProgramState& s) : s_(s), job_(s.jobFiles) {
-    references_.start(header_, chapter_);
-  }
-  int32_t bookCount() const { return bookCount_; }
-
-  // The usual verse or text line, which readNextTextLine would give as it stands, goes from the
-  // source's buffer to the EXP file without the long line.
-  void takeUsualLine(std::string_view usual) {
-    if (const UsualVerse verse = usualVerse(usual); verse.found) {
-      writeReference(verse.number);
-      job_.expFile.writeLine(verse.text);
-    } else if (!mayBeginNumber(usual[0])) {
-      job_.expFile.writeLine(usual);  // a continuation line, which no number begins
-    } else {
-      const FirstWord first = splitFirstWord(usual);
-      const std::optional<int32_t> number = verseNumber(first.word);
-      if (number) writeReference(*number);
-      job_.expFile.writeLine(number ? first.rest : usual);
-    }
-    passSourceLine(s_, usual);
-  }
-
-  // Any other line goes through the long line: a header line, and every line the usual path
-  // cannot take as it stands in the buffer.
-  void takeLongLine() {
-    readNextTextLine(s_);
-    if (isMarkerLine(s_.longLine.current())) {
-      takeHeaderLine(s_, header_, bookCount_);
-      chapter_ = 0;
-      references_.start(header_, chapter_);
-      // The line after a header is a verse or text line whatever it holds, even another header.
-      readNextTextLine(s_);
-    }
-    takeFirstWord(s_);
-    const std::optional<int32_t> number = verseNumber(s_.firstToken);
-    const int32_t verse = number.value_or(0);
-    if (number) {
-      writeReference(verse);
-      writeLongLineWithoutFirstWord(s_);  // the verse number leaves the line
-    } else {
-      writeLongLine(s_);
-    }
-    if (s_.longLine.lineOverflow) writeOverlongWarning(s_, references_.text(verse));
-  }
-
- private:
-  // A verse line's number becomes its reference line; the verse text follows.
-  void writeReference(int32_t verse) {
-    if (verse == 1) references_.start(header_, ++chapter_);
-    job_.expFile.write(references_.line(verse));
-  }
-
-  ProgramState& s_;
-  JobFiles& job_;
-  // A source whose first text line is not seen as a header gets references without a book part.
-  String255 header_;
-  int32_t bookCount_ = 0;
-  int32_t chapter_ = 0;
-  ChapterReferences references_;
-};
-
 }  // namespace
 
 void convertLayout1(ProgramState& s) {
   if (!startTxtConversion(s, "#1")) return;
   JobFiles& job = s.jobFiles;
-  Layout1Run run(s);
+  // A source whose first text line is not seen as a header gets references without a book part.
+  String255 header;
+  int32_t bookCount = 0;
+  int32_t chapter = 0;
+  ChapterReferences references;
+  references.start(header, chapter);
+  // A verse line's number becomes its reference line; the verse text follows.
+  auto writeReference = [&](int32_t verse) {
+    if (verse == 1) references.start(header, ++chapter);
+    job.expFile.write(references.line(verse));
+  };
   while (!job.sourceFile.eof()) {
     const std::string_view usual = peekSourceLine(s);
     if (!usual.empty() && usual[0] != ' ' && !isMarkerLine(usual)) {
-      run.takeUsualLine(usual);
+      // The usual verse or text line, which readNextTextLine would give as it stands, goes from
+      // the source's buffer to the EXP file without the long line.
+      const UsualLine line = splitUsualLine(usual);
+      if (line.number) writeReference(*line.number);
+      job.expFile.writeLine(line.text);
+      passSourceLine(s, usual);
     } else {
-      run.takeLongLine();
+      readNextTextLine(s);
+      if (isMarkerLine(s.longLine.current())) {
+        takeHeaderLine(s, header, bookCount);
+        chapter = 0;
+        references.start(header, chapter);
+        // The line after a header is a verse or text line whatever it holds, even another header.
+        readNextTextLine(s);
+      }
+      takeFirstWord(s);
+      const std::optional<int32_t> number = verseNumber(s.firstToken);
+      const int32_t verse = number.value_or(0);
+      if (number) {
+        writeReference(verse);
+        writeLongLineWithoutFirstWord(s);  // the verse number leaves the line
+      } else {
+        writeLongLine(s);
+      }
+      if (s.longLine.lineOverflow) writeOverlongWarning(s, references.text(verse));
     }
     s.console.presentIfDue();
   }
   warnAboutEarlyCtrlZ(s);
   job.sourceFile.close();
   job.expFile.commit();
-  finishConversion(s, run.bookCount());
+  finishConversion(s, bookCount);
 }
 
 }  // namespace kelvoran

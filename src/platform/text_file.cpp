@@ -364,6 +364,17 @@ void TextFile::writeChar(char c) {
   buf_[end_++] = c;
 }
 
+void TextFile::truncate(uint64_t bytes) {
+  requireMode(Mode::Write);
+  flush();
+  finishStepSync(true);
+  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
+  if (ftruncate(fd_, static_cast<off_t>(bytes)) != 0 ||
+      lseek(fd_, static_cast<off_t>(bytes), SEEK_SET) < 0)
+    throw FatalIoError{errno, reportName()};
+  written_ = stepStart_ = bytes;
+}
+
 void TextFile::startBuffer() {
   if (buf_.empty()) buf_.resize(kBufferSize);
   pos_ = end_ = 0;

@@ -464,6 +464,8 @@ TEST(CheckPass, AFileThatGoesOnBehindACtrlZIsLeftAsItIs) {
     EXPECT_EQ(job.read("GEN.SAV") == "earlier backup", !c.checked);
     EXPECT_EQ(log.find(notice) != std::string::npos, !c.checked) << log;
     EXPECT_EQ(log.find(job.msg(msg::kBackupLabel)) != std::string::npos, c.checked) << log;
+    EXPECT_EQ(log.find(job.msg(msg::kSubstitutionReplaced)) != std::string::npos, c.checked)
+        << "the entries of changes never made are gone: " << log;
     if (!c.checked) {
       EXPECT_EQ(job.program.row(3), " " + notice + job.msg(msg::kPressAnyKey));
     }
