@@ -87,6 +87,10 @@ void ScriptedConsole::repeatWhenDone(std::string_view script, size_t limit) {
   limit_ = limit;
 }
 
+void ScriptedConsole::answerWith(std::function<uint8_t(const ScreenBuffer& shown)> answer) {
+  answer_ = std::move(answer);
+}
+
 void ScriptedConsole::beforeKey(size_t n, std::function<void()> action) {
   actionAt_ = n;
   action_ = std::move(action);
@@ -109,6 +113,8 @@ uint8_t ScriptedConsole::nextByte() {
   int key = 0;
   if (next_ < keys_.size()) {
     key = keys_[next_++];
+  } else if (answer_) {
+    key = answer_(last_);
   } else if (repeat_.empty()) {
     throw ScriptExhausted("the key script ran out after " + std::to_string(next_) +
                           " keys while the program waits for a key; the screen:\n" + last_.text());

@@ -38,6 +38,9 @@ class ScriptedConsole : public ConsoleFrontEnd {
   // Once the script is used up, its keys come round again and again, up to limit key bytes in
   // the whole run; beyond that the run does not end and ScriptExhausted is thrown.
   void repeatWhenDone(std::string_view script, size_t limit);
+  // Once the script is used up, answer chooses each key from the screen last shown: for runs that
+  // answer whatever the program asks. It may throw ScriptExhausted to end a run that goes on.
+  void answerWith(std::function<uint8_t(const ScreenBuffer& shown)> answer);
   // Runs action just before the n-th key byte (from 1) is delivered: something that happens
   // behind the program's back while it waits for that key.
   void beforeKey(size_t n, std::function<void()> action);
@@ -62,6 +65,7 @@ class ScriptedConsole : public ConsoleFrontEnd {
 
   std::vector<int> keys_;
   size_t next_ = 0;
+  std::function<uint8_t(const ScreenBuffer&)> answer_;
   std::vector<int> repeat_;
   size_t repeatNext_ = 0;
   size_t limit_ = 0;

@@ -71,22 +71,20 @@ bool isWorkingFile(const std::string& name) {
 // keys to its file and of the first job (with the failure armed), then, back at the grid, the
 // same keys for a second job; then the quit. A notice of a failed job takes a key and drops the
 // rest of that job's keys. Where the program waits for anything else (the offer of the job log, a
-// notice), Esc and N in turn. The tree is taken each time the program is back at the grid.
-class SweepKeys : public ConsoleFrontEnd {
+// notice), Esc and N in turn. The tree is taken each time the program is back at the grid. The
+// scripted console asks it for every key, with the screen it was last shown.
+class SweepAnswers {
  public:
-  SweepKeys(std::string_view keys, FileSystem& files, long failAt)
+  SweepAnswers(std::string_view keys, FileSystem& files, long failAt)
       : keys_(parseKeyScript(keys)), files_(files), failAt_(failAt) {}
 
-  void present(const ScreenBuffer& screen) override {
-    row3_ = screen.rowText(3);
-    row4_ = screen.rowText(4);
-  }
-
-  uint8_t nextByte() override {
+  uint8_t operator()(const ScreenBuffer& shown) {
     if (++count_ > 5000) throw ScriptExhausted("the run does not end");
-    const bool atGrid = row3_.find(gridHelp_) != std::string::npos;
-    if (row4_.find(texts::kUnfinishedFilesStand.substr(1)) != std::string::npos) {
-      failureRows_.push_back(row3_);
+    const std::string row3 = shown.rowText(3);
+    const std::string row4 = shown.rowText(4);
+    const bool atGrid = row3.find(gridHelp_) != std::string::npos;
+    if (row4.find(texts::kUnfinishedFilesStand.substr(1)) != std::string::npos) {
+      failureRows_.push_back(row3);
       next_ = keys_.size();
       return 'x';
     }
@@ -131,7 +129,6 @@ class SweepKeys : public ConsoleFrontEnd {
   FileSystem& files_;
   long failAt_;
   const std::string gridHelp_ = shippedMessage(1);
-  std::string row3_, row4_;
   Phase phase_ = Phase::Start;
   size_t next_ = 0;
   int count_ = 0;
@@ -189,7 +186,7 @@ const Scenario kScenarios[] = {
 };
 
 struct Outcome {
-  SweepKeys::Phase phase;
+  SweepAnswers::Phase phase;
   long operations;
   Tree before, afterFirst, afterSecond;
   std::vector<std::string> failureRows;
@@ -206,7 +203,9 @@ Outcome run(const Scenario& scenario, long failAt, bool refuse = false) {
   for (const char* name : scenario.earlier)
     dir.write(name, "$$$ an earlier " + std::string(name) + "\r\nkept by the user\r\n");
   FileSystem files;
-  SweepKeys keys(std::string(scenario.navigate) + scenario.job, files, failAt);
+  SweepAnswers answers(std::string(scenario.navigate) + scenario.job, files, failAt);
+  ScriptedConsole keys("");
+  keys.answerWith([&answers](const ScreenBuffer& shown) { return answers(shown); });
   Console console(keys);
   FixedClock clock(kTestTime);
   auto state = std::make_unique<ProgramState>(console, files, clock);
@@ -220,12 +219,12 @@ Outcome run(const Scenario& scenario, long failAt, bool refuse = false) {
                   << ": the program ended with: " << texts::runtimeErrorText(error);
   }
   state.reset();
-  outcome.phase = keys.phase();
-  outcome.operations = keys.operations();
-  outcome.afterFirst = keys.afterFirst();
-  outcome.afterSecond = keys.afterSecond();
-  outcome.failureRows = keys.failureRows();
-  outcome.failuresInFirst = keys.failuresInFirst();
+  outcome.phase = answers.phase();
+  outcome.operations = answers.operations();
+  outcome.afterFirst = answers.afterFirst();
+  outcome.afterSecond = answers.afterSecond();
+  outcome.failureRows = answers.failureRows();
+  outcome.failuresInFirst = answers.failuresInFirst();
   return outcome;
 }
 
@@ -260,7 +259,7 @@ TEST(FaultSweep, AFailedOperationEndsTheJobAndLeavesTheUsersFilesWhole) {
   const std::string injected = "Runtime error 5: " + systemErrorText(5) + " (";
   for (const Scenario& scenario : kScenarios) {
     const Outcome clean = run(scenario, 0);
-    ASSERT_EQ(clean.phase, SweepKeys::Phase::Quit) << scenario.name;
+    ASSERT_EQ(clean.phase, SweepAnswers::Phase::Quit) << scenario.name;
     ASSERT_GT(clean.operations, 0) << scenario.name;
     ASSERT_TRUE(clean.failureRows.empty()) << scenario.name;
     ASSERT_TRUE(clean.afterFirst != clean.before || scenario.job[0] != '<')
@@ -269,7 +268,7 @@ TEST(FaultSweep, AFailedOperationEndsTheJobAndLeavesTheUsersFilesWhole) {
     for (long n = 1; n <= clean.operations; ++n) {
       const std::string at = std::string(scenario.name) + ", operation " + std::to_string(n);
       const Outcome faulty = run(scenario, n);
-      ASSERT_EQ(faulty.phase, SweepKeys::Phase::Quit) << at << ": the program left the grid";
+      ASSERT_EQ(faulty.phase, SweepAnswers::Phase::Quit) << at << ": the program left the grid";
       expectOldOrNew(faulty, clean, at);
       for (const std::string& row : faulty.failureRows) {
         EXPECT_NE(row.find(injected), std::string::npos) << at << ": " << row;
@@ -296,7 +295,7 @@ TEST(FaultSweep, AFolderThatRefusesNewNamesKeepsEverythingAsItWas) {
   const std::string refused = systemErrorText(EACCES);
   for (const Scenario& scenario : kScenarios) {
     const Outcome outcome = run(scenario, 0, true);
-    ASSERT_EQ(outcome.phase, SweepKeys::Phase::Quit) << scenario.name;
+    ASSERT_EQ(outcome.phase, SweepAnswers::Phase::Quit) << scenario.name;
     EXPECT_TRUE(outcome.afterFirst == outcome.before)
         << scenario.name << ":" << differences(outcome.afterFirst, outcome.before);
     EXPECT_TRUE(outcome.afterSecond == outcome.before)

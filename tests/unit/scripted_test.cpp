@@ -86,6 +86,20 @@ TEST(ScriptedConsole, RepeatedKeysComeRoundUntilTheLimit) {
   EXPECT_THROW(console.nextByte(), ScriptExhausted);
 }
 
+TEST(ScriptedConsole, AnAnswerChoosesEachKeyAfterTheScriptFromTheScreenShown) {
+  ScriptedConsole console("a");
+  console.answerWith([](const ScreenBuffer& shown) {
+    return static_cast<uint8_t>(shown.rowText(1)[0] == 'Q' ? 'J' : 'x');
+  });
+  ScreenBuffer screen;
+  console.present(screen);
+  EXPECT_EQ(console.nextByte(), 'a');  // the script comes first
+  EXPECT_EQ(console.nextByte(), 'x');
+  screen.write("Quit?");
+  console.present(screen);
+  EXPECT_EQ(console.nextByte(), 'J');
+}
+
 TEST(ScriptedConsole, WithoutRepeatedKeysTheEndOfTheScriptThrows) {
   ScriptedConsole console("a");
   EXPECT_EQ(console.nextByte(), 'a');
