@@ -36,7 +36,10 @@ std::string cannotOpenText(std::string_view name, int code) {
 }
 
 std::string refusalReasonText(int code) {
-  return " " + systemErrorText(code) + ".";
+  std::string text = " ";
+  text += systemErrorText(code);
+  text += ".";
+  return text;
 }
 
 std::string bookTableCutText(std::string_view name, int32_t limit) {

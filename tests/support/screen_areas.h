@@ -42,7 +42,7 @@ inline std::string fileOf(const Rows& lines) {
 // The lines word + from, ..., word + to.
 inline Rows numbered(const char* word, int from, int to) {
   Rows lines;
-  for (int i = from; i <= to; ++i) lines.push_back(word + std::to_string(i));
+  for (int i = from; i <= to; ++i) lines.push_back(std::string(word).append(std::to_string(i)));
   return lines;
 }
 

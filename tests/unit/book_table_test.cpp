@@ -200,7 +200,7 @@ TEST(BookTable, ATableIsLoadedUpToItsFirst10000Books) {
     program.loadMessages();
     std::string tob;
     for (int book = 1; book <= books; ++book)
-      tob += "B" + std::to_string(book % 1000) + "\r\n1\r\n";
+      tob.append("B").append(std::to_string(book % 1000)).append("\r\n1\r\n");
     program.dir().write("big.tob", tob);
     ProgramState& s = program.state();
     loadFile(s, "big.tob", BookTable::kUser);
