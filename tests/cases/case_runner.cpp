@@ -7,7 +7,8 @@
 // unchanged and no stray file may be left behind. In expected files and screens "@DIR@" stands
 // for the directory the case runs in (the job log and the path line name it). A folder whose keys
 // run one job may hold "args": the command line that runs the same job in batch, with the answers
-// as options; that run must leave the same files, and end with status 0.
+// as options; that run must leave the same files, and end with status 0 (or the one that
+// "batch_status" holds: a job not done prints no report line).
 #include "case_runner.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +35,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> kControlFiles = {"keys",   "expected", "screen", "screens",
-                                             "status", "stderr",   "omit",   "args"};
+const std::set<std::string> kControlFiles = {
+    "keys", "expected", "screen", "screens", "status", "stderr", "omit", "args", "batch_status"};
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -151,9 +152,12 @@ void runBatchCase(const fs::path& folder) {
     ok = false;
     ADD_FAILURE() << what;
   };
-  if (result.status != 0)
+  const std::string status = readFile(folder / "batch_status");
+  const int expectedStatus = status.empty() ? 0 : std::stoi(status);
+  if (result.status != expectedStatus)
     fail("exit status " + std::to_string(result.status) + "; standard error:\n" + result.err);
-  if (result.out.find(": wrote ") == std::string::npos) fail("no report line: " + result.out);
+  if ((result.out.find(": wrote ") != std::string::npos) != (expectedStatus == 0))
+    fail("report lines: '" + result.out + "'");
   compareTree(folder, dir.path(), startTree, fail);
   if (!ok) {
     dir.keep();
