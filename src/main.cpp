@@ -1,7 +1,6 @@
 // The program's entry point: builds the real platform (file system, system clock, the terminal
 // front end) and runs the program. A fatal I/O error becomes its report once the terminal is
 // restored and the job's temporary files are removed. The program takes no arguments.
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "core/program_state.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/error_output.h"
 #include "platform/file_system.h"
 #include "platform/io_error.h"
 #include "platform/temp_files.h"
@@ -22,7 +22,7 @@ int main() {
   std::string error;
   std::unique_ptr<TerminalConsole> terminal = TerminalConsole::open(error);
   if (!terminal) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+    writeErrorLine(error);
     return kNoTerminalStatus;
   }
   Console console(*terminal);
@@ -36,7 +36,7 @@ int main() {
   } catch (const FatalIoError& e) {
     terminal->close();
     removeTempFilesNow();  // the user's files still stand under their own names
-    std::fprintf(stderr, "%s\n", fatalIoReport(e).c_str());
+    writeErrorLine(fatalIoReport(e));
     return e.code;
   }
 }

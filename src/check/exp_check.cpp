@@ -15,18 +15,13 @@
 #include "core/program_state.h"
 #include "core/screen.h"
 #include "platform/io_error.h"
+#include "platform/path_names.h"
 
 namespace kelvoran {
 namespace {
 
 constexpr int32_t kAppliedEntries = 641;
 constexpr int32_t kProgressStep = 50;
-
-std::string directoryOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return std::string();
-  return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
 
 // Writes the line as the long line holds it. The rest of an over-long line is carried from the
 // EXP file unchanged (and unrepaired), and reported.
@@ -129,7 +124,7 @@ void keepBackup(ProgramState& s, const std::string& expPath, const std::string& 
   TextFile copy(s.files);
   original.bind(expPath);
   original.openRead();
-  copy.createFresh(directoryOf(savName));
+  copy.createFresh(directoryPart(savName));
   copy.syncInSteps();
   try {
     for (std::string_view bytes = original.available(); !bytes.empty();
@@ -169,7 +164,7 @@ void runExpCheck(ProgramState& s) {
   job.sourceFile.openRead();
   const std::string expPath = job.sourceFile.path();  // the name as found on the disk
   // Beside the EXP file, so that the final rename stays in one directory and atomic.
-  job.expFile.createFresh(directoryOf(expPath));
+  job.expFile.createFresh(directoryPart(expPath));
   job.expFile.syncInSteps();
   std::string savName;
   try {

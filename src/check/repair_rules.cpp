@@ -50,13 +50,10 @@ constexpr size_t kPrefixWidth = 15;
 // The first occurrence of a search text at or after `from`. It is sought by its first character
 // that is not a blank, memchr-fast, and compared whole at each hit: blanks stand between all
 // words, while the marks that most search texts hold are rare. A text of blanks only is sought
-// by memmem.
+// as a whole.
 size_t findText(std::string_view text, std::string_view search, size_t from = 0) {
   const size_t anchor = search.find_first_not_of(' ');
-  if (anchor == std::string_view::npos) {
-    const void* at = memmem(text.data() + from, text.size() - from, search.data(), search.size());
-    return at == nullptr ? std::string::npos : static_cast<const char*>(at) - text.data();
-  }
+  if (anchor == std::string_view::npos) return text.find(search, from);
   for (size_t at = text.find(search[anchor], from + anchor); at != std::string_view::npos;
        at = text.find(search[anchor], at + 1))
     if (text.substr(at - anchor, search.size()) == search) return at - anchor;

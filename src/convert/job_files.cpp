@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "platform/path_names.h"
 
 namespace kelvoran {
 namespace {
@@ -43,7 +44,7 @@ void writeLogHeaders(ProgramState& s, std::string_view sourceName) {
   job.logFile.writeLine(s.expName);
   const std::string dir = s.files.currentDirectory();
   job.logFile.write(s.msg(67));
-  job.logFile.writeLine(dir == "/" ? dir : dir + "/");
+  job.logFile.writeLine(withSeparator(dir));
   const DateTime t = s.clock.now();
   job.logFile.write(s.msg(68));
   job.logFile.writeLine(std::to_string(t.day) + "." + std::to_string(t.month) + "." +

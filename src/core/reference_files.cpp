@@ -2,14 +2,12 @@
 #include "core/reference_files.h"
 
 #include "core/program_state.h"
+#include "platform/path_names.h"
 
 namespace kelvoran {
 
 std::string referencePath(const ProgramState& s, std::string_view name) {
-  std::string path = s.programDir;
-  if (path.empty() || path.back() != '/') path += '/';
-  path += name;
-  return path;
+  return joinPath(s.programDir, name);
 }
 
 }  // namespace kelvoran

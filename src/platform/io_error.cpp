@@ -1,8 +1,6 @@
 // The text of the fatal I/O report.
 #include "platform/io_error.h"
 
-#include <cstring>
-
 namespace kelvoran {
 
 std::string fatalIoReport(const FatalIoError& error) {
@@ -21,7 +19,7 @@ std::string fatalIoReport(const FatalIoError& error) {
       text = "Invalid numeric format";
       break;
     default:
-      text = std::strerror(error.code);
+      text = systemErrorText(error.code);
   }
   std::string report = "Runtime error " + std::to_string(error.code) + ": " + text;
   if (!error.detail.empty()) report += " (" + error.detail + ")";

@@ -18,6 +18,9 @@ struct FatalIoError {
   std::string detail;  // the file or operation concerned, for the report
 };
 
+// The system's own text for an error number of this platform, without a line end.
+std::string systemErrorText(int code);
+
 // "Runtime error N: <the system's text for N>" and, when known, the file concerned.
 std::string fatalIoReport(const FatalIoError& error);
 

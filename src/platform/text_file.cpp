@@ -1,12 +1,7 @@
-// Buffered DOS text streams on POSIX file descriptors.
+// Buffered DOS text streams on the system's file handles.
 #include "platform/text_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <random>
 #include <system_error>
@@ -22,62 +17,42 @@ constexpr uint64_t kSyncStep = 2 * 1024 * 1024;
 
 TextFile::~TextFile() {
   finishStepSync(false);
-  if (fd_ >= 0) ::close(fd_);
+  if (file_ != kNoFile) closeFileHandle(file_);
 }
 
-bool TextFile::openFd(int flags, bool readOnlyRegular) {
+bool TextFile::openHandle(FileOpen how) {
   close();
   if (fs_.injectFault(IoOp::Open)) {
-    errno = FileSystem::kInjectedError;
+    openError_ = FileSystem::kInjectedError;
     return false;
   }
   const std::string name = fs_.resolveName(path_);
-  if (readOnlyRegular) {
-    // A directory or FIFO carrying the name is a file that cannot be opened, never a blocked read.
-    int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      ::close(fd);
-      errno = EISDIR;
-      return false;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    fd_ = fd;
-    mode_ = Mode::Read;
-  } else {
-    struct stat st;
-    if (stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-      errno = EISDIR;
-      return false;
-    }
-    fd_ = ::open(name.c_str(), flags | O_CLOEXEC, 0644);
-    if (fd_ < 0) return false;
-    mode_ = Mode::Write;
-  }
+  file_ = openFileHandle(name, how, openError_);
+  if (file_ == kNoFile) return false;
+  mode_ = how == FileOpen::ReadRegular ? Mode::Read : Mode::Write;
   path_ = name;
   startBuffer();
   return true;
 }
 
 bool TextFile::tryOpenRead() {
-  return openFd(O_RDONLY, true);
+  return openHandle(FileOpen::ReadRegular);
 }
 
 void TextFile::openRead() {
-  if (!tryOpenRead()) throw FatalIoError{errno, path_};
+  if (!tryOpenRead()) throw FatalIoError{openError_, path_};
 }
 
 bool TextFile::tryCreate() {
-  return openFd(O_WRONLY | O_CREAT | O_TRUNC, false);
+  return openHandle(FileOpen::Truncate);
 }
 
 void TextFile::create() {
-  if (!tryCreate()) throw FatalIoError{errno, path_};
+  if (!tryCreate()) throw FatalIoError{openError_, path_};
 }
 
 void TextFile::openAppend() {
-  if (!openFd(O_WRONLY | O_APPEND, false)) throw FatalIoError{errno, path_};
+  if (!openHandle(FileOpen::Append)) throw FatalIoError{openError_, path_};
 }
 
 void TextFile::createFresh(const std::string& dir) {
@@ -88,41 +63,42 @@ void TextFile::createFresh(const std::string& dir) {
   std::random_device seed;
   std::mt19937 random(seed());
   const std::string prefix = tempNamePrefix(dir);
+  int error = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string name = prefix + std::to_string(random() % 1000000000u) + ".tmp";
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      throw FatalIoError{errno, name};
+    const FileHandle file = openFileHandle(name, FileOpen::CreateNew, error);
+    if (file == kNoFile) {
+      if (isNameTaken(error)) continue;
+      throw FatalIoError{error, name};
     }
     registerTempFile(fs_.absolutePath(name));
-    fd_ = fd;
+    file_ = file;
     mode_ = Mode::Write;
     path_ = name;
     startBuffer();
     return;
   }
-  throw FatalIoError{EEXIST, prefix};
+  throw FatalIoError{error, prefix};
 }
 
 void TextFile::close() {
-  if (fd_ < 0) return;
+  if (file_ == kNoFile) return;
   if (mode_ == Mode::Write) flush();
   finishStepSync(true);
-  const int fd = fd_;
-  fd_ = -1;
+  const FileHandle file = file_;
+  file_ = kNoFile;
   mode_ = Mode::Closed;
   const bool injected = fs_.injectFault(IoOp::Close);
-  if (::close(fd) != 0) throw FatalIoError{errno, path_};
+  if (const int error = closeFileHandle(file); error != 0) throw FatalIoError{error, path_};
   if (injected) throw FatalIoError{FileSystem::kInjectedError, path_};
 }
 
 void TextFile::closeSynced() {
-  if (fd_ < 0) return;
+  if (file_ == kNoFile) return;
   flush();
   finishStepSync(true);
   if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, path_};
-  if (fsync(fd_) != 0) throw FatalIoError{errno, path_};
+  if (const int error = syncFile(file_); error != 0) throw FatalIoError{error, path_};
   close();
 }
 
@@ -133,11 +109,9 @@ void TextFile::requireMode(Mode mode) {
 bool TextFile::refill() {
   requireMode(Mode::Read);
   if (fs_.injectFault(IoOp::Read)) throw FatalIoError{FileSystem::kInjectedError, path_};
-  ssize_t n;
-  do {
-    n = ::read(fd_, buf_.data(), buf_.size());
-  } while (n < 0 && errno == EINTR);
-  if (n < 0) throw FatalIoError{errno, path_};
+  int error = 0;
+  const long n = readFileHandle(file_, buf_.data(), buf_.size(), error);
+  if (n < 0) throw FatalIoError{error, path_};
   pos_ = 0;
   end_ = static_cast<size_t>(n);
   const void* z = memchr(buf_.data(), kCtrlZ, end_);
@@ -237,8 +211,8 @@ void TextFile::startStepSync() {
   }
   stepDone_.store(false, std::memory_order_relaxed);
   try {
-    stepSync_ = std::thread([this, fd = fd_] {
-      stepError_ = fdatasync(fd) == 0 ? 0 : errno;
+    stepSync_ = std::thread([this, file = file_] {
+      stepError_ = syncFileData(file);
       stepDone_.store(true, std::memory_order_release);
     });
   } catch (const std::system_error&) {
@@ -257,15 +231,8 @@ void TextFile::finishStepSync(bool report) {
 void TextFile::flush() {
   if (end_ == 0) return;
   if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, path_};
-  size_t done = 0;
-  while (done < end_) {
-    const ssize_t n = ::write(fd_, buf_.data() + done, end_ - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw FatalIoError{errno, path_};
-    }
-    done += static_cast<size_t>(n);
-  }
+  int error = 0;
+  if (!writeFileHandle(file_, buf_.data(), end_, error)) throw FatalIoError{error, path_};
   written_ += end_;
   end_ = 0;
   if (syncInSteps_ && written_ - stepStart_ >= kSyncStep) startStepSync();

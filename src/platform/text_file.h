@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/file_handle.h"
 #include "platform/file_system.h"
 
 namespace kelvoran {
@@ -52,7 +53,7 @@ class TextFile {
   // waits, finds little left (a virtual machine's disk may write only when told to sync). Until
   // the stream is opened again.
   void syncInSteps() { syncInSteps_ = true; }
-  bool isOpen() const { return fd_ >= 0; }
+  bool isOpen() const { return file_ != kNoFile; }
 
   // The character tests and reads are inline: readers call them per line or per character.
   // The end-of-text test: true when the next character is a Ctrl-Z or there is none.
@@ -107,7 +108,8 @@ class TextFile {
 
  private:
   enum class Mode { Closed, Read, Write };
-  bool openFd(int flags, bool readOnlyRegular);
+  // False with the system's error number in openError_.
+  bool openHandle(FileOpen how);
   void requireMode(Mode mode);
   bool fill() { return pos_ < end_ || refill(); }  // false at the physical end
   bool refill();
@@ -124,7 +126,8 @@ class TextFile {
 
   FileSystem& fs_;
   std::string path_;
-  int fd_ = -1;
+  FileHandle file_ = kNoFile;
+  int openError_ = 0;
   Mode mode_ = Mode::Closed;
   std::vector<char> buf_;
   size_t pos_ = 0, end_ = 0;

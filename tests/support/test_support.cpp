@@ -1,8 +1,6 @@
 // Temporary directories and scripted program states for the tests.
 #include "test_support.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <random>
 #include <sstream>

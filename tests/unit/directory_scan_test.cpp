@@ -3,8 +3,6 @@
 #include "browser/directory_scan.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -83,7 +82,7 @@ TEST(DirectoryScan, ListsDirectoriesThenSourceFilesEachInNameOrder) {
       if (item.back() == '/') {
         fs::create_directory(path);
       } else if (item.back() == '|') {
-        ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+        test::makeFifo(path);  // where the system has FIFOs
       } else {
         program.dir().write(item, "text\r\n");
       }

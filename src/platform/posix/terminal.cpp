@@ -19,6 +19,7 @@
 #include <cwchar>
 #include <string>
 
+#include "core/program_texts.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"
 #include "platform/temp_files.h"
@@ -195,7 +196,8 @@ void TerminalConsole::draw() {
   if (!largeEnough()) {
     attrset(A_NORMAL);
     erase();
-    mvaddnstr(0, 0, "Please make this window at least 80 columns wide and 25 rows high.", COLS);
+    mvaddnstr(0, 0, texts::kWindowTooSmall.data(),
+              std::min<int>(COLS, texts::kWindowTooSmall.size()));
     refresh();
     return;
   }

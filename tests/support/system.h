@@ -1,0 +1,45 @@
+// What the tests need of the system beyond the program's own platform layer: special files,
+// environment variables, processes and the drive letters, each answered by the system the tests
+// run on (tests/support/posix/ or tests/support/win32/).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace kelvoran::test {
+
+// Makes a FIFO; false where the system keeps none in its directories (the case is then left out).
+bool makeFifo(const std::filesystem::path& path);
+
+// The variable that holds the home directory the drive change "~" goes to.
+std::string homeVariable();
+// Sets the environment variable, or removes it for nothing.
+void setVariable(const std::string& name, const std::optional<std::string>& value);
+std::optional<std::string> variable(const std::string& name);
+
+// The host name as the temporary files' names carry it.
+std::string hostName();
+unsigned long ownProcessId();
+// A process that runs on while the test does (not this one), and one that has ended.
+unsigned long runningProcessId();
+unsigned long endedProcessId();
+
+// A key of the drive change that names no drive of this system.
+char missingDriveKey();
+
+// The home directory's variable as a test wants it, restored afterwards.
+class HomeSetting {
+ public:
+  explicit HomeSetting(const std::optional<std::string>& home) : old_(variable(homeVariable())) {
+    setVariable(homeVariable(), home);
+  }
+  ~HomeSetting() { setVariable(homeVariable(), old_); }
+  HomeSetting(const HomeSetting&) = delete;
+  HomeSetting& operator=(const HomeSetting&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
+
+}  // namespace kelvoran::test
