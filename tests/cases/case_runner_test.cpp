@@ -4,7 +4,9 @@
 // (the exit status, 0 when absent) and "stderr" (the start of the report). The reference files
 // of share/ are added unless the folder has its own or names them in "omit". Every other start
 // file must be unchanged and no stray file may be left behind. In expected files "@DIR@" stands
-// for the directory the case runs in (the job log names it).
+// for the directory the case runs in, and "@DIR@/" for it with the system's separator at its end
+// (the job log names it so). Where a system's result differs by design, a file of its folder
+// ("windows/" on Windows) stands in for the expected file, screen, status or stderr of that name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +17,9 @@
 
 #include "app/driver.h"
 #include "platform/io_error.h"
+#include "platform/path_names.h"
 #include "platform/temp_files.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran::test {
@@ -24,8 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kCasesDir = fs::path(KELVORAN_SOURCE_DIR) / "tests" / "cases";
-const std::set<std::string> kControlFiles = {"keys",   "expected", "screen",
-                                             "status", "stderr",   "omit"};
+const std::set<std::string> kControlFiles = {"keys",   "expected", "screen", "status",
+                                             "stderr", "omit",     "windows"};
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -40,7 +44,7 @@ std::map<std::string, std::string> readTree(const fs::path& root) {
   if (!fs::exists(root)) return tree;
   for (const auto& item : fs::recursive_directory_iterator(root))
     if (item.is_regular_file())
-      tree[fs::relative(item.path(), root).generic_string()] = readFile(item.path());
+      tree[utf8Name(fs::relative(item.path(), root).generic_u8string())] = readFile(item.path());
   return tree;
 }
 
@@ -57,6 +61,20 @@ std::string firstDifference(const std::string& expected, const std::string& actu
   }
 }
 
+// The system's own file of that name where the case has one, else the case's.
+fs::path controlFile(const fs::path& folder, const std::string& name) {
+  const std::string own = caseOverrideFolder();
+  if (!own.empty() && fs::exists(folder / own / name)) return folder / own / name;
+  return folder / name;
+}
+
+std::string withDirectory(std::string contents, const std::string& dir) {
+  for (size_t at; (at = contents.find("@DIR@/")) != std::string::npos;)
+    contents.replace(at, 6, withSeparator(dir));
+  for (size_t at; (at = contents.find("@DIR@")) != std::string::npos;) contents.replace(at, 5, dir);
+  return contents;
+}
+
 std::vector<std::string> caseNames() {
   std::vector<std::string> names;
   for (const auto& item : fs::directory_iterator(kCasesDir))
@@ -70,7 +88,7 @@ class CaseFolder : public ::testing::TestWithParam<std::string> {};
 TEST_P(CaseFolder, LeavesExactlyTheExpectedFilesAndScreen) {
   const fs::path folder = kCasesDir / GetParam();
   const bool hasExpected = fs::exists(folder / "expected");
-  const bool hasScreen = fs::exists(folder / "screen");
+  const bool hasScreen = fs::exists(controlFile(folder, "screen"));
   ASSERT_TRUE(hasExpected || hasScreen) << "a case must compare files or a screen";
 
   TestProgram program(readFile(folder / "keys"));
@@ -114,18 +132,18 @@ TEST_P(CaseFolder, LeavesExactlyTheExpectedFilesAndScreen) {
   if (program.keys().keysLeft() != 0)
     fail(std::to_string(program.keys().keysLeft()) + " keys were left over; the screen:\n" +
          program.keys().lastScreen());
-  const std::string expectedStatus = readFile(folder / "status");
+  const std::string expectedStatus = readFile(controlFile(folder, "status"));
   if (status != (expectedStatus.empty() ? 0 : std::stoi(expectedStatus)))
     fail("exit status " + std::to_string(status) + ", expected " + expectedStatus);
-  const std::string expectedStderr = readFile(folder / "stderr");
+  const std::string expectedStderr = readFile(controlFile(folder, "stderr"));
   if (report.rfind(trimRight(expectedStderr.substr(0, expectedStderr.find('\n'))), 0) != 0 ||
       (expectedStderr.empty() != report.empty()))
     fail("standard error: '" + report + "', expected '" + expectedStderr + "'");
 
   auto expected = readTree(folder / "expected");
-  for (auto& [name, contents] : expected)
-    for (size_t at; (at = contents.find("@DIR@")) != std::string::npos;)
-      contents.replace(at, 5, dir.path().string());
+  if (const std::string own = caseOverrideFolder(); !own.empty())
+    for (auto& [name, contents] : readTree(folder / own / "expected")) expected[name] = contents;
+  for (auto& [name, contents] : expected) contents = withDirectory(contents, utf8Name(dir.path()));
   const auto actual = readTree(dir.path());
   for (const auto& [name, contents] : actual) {
     if (expected.count(name)) {
@@ -143,7 +161,7 @@ TEST_P(CaseFolder, LeavesExactlyTheExpectedFilesAndScreen) {
     if (!actual.count(name) && !expected.count(name)) fail("start file removed: " + name);
 
   if (hasScreen) {
-    std::istringstream want(readFile(folder / "screen"));
+    std::istringstream want(readFile(controlFile(folder, "screen")));
     std::istringstream got(program.keys().lastScreen());
     std::string w, g;
     for (int row = 1; row <= 25; ++row) {

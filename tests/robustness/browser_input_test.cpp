@@ -178,6 +178,7 @@ TEST(NameInput, NamesWithBlanksNonAsciiBytesAndControlBytesAreDrawnAndConverted)
        "a\rb\nc.EXP"},
   };
   for (const Case& c : cases) {
+    if (!test::canNameFile(c.name)) continue;
     test::BrowserProgram program("<Screen><Right><Enter>Nk<Screen>N");
     program.dir().write(c.name, "$$$ Ge\r\n1 In the beginning\r\n");
     ProgramState& s = program.state();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kelvoran::test {
 
@@ -24,6 +25,19 @@ unsigned long ownProcessId();
 // A process that runs on while the test does (not this one), and one that has ended.
 unsigned long runningProcessId();
 unsigned long endedProcessId();
+
+// Whether the system can keep a file of this name (UTF-8 bytes): POSIX takes any bytes but "/"
+// and NUL; Windows only valid UTF-8 without control characters. A case with a name the system
+// cannot keep is left out there.
+bool canNameFile(std::string_view name);
+// Whether two names that differ only in case can stand in one directory.
+bool namesDifferingInCaseAreTwo();
+// Makes a symbolic link; false where the system cannot (the case is then left out).
+bool makeSymlink(const std::filesystem::path& target, const std::filesystem::path& link);
+
+// The folder of a case folder whose files stand in for the case's own where this system's result
+// differs by design: "" on POSIX, "windows" on Windows.
+std::string caseOverrideFolder();
 
 // A key of the drive change that names no drive of this system.
 char missingDriveKey();

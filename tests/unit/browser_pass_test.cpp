@@ -99,8 +99,9 @@ TEST(BrowserPass, TheDriveMarkLeadsIntoAPassOnTheRootDirectory) {
   test::BrowserProgram program("D/<Screen><Esc>N");
   ProgramState& s = program.state();
   runBrowserPass(s);
-  EXPECT_EQ(test::cellsText(program.shots()[0], 6), " /");
-  EXPECT_EQ(s.files.currentDirectory(), "/");
+  const std::string root = std::filesystem::current_path().root_path().string();
+  EXPECT_EQ(test::cellsText(program.shots()[0], 6), " " + root);
+  EXPECT_EQ(s.files.currentDirectory(), root);
 }
 
 TEST(BrowserPass, AnExpFileIsCheckedOnlyAfterYesAndNoLeavesEverythingAsItWas) {

@@ -14,6 +14,7 @@
 #include "convert/long_line.h"
 #include "core/program_state.h"
 #include "platform/io_error.h"
+#include "platform/path_names.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -92,7 +93,7 @@ TEST(CheckPass, ACleanFileGetsZeroCountsAndNothingToReportInBothLogs) {
       job.msg(64) + "GEN.LOG",
       job.msg(65) + "GEN.EXP",
       job.msg(66) + "GEN.EXP",
-      job.msg(67) + job.program.dir().path().string() + "/",
+      job.msg(67) + withSeparator(job.program.dir().path().string()),
       job.msg(68) + "5.3.2003, 9:07",
       "",
       job.msg(60),

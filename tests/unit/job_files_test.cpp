@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
+#include "platform/path_names.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -93,10 +94,10 @@ TEST_F(JobLog, HoldsHeaderJobLinesWarningsChangesAndClosingLine) {
   const std::string dashes(77, '-');
   const std::string want = std::string(s.msg(64)) + "GENESIS.LOG\r\n" + std::string(s.msg(65)) +
                            "GENESIS.TXT\r\n" + std::string(s.msg(66)) + "GENESIS.EXP\r\n" +
-                           std::string(s.msg(67)) + program.dir().path().string() + "/\r\n" +
-                           std::string(s.msg(68)) + "5.3.2003, 10:05\r\n" + "job line\r\n\r\n" +
-                           dashes + "\r\n" + std::string(s.msg(62)) + "\r\n" + longEntry +
-                           "\r\n\r\n" + dashes + "\r\n" + std::string(s.msg(63)) +
+                           std::string(s.msg(67)) + withSeparator(program.dir().path().string()) +
+                           "\r\n" + std::string(s.msg(68)) + "5.3.2003, 10:05\r\n" +
+                           "job line\r\n\r\n" + dashes + "\r\n" + std::string(s.msg(62)) + "\r\n" +
+                           longEntry + "\r\n\r\n" + dashes + "\r\n" + std::string(s.msg(63)) +
                            "\r\nchange\r\n\r\n" + dashes + "\r\n" + std::string(s.msg(89)) + "\r\n";
   EXPECT_EQ(log, want);
 }

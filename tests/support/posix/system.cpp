@@ -52,6 +52,23 @@ unsigned long endedProcessId() {
   return static_cast<unsigned long>(pid);
 }
 
+bool canNameFile(std::string_view) {
+  return true;
+}
+
+bool namesDifferingInCaseAreTwo() {
+  return true;
+}
+
+bool makeSymlink(const std::filesystem::path& target, const std::filesystem::path& link) {
+  std::filesystem::create_symlink(target, link);
+  return true;
+}
+
+std::string caseOverrideFolder() {
+  return "";
+}
+
 char missingDriveKey() {
   return 'x';
 }

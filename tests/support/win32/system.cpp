@@ -1,12 +1,14 @@
 // The tests' system on Windows: no FIFOs in directories, USERPROFILE for the home directory,
 // processes found with the tool help snapshot, drives from GetLogicalDrives.
-#include "system.h"
-
-#include <tlhelp32.h>
 #include <windows.h>
+// The tool help declarations need windows.h in front of them.
+#include <tlhelp32.h>
 
 #include <array>
 #include <cstdlib>
+
+#include "platform/cp437.h"
+#include "system.h"
 
 namespace kelvoran::test {
 
@@ -69,6 +71,32 @@ unsigned long endedProcessId() {
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return process.dwProcessId;
+}
+
+bool canNameFile(std::string_view name) {
+  while (!name.empty()) {
+    char32_t ch = 0;
+    const size_t length = decodeUtf8(name, ch);
+    if (length == 0 || ch < 0x20 ||
+        std::u32string_view(U"<>:\"/\\|?*").find(ch) != std::u32string_view::npos)
+      return false;
+    name.remove_prefix(length);
+  }
+  return true;
+}
+
+bool namesDifferingInCaseAreTwo() {
+  return false;
+}
+
+bool makeSymlink(const std::filesystem::path& target, const std::filesystem::path& link) {
+  std::error_code error;
+  std::filesystem::create_symlink(target, link, error);
+  return !error;
+}
+
+std::string caseOverrideFolder() {
+  return "windows";
 }
 
 char missingDriveKey() {
