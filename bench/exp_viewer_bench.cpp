@@ -98,7 +98,7 @@ std::vector<double> viewWithKeys(const std::string& name, const std::string& scr
   FixedClock clock({5, 3, 2003, 9, 7});
   ProgramState s(console, files, clock);
   loadMessageTable(s);
-  s.entries.at(1) = Entry{name, EntryTable::kArchive, true};
+  s.entries.slot(1) = Entry{name, EntryTable::kArchive, true};
   s.entryCount = 1;
   s.cursor = 1;
   viewExp(s);

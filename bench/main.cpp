@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "bench.h"
+#include "core/program_texts.h"
 #include "measurements.h"
-#include "platform/io_error.h"
 
 int main(int argc, char** argv) {
   using namespace kelvoran::bench;
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     measureDirectoryScan(bench);
     measureCheck(bench);
   } catch (const kelvoran::FatalIoError& error) {
-    std::fprintf(stderr, "%s\n", kelvoran::fatalIoReport(error).c_str());
+    std::fprintf(stderr, "%s\n", kelvoran::texts::runtimeErrorText(error).c_str());
     return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "kelvoran_bench: %s\n", error.what());

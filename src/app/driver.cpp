@@ -2,14 +2,16 @@
 #include "app/driver.h"
 
 #include "browser/browser_pass.h"
+#include "browser/shown_names.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
+#include "core/program_texts.h"
 #include "core/reference_files.h"
 #include "core/screen.h"
+#include "platform/dos_codes.h"
 
 namespace kelvoran {
-namespace {
 
-// The standard book table loaded and the standard verse table checked; false on a faulty record.
 bool loadStandardTables(ProgramState& s) {
   s.tableError = false;
   s.tobName = "bible.tob";
@@ -23,8 +25,6 @@ bool loadStandardTables(ProgramState& s) {
   return !s.tableError;
 }
 
-}  // namespace
-
 int runProgram(ProgramState& s) {
   drawTitleFrame(s);
   s.quitRequested = false;
@@ -37,11 +37,7 @@ int runProgram(ProgramState& s) {
   showIntroNotice(s);
   checkReferenceFiles(s);
   if (s.quitRequested) {
-    clearStatusArea(s);
-    writeMessage(s, 50);
-    writeLineEnd(s);
-    writeMessage(s, 37);
-    waitForKey(s);
+    showTablesMissingNotice(s);
   } else if (loadStandardTables(s)) {
     do {
       runBrowserPass(s);
@@ -54,28 +50,53 @@ int runProgram(ProgramState& s) {
 void showMissingFileScreen(ProgramState& s) {
   selectArea(s, kWholeScreen);
   s.console.screen().clearWindow();
-  setColours(s, 7, 0);
-  writeText(s, s.messagesMissing ? " The file messages.txt is missing in the program directory"
-                                 : " The file orphd.str is missing in the program directory");
+  setColours(s, dos::kLightGrey, dos::kBlack);
+  writeText(s, missingFileText(s));
   writeLineEnd(s);
-  writeText(s, " Please restore this file from the Kelvoran Zipfile.");
+  writeName(s, lookedForText(s, kMissingLineRoom));
   writeLineEnd(s);
-  writeText(s, " See README.HTML for more details");
+  writeText(s, texts::kMissingHelpPointer);
   writeLineEnd(s);
   writeText(s, " Press any key");
   s.console.readKey();
 }
 
+std::string_view missingFileText(const ProgramState& s) {
+  return s.messagesMissing ? " The file messages.txt is missing in the program directory"
+                           : " The file orphd.str is missing in the program directory";
+}
+
+std::string lookedForText(const ProgramState& s, size_t room) {
+  const ReferenceLookup& lookup = s.references;
+  if (lookup.dataOnly) {
+    const size_t fixed = texts::kLookedForIn.size() + texts::kOnly.size();
+    return std::string(texts::kLookedForIn) + shortenedPath(lookup.dataDir, room - fixed) +
+           std::string(texts::kOnly);
+  }
+  if (lookup.dataDir.empty()) return std::string(texts::kLookedForInStart) + ".";
+  const size_t fixed = texts::kLookedForInStart.size() + texts::kAndIn.size() + 1;
+  return std::string(texts::kLookedForInStart) + std::string(texts::kAndIn) +
+         shortenedPath(lookup.dataDir, room - fixed) + ".";
+}
+
+void showTablesMissingNotice(ProgramState& s) {
+  clearStatusArea(s);
+  writeMessage(s, msg::kStandardTablesMissing);
+  writeLineEnd(s);
+  writeMessage(s, msg::kCheckTableFiles);
+  waitForKey(s);
+}
+
 void showIntroNotice(ProgramState& s) {
   clearStatusArea(s);
-  writeMessage(s, 4);
+  writeMessage(s, msg::kIntro1);
   writeLineEnd(s);
-  writeMessage(s, 5);
+  writeMessage(s, msg::kIntro2);
   waitForKey(s);
 }
 
 void checkReferenceFiles(ProgramState& s) {
-  setColours(s, 7, 0);
+  setColours(s, dos::kLightGrey, dos::kBlack);
   s.console.screen().clearWindow();
   s.dataFile.bind(referencePath(s, "bible.tob"));
   if (s.dataFile.tryOpenRead()) {
@@ -95,8 +116,8 @@ void checkReferenceFiles(ProgramState& s) {
 void showFarewell(ProgramState& s) {
   selectArea(s, kWholeScreen);
   s.console.screen().clearWindow();
-  setColours(s, 7, 0);
-  for (int number = 51; number <= 54; ++number) {
+  setColours(s, dos::kLightGrey, dos::kBlack);
+  for (int number = msg::kFarewell1; number <= msg::kFarewell4; ++number) {
     writeMessage(s, number);
     writeLineEnd(s);
   }

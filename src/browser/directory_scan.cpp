@@ -29,7 +29,7 @@ bool hasExtension(std::string_view name, std::string_view extension) {
 }
 
 void storeEntry(ProgramState& s, int index, const std::string& name, uint8_t attr) {
-  Entry& entry = s.entries.at(index);
+  Entry& entry = s.entries.slot(index);
   entry.name = name;
   entry.attr = attr;
   entry.hasExp = false;
@@ -95,7 +95,7 @@ void addMatchingFiles(ProgramState& s, ScanListing& listing, std::string_view ex
 }
 
 void testHasExp(ProgramState& s, ScanListing& listing, int index) {
-  Entry& entry = s.entries.at(index);
+  Entry& entry = s.entries.slot(index);
   const std::string candidate = derivedName(s.files, entry.name, "EXP");
   entry.hasExp = false;
   if (!s.files.exists(candidate)) return;

@@ -23,10 +23,13 @@ struct EntryTable {
 
   std::vector<Entry> items;  // entry i is items[i - 1]
 
-  Entry& at(int index) {
+  // Entry index to fill in: the table grows to hold it.
+  Entry& slot(int index) {
     if (index > static_cast<int>(items.size())) items.resize(index);
     return items[index - 1];
   }
+  // An entry already in the table; one outside it is a fault of the caller and throws.
+  const Entry& entry(int index) const { return items.at(index - 1); }
 };
 
 }  // namespace kelvoran

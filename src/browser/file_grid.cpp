@@ -6,8 +6,10 @@
 #include <string>
 
 #include "browser/shown_names.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "platform/dos_codes.h"
 
 namespace kelvoran {
 namespace {
@@ -17,13 +19,6 @@ constexpr int kRows = 15;
 constexpr int kCellWidth = 15;
 // With more entries than fill the grid's rows, the grid scrolls instead of growing.
 constexpr int kEntriesWithoutScroll = kColumns * kRows;
-
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kUp = 72;
-constexpr uint8_t kDown = 80;
-constexpr uint8_t kLeft = 75;
-constexpr uint8_t kRight = 77;
 
 struct GridCursor {
   int column = 1;
@@ -37,13 +32,13 @@ bool isDirectory(const Entry& entry) {
 }
 
 void drawNormal(ProgramState& s, int column, int row, int index) {
-  const int fileFg = s.entries.at(index).hasExp ? 4 : 7;
-  drawCell(s, column, row, index, 14, 0, fileFg, 0);
+  const int fileFg = s.entries.entry(index).hasExp ? dos::kRed : dos::kLightGrey;
+  drawCell(s, column, row, index, dos::kYellow, dos::kBlack, fileFg, dos::kBlack);
 }
 
 void drawUnderCursor(ProgramState& s, int column, int row, int index) {
-  const int fileBg = s.entries.at(index).hasExp ? 4 : 7;
-  drawCell(s, column, row, index, 0, 3, 0, fileBg);
+  const int fileBg = s.entries.entry(index).hasExp ? dos::kRed : dos::kLightGrey;
+  drawCell(s, column, row, index, dos::kBlack, dos::kCyan, dos::kBlack, fileBg);
 }
 
 // The five cells of a grid row whose first entry is first, each as far as entries exist.
@@ -54,7 +49,7 @@ void drawGridRow(ProgramState& s, int row, int first) {
 
 // The row a scroll moves in or out, at the WorkArea's first row, in light gray on black.
 void atFirstWorkRow(ProgramState& s) {
-  setColours(s, 7, 0);
+  setColours(s, dos::kLightGrey, dos::kBlack);
   s.console.screen().gotoXY(1, 1);
 }
 
@@ -87,9 +82,9 @@ void moveTo(ProgramState& s, GridCursor& g, int column, int row, int cursor) {
 // goes on where it was.
 void refuseDrive(ProgramState& s, const std::string& drive) {
   clearStatusArea(s);
-  writeMessage(s, 7);
+  writeMessage(s, msg::kCannotChangeTo);
   writeText(s, drive);
-  writeMessage(s, 8);
+  writeMessage(s, msg::kNotAvailable);
   s.console.readKey();
   showPathLine(s);
   showKeyHelp(s);
@@ -99,17 +94,17 @@ void refuseDrive(ProgramState& s, const std::string& drive) {
 // True when the drive is taken: entry 1 then holds the drive mark with the path changed to.
 bool changeDrive(ProgramState& s) {
   clearStatusArea(s);
-  writeMessage(s, 6);
+  writeMessage(s, msg::kDrivePrompt);
   uint8_t key = s.console.readKey();
   // An extended key is one key: its code must not reach the grid as a key of its own.
-  if (key == 0) s.console.readKey();
+  if (key == dos::kExtended) s.console.readKey();
   const std::string drive = std::string(1, static_cast<char>(key)) + ":";
   const std::optional<std::string> target = s.files.driveDirectory(key);
   if (!target || target->empty() || !s.files.changeDirectory(*target)) {
     refuseDrive(s, drive);
     return false;
   }
-  Entry& mark = s.entries.at(1);
+  Entry& mark = s.entries.slot(1);
   // The target's full name, so that the pass's change to it holds wherever it starts from.
   mark.name = s.files.currentDirectory();
   mark.attr = EntryTable::kDriveMark;
@@ -121,7 +116,7 @@ bool changeDrive(ProgramState& s) {
 
 void showPathLine(ProgramState& s) {
   selectArea(s, kPathLine);
-  setColours(s, 15, 0);
+  setColours(s, dos::kWhite, dos::kBlack);
   s.console.screen().clearWindow();
   writeText(s, " ");
   writeName(s, shownPath(s.files.currentDirectory()));
@@ -129,14 +124,14 @@ void showPathLine(ProgramState& s) {
 
 void showKeyHelp(ProgramState& s) {
   clearStatusArea(s);
-  writeMessage(s, 1);
+  writeMessage(s, msg::kBrowserHelp1);
   writeLineEnd(s);
-  writeMessage(s, 2);
+  writeMessage(s, msg::kBrowserHelp2);
 }
 
 void drawCell(ProgramState& s, int column, int row, int index, int dirFg, int dirBg, int fileFg,
               int fileBg) {
-  const Entry& entry = s.entries.at(index);
+  const Entry& entry = s.entries.entry(index);
   s.console.screen().gotoXY((column - 1) * kCellWidth + 1, row);
   if (isDirectory(entry)) {
     setColours(s, dirFg, dirBg);
@@ -164,28 +159,28 @@ void runFileGrid(ProgramState& s) {
     bool extended = false;
     readKeyEx(s, s.keyChar, extended);
     const uint8_t key = s.keyChar;
-    if (key == kEnter || key == kEsc) {
-      ended = key == kEsc || !empty;
+    if (key == dos::kEnter || key == dos::kEsc) {
+      ended = key == dos::kEsc || !empty;
     } else if (extended) {
-      if (key == kUp && g.row > 1) {
+      if (key == dos::kUp && g.row > 1) {
         moveTo(s, g, g.column, g.row - 1, s.cursor - kColumns);
-      } else if (key == kUp && g.topLine > 1) {
+      } else if (key == dos::kUp && g.topLine > 1) {
         scrollBack(s, g);
-      } else if (key == kDown && s.cursor + kColumns <= s.entryCount) {
+      } else if (key == dos::kDown && s.cursor + kColumns <= s.entryCount) {
         if (g.row < g.rowLimit) {
           moveTo(s, g, g.column, g.row + 1, s.cursor + kColumns);
         } else {
           scrollOn(s, g);
         }
-      } else if (key == kLeft && g.column > 1) {
+      } else if (key == dos::kLeft && g.column > 1) {
         moveTo(s, g, g.column - 1, g.row, s.cursor - 1);
-      } else if (key == kRight && g.column < kColumns && s.cursor < s.entryCount) {
+      } else if (key == dos::kRight && g.column < kColumns && s.cursor < s.entryCount) {
         moveTo(s, g, g.column + 1, g.row, s.cursor + 1);
       }
     } else if (key == 'd' || key == 'D') {
       if (changeDrive(s)) {
         s.cursor = 1;
-        s.keyChar = kEnter;
+        s.keyChar = dos::kEnter;
         ended = true;
       }
     } else if (!empty && (key == 'v' || key == 'V')) {
@@ -198,8 +193,8 @@ void runFileGrid(ProgramState& s) {
     drawSeparatorRow7(s);
     selectArea(s, kWorkArea);
   }
-  if (s.keyChar == kEsc) s.cursor = 0;
-  setColours(s, 7, 0);
+  if (s.keyChar == dos::kEsc) s.cursor = 0;
+  setColours(s, dos::kLightGrey, dos::kBlack);
   s.console.screen().clearWindow();
 }
 

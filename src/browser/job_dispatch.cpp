@@ -2,8 +2,10 @@
 // keep the case they were given (genesis.txt is a TXT job).
 #include "browser/job_dispatch.h"
 
+#include <optional>
 #include <string>
 
+#include "browser/job_guard.h"
 #include "check/exp_check.h"
 #include "convert/job_files.h"
 #include "convert/layout1.h"
@@ -12,6 +14,7 @@
 #include "convert/layout_detection.h"
 #include "convert/list_file.h"
 #include "convert/rtf.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 
@@ -55,20 +58,10 @@ void runListJob(ProgramState& s) {
   s.listName = s.fileName;
   prepareJobFiles(s);
   s.jobFiles.sourceFile.close();
-  convertList(s);
+  if (!s.sourceRefused) convertList(s);
 }
 
-}  // namespace
-
-void dispatchJob(ProgramState& s) {
-  s.fileName = s.entries.at(s.cursor).name;
-  clearStatusArea(s);
-  writeMessage(s, 30);
-  s.txtChosen = false;
-  // Outcomes of earlier jobs that must not speak for this one: a book menu left with Q, a
-  // faulty user table.
-  s.rangeQuit = false;
-  s.tableError = false;
+void runJobOfKind(ProgramState& s) {
   switch (jobKind(s.fileName)) {
     case JobKind::Txt:
       runTxtJob(s);
@@ -92,25 +85,52 @@ void dispatchJob(ProgramState& s) {
   }
 }
 
+}  // namespace
+
+bool dispatchJob(ProgramState& s) {
+  const std::optional<FatalIoError> failure = runFileJob(s, s.entries.entry(s.cursor).name);
+  if (!failure) return true;
+  showJobFailure(s, *failure);
+  return false;
+}
+
+std::optional<FatalIoError> runFileJob(ProgramState& s, std::string_view name) {
+  s.fileName = name;
+  clearStatusArea(s);
+  writeMessage(s, msg::kWorking);
+  s.txtChosen = false;
+  // Outcomes of earlier jobs that must not speak for this one: a book menu left with Q, a
+  // faulty user table, a source or an EXP file that could not be opened, a source refused.
+  s.rangeQuit = false;
+  s.tableError = false;
+  s.sourceRefused = false;
+  s.sourceOpenError = 0;
+  s.expCreateError = 0;
+  return runGuardedJob(s, runJobOfKind);
+}
+
 void runExpJob(ProgramState& s) {
   clearStatusArea(s);
-  writeMessage(s, 58);
+  writeMessage(s, msg::kCheckQuestion);
   if (!isYes(readYesNo(s))) return;
   prepareJobFiles(s);
   if (!s.filesReady) return;
-  // A log that leads to the EXP file would empty it when it is created.
-  if (outputsReachSource(s, s.fileName.str(), false)) {
+  // A job log that leads to the EXP file would replace it; an EXP file the user protected is
+  // refused before anything is made.
+  s.expCreateError = s.files.replaceRefusal(s.files.replacementTarget(s.expName.str()));
+  if (s.expCreateError != 0 || outputsReachSource(s, s.fileName.str(), false)) {
     s.jobFiles.sourceFile.close();
     return;
   }
   openJobLogs(s);
   // The check pass opens the EXP file itself.
   s.jobFiles.sourceFile.close();
-  runExpCheck(s);
+  const bool checked = runExpCheck(s);
   if (s.logHasEntries) showLogNotice(s);
   closeJobLogs(s);
   s.jobDone = true;
-  s.expCreated = true;
+  // A file left unchecked has had its notice: no report of a checked file follows.
+  s.expCreated = checked;
 }
 
 }  // namespace kelvoran

@@ -47,11 +47,15 @@ std::string shownName(std::string_view name) {
 }
 
 std::string shownPath(std::string_view path) {
+  return shortenedPath(path, kShownPathCells);
+}
+
+std::string shortenedPath(std::string_view path, size_t room) {
   constexpr size_t kHead = 3;
-  constexpr size_t kTail = kShownPathCells - kHead - 2;
+  const size_t kTail = room - kHead - 2;
   const std::vector<size_t> starts = cellStarts(path);
   const size_t cells = starts.size() - 1;
-  if (cells <= kShownPathCells) return std::string(path);
+  if (cells <= room) return std::string(path);
   return std::string(path.substr(0, starts[kHead])) + ".." +
          std::string(path.substr(starts[cells - kTail]));
 }

@@ -23,5 +23,7 @@ std::string shownName(std::string_view name);
 
 // A path of up to 51 cells as it is; a longer one as its first 3 cells, "..", and its last 46.
 std::string shownPath(std::string_view path);
+// The same shortening for a place that holds `cells` cells (at least 6).
+std::string shortenedPath(std::string_view path, size_t cells);
 
 }  // namespace kelvoran

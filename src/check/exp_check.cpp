@@ -12,10 +12,11 @@
 #include "check/repair_rules.h"
 #include "convert/job_files.h"
 #include "convert/long_line.h"
+#include "core/marker.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
+#include "core/program_texts.h"
 #include "core/screen.h"
-#include "platform/io_error.h"
-#include "platform/path_names.h"
 
 namespace kelvoran {
 namespace {
@@ -49,7 +50,7 @@ void writeLine(ProgramState& s, bool restFollows) {
 void takeReference(ProgramState& s, int32_t& refCount, std::string_view line) {
   if (++refCount % kProgressStep == 0) {
     clearStatusArea(s);
-    writeMessage(s, 61);
+    writeMessage(s, msg::kCheckingReferences);
     writeNumber(s, refCount);
   }
   s.currentRef = line;
@@ -81,7 +82,7 @@ void checkLines(ProgramState& s, const SubstitutionIndex& index) {
     // The usual reference line goes from the EXP file's buffer to the new file as it stands,
     // without the long line. The line behind a reference line is a text line, whatever it holds.
     const std::string_view usual = peekCheckLine(s);
-    if (usual.starts_with("$$$")) {
+    if (isMarkerLine(usual)) {
       takeReference(s, refCount, usual);
       s.jobFiles.expFile.writeLine(usual);
       passCheckLine(s, usual);
@@ -90,7 +91,7 @@ void checkLines(ProgramState& s, const SubstitutionIndex& index) {
       checkTextLine(s, index, usual);
     } else {
       const bool restFollows = readCheckLineHead(s);
-      if (s.longLine.current().starts_with("$$$")) {
+      if (isMarkerLine(s.longLine.current())) {
         takeReference(s, refCount, s.longLine.current());
         writeLine(s, restFollows);
         checkTextLine(s, index, peekCheckLine(s));
@@ -103,42 +104,24 @@ void checkLines(ProgramState& s, const SubstitutionIndex& index) {
   } while (!s.jobFiles.sourceFile.eof());
 }
 
-// On the way out of a failure: what cannot be removed here stays registered as a temporary
-// file and goes when the program ends.
-void discardTemporary(ProgramState& s, TextFile& file) {
-  try {
-    file.close();
-  } catch (const FatalIoError&) {  // the failure being reported is the earlier one
-  }
-  try {
-    s.files.remove(file.path());
-  } catch (const FatalIoError&) {
-  }
-}
-
 // Keeps the EXP file's text under the backup name: a second name of the same file, or a copy
-// where the file system has no hard links; either replaces an earlier backup in one step.
-void keepBackup(ProgramState& s, const std::string& expPath, const std::string& savName) {
-  if (s.files.linkOnto(expPath, savName)) return;
+// where the file system has no hard links; either replaces an earlier backup in one step, and a
+// backup name that is a symbolic link leads to the file that receives it.
+void keepBackup(ProgramState& s, const std::string& expTarget, const std::string& savName) {
+  if (s.files.linkOnto(expTarget, s.files.replacementTarget(savName))) return;
   TextFile& original = s.jobFiles.sourceFile;
   TextFile copy(s.files);
-  original.bind(expPath);
-  original.openRead();
-  copy.createFresh(directoryPart(savName));
+  original.bind(expTarget);
+  original.openReadAsWritten();
+  copy.createReplacing(savName);
   copy.syncInSteps();
-  try {
-    for (std::string_view bytes = original.available(); !bytes.empty();
-         bytes = original.available()) {
-      copy.write(bytes);
-      original.consume(bytes.size());
-    }
-    original.close();
-    copy.closeSynced();
-    s.files.rename(copy.path(), savName);
-  } catch (const FatalIoError&) {
-    discardTemporary(s, copy);
-    throw;
+  for (std::string_view bytes = original.available(); !bytes.empty();
+       bytes = original.available()) {
+    copy.write(bytes);
+    original.consume(bytes.size());
   }
+  original.close();
+  copy.commit();
 }
 
 void writeCount(TextFile& log, std::string_view message, int32_t count) {
@@ -149,10 +132,10 @@ void writeCount(TextFile& log, std::string_view message, int32_t count) {
 
 }  // namespace
 
-void runExpCheck(ProgramState& s) {
+bool runExpCheck(ProgramState& s) {
   JobFiles& job = s.jobFiles;
   job.logFile.writeLineEnd();
-  job.logFile.writeLine(s.msg(60));
+  job.logFile.writeLine(s.msg(msg::kCheckHeading));
   s.warnCount = 0;
   s.changeCount = 0;
   s.substCount = kAppliedEntries;
@@ -162,36 +145,37 @@ void runExpCheck(ProgramState& s) {
   job.expFile.close();
   job.sourceFile.bind(s.expName.str());
   job.sourceFile.openRead();
-  const std::string expPath = job.sourceFile.path();  // the name as found on the disk
-  // Beside the EXP file, so that the final rename stays in one directory and atomic.
-  job.expFile.createFresh(directoryPart(expPath));
-  job.expFile.syncInSteps();
-  std::string savName;
-  try {
-    checkLines(s, index);
+  // The text rules end the text at a Ctrl-Z: checking a text that goes on behind one would drop
+  // the rest, so such a file is left as it is.
+  if (const int64_t line = job.sourceFile.earlyCtrlZLine()) {
     job.sourceFile.close();
-    job.expFile.closeSynced();
-    savName = derivedName(s.files, expPath, "SAV");
-    // The EXP name holds the old text until this rename puts the new one there.
-    keepBackup(s, expPath, savName);
-    s.files.rename(job.expFile.path(), expPath);
-  } catch (const FatalIoError&) {
-    try {
-      job.sourceFile.close();
-    } catch (const FatalIoError&) {  // the failure being reported is the earlier one
-    }
-    discardTemporary(s, job.expFile);
-    throw;
+    const std::string notice = texts::notCheckedAtCtrlZText(line);
+    job.logFile.writeLine(notice);
+    clearStatusArea(s);
+    writeText(s, notice);
+    waitForKey(s);
+    return false;
   }
-  job.expFile.bind(expPath);
+  job.sourceFile.openRead();
+  const std::string expPath = job.sourceFile.path();  // the name as found on the disk
+  // Beside the file the EXP name leads to, so that the final rename stays in one directory.
+  job.expFile.createReplacing(expPath);
+  job.expFile.syncInSteps();
+  checkLines(s, index);
+  job.sourceFile.close();
+  const std::string savName = derivedName(s.files, expPath, "SAV");
+  // The EXP name holds the old text until the commit puts the new one there.
+  keepBackup(s, job.expFile.target(), savName);
+  job.expFile.commit();
   job.sourceFile.bind(savName);
 
-  job.logFile.write(s.msg(85));
+  job.logFile.write(s.msg(msg::kBackupLabel));
   job.logFile.writeLine(savName);
-  writeCount(job.logFile, s.msg(62), s.warnCount);
-  writeCount(job.logFile, s.msg(63), s.changeCount);
-  if (s.warnCount == 0) job.lowFile.writeLine(s.msg(79));
-  if (s.changeCount == 0) job.lohFile.writeLine(s.msg(79));
+  writeCount(job.logFile, s.msg(msg::kWarningsTitle), s.warnCount);
+  writeCount(job.logFile, s.msg(msg::kChangesTitle), s.changeCount);
+  if (s.warnCount == 0) job.lowFile.writeLine(s.msg(msg::kNothingToReport));
+  if (s.changeCount == 0) job.lohFile.writeLine(s.msg(msg::kNothingToReport));
+  return true;
 }
 
 }  // namespace kelvoran

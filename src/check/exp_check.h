@@ -6,6 +6,8 @@ namespace kelvoran {
 
 struct ProgramState;
 
-void runExpCheck(ProgramState& s);
+// False, with the notice shown and written to the job log, when the text ends at a Ctrl-Z that
+// more text follows: the EXP file and its backup are then left as they were.
+bool runExpCheck(ProgramState& s);
 
 }  // namespace kelvoran

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 
 namespace kelvoran {
@@ -170,7 +171,8 @@ void repairScannedSegment(ProgramState& s, int segment, const SubstitutionIndex&
       (scan.found & (SubstitutionIndex::kPairKey | SubstitutionIndex::kSingleKey)) != 0 &&
       applySubstitutions(s, segment, index, scan.candidates);
   if ((replaced || (scan.found & SubstitutionIndex::kBlankQuote)) && hasLoneQuote(text))
-    writePieces(startWarning(s), {s.msg(74), ">", kLoneQuote, "<", s.msg(75), s.msg(83)});
+    writePieces(startWarning(s), {s.msg(msg::kWarningAt), ">", kLoneQuote, "<",
+                                  s.msg(msg::kAfterPlace), s.msg(msg::kLoneQuotationMark)});
 }
 
 }  // namespace
@@ -290,13 +292,14 @@ void applyBraceRule(ProgramState& s, int segment, std::string_view pattern,
       }
     }
     if (!found) {
-      writePieces(startWarning(s), {s.msg(74), ">", pattern, "<", s.msg(75), s.msg(76), ">",
-                                    opening, "<", s.msg(77), s.currentRef});
+      writePieces(startWarning(s), {s.msg(msg::kWarningAt), ">", pattern, "<",
+                                    s.msg(msg::kAfterPlace), s.msg(msg::kNoBraceStart), ">",
+                                    opening, "<", s.msg(msg::kNoBraceBeforeRef), s.currentRef});
       return;
     }
     if (k == 0 && at == 1) {
-      writePieces(startWarning(s),
-                  {s.msg(74), ">", opening, "...", pattern, "<", s.msg(75), s.msg(84)});
+      writePieces(startWarning(s), {s.msg(msg::kWarningAt), ">", opening, "...", pattern, "<",
+                                    s.msg(msg::kAfterPlace), s.msg(msg::kBraceAtLineStart)});
       return;
     }
     text.erase(brace + 1, pattern.size() - 1);
@@ -305,8 +308,9 @@ void applyBraceRule(ProgramState& s, int segment, std::string_view pattern,
     target.insert(place, replacement);
     // Only a blank in the opening brace's own segment goes.
     if (place > 0 && target[place - 1] == ' ') target.erase(place - 1, 1);
-    writePieces(startChange(s), {s.msg(80), ">", opening, "...", pattern, "<", s.msg(81), ">",
-                                 replacement, opening, "...", closing, "<"});
+    writePieces(startChange(s),
+                {s.msg(msg::kChangedStart), ">", opening, "...", pattern, "<",
+                 s.msg(msg::kChangedTo), ">", replacement, opening, "...", closing, "<"});
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "check/exp_check.h"
 #include "convert/job_files.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 
@@ -15,21 +16,22 @@ namespace kelvoran {
 void finishConversion(ProgramState& s, int32_t summaryCount, bool closingLine) {
   JobFiles& job = s.jobFiles;
   clearStatusArea(s);
-  writeMessage(s, 58);
+  writeMessage(s, msg::kCheckQuestion);
   s.answerChar = readYesNo(s);
   if (isYes(s.answerChar)) {
     runExpCheck(s);
   } else {
-    for (TextFile* log : {&job.logFile, &job.lowFile, &job.lohFile}) log->writeLine(s.msg(59));
+    for (TextFile* log : {&job.logFile, &job.lowFile, &job.lohFile})
+      log->writeLine(s.msg(msg::kCheckNotRun));
   }
   s.jobDone = true;
   if (closingLine) {
-    job.lowFile.writeLine(s.msg(78));
+    job.lowFile.writeLine(s.msg(msg::kEndOfConversionWarnings));
     s.logHasEntries = true;
   }
   if (s.logHasEntries) showLogNotice(s);
   job.logFile.write(std::to_string(summaryCount));
-  job.logFile.writeLine(s.msg(56));
+  job.logFile.writeLine(s.msg(msg::kBooksConverted));
   closeJobLogs(s);
 }
 

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
+#include "core/program_texts.h"
 #include "core/screen.h"
 #include "platform/path_names.h"
 
@@ -33,20 +35,20 @@ std::string twoDigits(int value) {
 
 void writeLogHeaders(ProgramState& s, std::string_view sourceName) {
   JobFiles& job = s.jobFiles;
-  job.logFile.create();
-  job.lowFile.create();
-  job.lohFile.create();
-  job.logFile.write(s.msg(64));
+  job.logFile.createReplacing(s.logName.str());
+  job.lowFile.createFresh("", s.logName.str());
+  job.lohFile.createFresh("", s.logName.str());
+  job.logFile.write(s.msg(msg::kLogNameLabel));
   job.logFile.writeLine(s.logName);
-  job.logFile.write(s.msg(65));
+  job.logFile.write(s.msg(msg::kSourceLabel));
   job.logFile.writeLine(sourceName);
-  job.logFile.write(s.msg(66));
+  job.logFile.write(s.msg(msg::kExpNameLabel));
   job.logFile.writeLine(s.expName);
   const std::string dir = s.files.currentDirectory();
-  job.logFile.write(s.msg(67));
+  job.logFile.write(s.msg(msg::kDirectoryLabel));
   job.logFile.writeLine(withSeparator(dir));
   const DateTime t = s.clock.now();
-  job.logFile.write(s.msg(68));
+  job.logFile.write(s.msg(msg::kDateLabel));
   job.logFile.writeLine(std::to_string(t.day) + "." + std::to_string(t.month) + "." +
                         std::to_string(t.year) + ", " + std::to_string(t.hour) + ":" +
                         twoDigits(t.minute));
@@ -54,19 +56,19 @@ void writeLogHeaders(ProgramState& s, std::string_view sourceName) {
     log->writeLineEnd();
     log->writeLine(kSeparator);
   }
-  job.lowFile.writeLine(s.msg(62));
-  job.lohFile.writeLine(s.msg(63));
+  job.lowFile.writeLine(s.msg(msg::kWarningsTitle));
+  job.lohFile.writeLine(s.msg(msg::kChangesTitle));
 }
 
 // Copies a log to the end of the job log line by line, whole lines however long; the first line
 // is copied before the end is tested.
 void appendLog(ProgramState& s, TextFile& log) {
-  log.openRead();
+  log.close();
+  log.openReadAsWritten();
   do {
     log.copyLine(s.jobFiles.logFile);
   } while (!log.eof());
-  log.close();
-  s.files.remove(log.path());
+  log.discard();
 }
 
 }  // namespace
@@ -80,26 +82,58 @@ std::string derivedName(const FileSystem& fs, std::string_view name, std::string
   return fs.resolveName(std::string(nameStem(name)) + casedExtension(name, extension));
 }
 
+bool refuseUtf16Text(ProgramState& s, TextFile& file, std::string_view name) {
+  if (!file.startsWithUtf16()) return false;
+  clearStatusArea(s);
+  writeText(s, " ");
+  writeName(s, name);
+  writeText(s, texts::kIsUtf16Text);
+  writeLineEnd(s);
+  waitForKey(s);
+  s.sourceRefused = true;
+  return true;
+}
+
 void prepareJobFiles(ProgramState& s) {
   JobFiles& job = s.jobFiles;
   s.filesReady = false;
+  s.sourceRefused = false;
   job.sourceFile.bind(s.fileName.str());
-  if (!job.sourceFile.tryOpenRead()) return;
+  s.sourceOpenError = 0;
+  if (!job.sourceFile.tryOpenRead()) {
+    s.sourceOpenError = job.sourceFile.openError();
+    return;
+  }
+  if (refuseUtf16Text(s, job.sourceFile, s.fileName)) {
+    job.sourceFile.close();
+    return;
+  }
   s.expName = derivedName(s.files, s.fileName, "EXP");
   job.expFile.bind(s.expName.str());
   s.logName = derivedName(s.files, s.fileName, "LOG");
   job.logFile.bind(s.logName.str());
-  job.lowFile.bind(derivedName(s.files, s.fileName, "LOW"));
-  job.lohFile.bind(derivedName(s.files, s.fileName, "LOH"));
   s.filesReady = true;
 }
 
 bool outputsReachSource(ProgramState& s, const std::string& source, bool withExp) {
   const JobFiles& job = s.jobFiles;
   if (withExp && s.files.sameFile(s.expName.str(), source)) return true;
-  for (const TextFile* log : {&job.logFile, &job.lowFile, &job.lohFile})
-    if (s.files.sameFile(log->path(), source)) return true;
-  return false;
+  return s.files.sameFile(job.logFile.path(), source);
+}
+
+bool createExpFile(ProgramState& s, const std::string& source, TextFile& output) {
+  JobFiles& job = s.jobFiles;
+  s.expCreateError = 0;
+  if (outputsReachSource(s, source)) {
+    job.sourceFile.close();
+    return false;
+  }
+  if (!output.tryCreateReplacing(s.expName.str())) {
+    s.expCreateError = output.openError();
+    job.sourceFile.close();
+    return false;
+  }
+  return true;
 }
 
 void openJobLogs(ProgramState& s) {
@@ -112,32 +146,36 @@ void openListJobLogs(ProgramState& s) {
 
 void closeJobLogs(ProgramState& s) {
   JobFiles& job = s.jobFiles;
-  job.logFile.close();
-  job.lowFile.close();
-  job.lohFile.close();
-  job.logFile.openAppend();
   appendLog(s, job.lowFile);
   appendLog(s, job.lohFile);
   job.logFile.writeLineEnd();
   job.logFile.writeLine(kSeparator);
-  job.logFile.writeLine(s.msg(89));
-  job.logFile.close();
+  job.logFile.writeLine(s.msg(msg::kEndOfJobLog));
+  job.logFile.commit();
+}
+
+void JobFiles::discardAll() noexcept {
+  for (TextFile* file : {&sourceFile, &expFile, &logFile, &lowFile, &lohFile, &tmpFile})
+    file->discard();
 }
 
 void showLogNotice(ProgramState& s) {
-  clearStatusArea(s);
-  writeMessage(s, 55);
-  writeName(s, s.logName);
-  writeLineEnd(s);
-  waitForKey(s);
+  showNameNotice(s, msg::kJobLogDetails, s.logName);
+}
+
+void warnAboutEarlyCtrlZ(ProgramState& s, std::string_view name) {
+  const int64_t line = s.jobFiles.sourceFile.earlyCtrlZLine();
+  if (line == 0) return;
+  s.jobFiles.lowFile.writeLine(texts::sourceEndsAtCtrlZText(line, name));
+  s.logHasEntries = true;
 }
 
 void writeOverlongWarning(ProgramState& s, std::string_view reference) {
   TextFile& low = s.jobFiles.lowFile;
-  low.write(s.msg(33));
+  low.write(s.msg(msg::kOverlongLine));
   low.write(reference);
-  low.writeLine(s.msg(34));
-  low.writeLine(s.msg(35));
+  low.writeLine(s.msg(msg::kOverlongLineEnd));
+  low.writeLine(s.msg(msg::kOverlongLineAdvice));
   s.logHasEntries = true;
 }
 

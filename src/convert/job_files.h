@@ -1,5 +1,8 @@
 // The files of a job: the source, the EXP output and the three logs (job log, warning log,
-// change log), all named from the source's stem; the log headers and the final merge.
+// change log), the EXP file and the job log named from the source's stem; the log headers and
+// the final merge. The EXP file and the job log are written under temporary names and replace
+// the earlier ones whole when done; the warning and change logs are working files of the job
+// under temporary names and never stand beside the source.
 #pragma once
 
 #include <string>
@@ -21,6 +24,10 @@ struct JobFiles {
   TextFile lowFile;
   TextFile lohFile;
   TextFile tmpFile;
+
+  // Every stream closed without a word and every temporary file that was not committed removed:
+  // the way out of a job, whether it ended or failed.
+  void discardAll() noexcept;
 };
 
 // The name up to and including its last point; empty when it holds none.
@@ -30,17 +37,34 @@ std::string_view nameStem(std::string_view name);
 // (lower case unless that extension is all upper case).
 std::string derivedName(const FileSystem& fs, std::string_view name, std::string_view extension);
 
+// Opens the source fileName and names the job's files (filesReady). A source saved as UTF-16 is
+// told to the user and closed again (sourceRefused).
 void prepareJobFiles(ProgramState& s);
-// True when the EXP file (unless withExp is false) or one of the three logs is, through a link,
-// the file named source: creating it would empty the source. A job refuses to start then, as
-// when its EXP file cannot be created.
+// True when the file, open for reading, begins with a UTF-16 mark: the user is told so (name
+// being the file's name as the job knows it) and sourceRefused is set. The file stays open.
+bool refuseUtf16Text(ProgramState& s, TextFile& file, std::string_view name);
+// True when the EXP file (unless withExp is false) or the job log is, through a link, the file
+// named source: replacing it would replace the source. A job refuses to start then, as when its
+// EXP file cannot be created.
 bool outputsReachSource(ProgramState& s, const std::string& source, bool withExp = true);
+// Makes output the new version of the EXP file (FileSystem::replaceRefusal and the temporary
+// file's creation may refuse it); false, with the source closed and the reason in
+// expCreateError, when it cannot be made. Nothing of the user's is touched either way.
+bool createExpFile(ProgramState& s, const std::string& source, TextFile& output);
+// The logs are created as the job log's new version and the two working logs (FatalIoError on
+// failure), and their headers written.
 void openJobLogs(ProgramState& s);
 void openListJobLogs(ProgramState& s);
+// Merges the working logs into the job log, which then replaces the earlier one.
 void closeJobLogs(ProgramState& s);
 
 // The notice at the end of a job: message 55 and the job log's name, then a key.
 void showLogNotice(ProgramState& s);
+
+// When the source's text ended at a Ctrl-Z with more behind it (TextFile::earlyCtrlZLine), the
+// warning that the rest was not converted goes to the warning log and sets logHasEntries; name
+// names a list's source. Called when the source has been read to the end of its text.
+void warnAboutEarlyCtrlZ(ProgramState& s, std::string_view name = {});
 
 // The over-long-line warning in the warning log: message 33, the reference, message 34, then a
 // line of message 35; sets logHasEntries.

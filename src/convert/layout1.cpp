@@ -13,6 +13,7 @@
 #include "convert/job_files.h"
 #include "convert/long_line.h"
 #include "convert/txt_conversion.h"
+#include "core/marker.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
 
@@ -85,7 +86,7 @@ void convertLayout1(ProgramState& s) {
   };
   while (!job.sourceFile.eof()) {
     const std::string_view usual = peekSourceLine(s);
-    if (!usual.empty() && usual[0] != ' ' && !isHeaderLine(usual)) {
+    if (!usual.empty() && usual[0] != ' ' && !isMarkerLine(usual)) {
       // The usual verse or text line, which readNextTextLine would give as it stands, goes from
       // the source's buffer to the EXP file without the long line.
       const FirstWord first = splitFirstWord(usual);
@@ -95,7 +96,7 @@ void convertLayout1(ProgramState& s) {
       passSourceLine(s, usual);
     } else {
       readNextTextLine(s);
-      if (isHeaderLine(s.longLine.current())) {
+      if (isMarkerLine(s.longLine.current())) {
         takeHeaderLine(s, header, bookCount);
         chapter = 0;
         references.start(header, chapter);
@@ -115,8 +116,9 @@ void convertLayout1(ProgramState& s) {
     }
     s.console.presentIfDue();
   }
+  warnAboutEarlyCtrlZ(s);
   job.sourceFile.close();
-  job.expFile.close();
+  job.expFile.commit();
   finishConversion(s, bookCount);
 }
 

@@ -10,14 +10,17 @@
 #include "convert/job_files.h"
 #include "convert/long_line.h"
 #include "convert/txt_conversion.h"
+#include "core/marker.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "core/short_string.h"
 #include "data/book_range.h"
 
 namespace kelvoran {
 namespace {
 
-constexpr size_t kLeftOverLineCapacity = 255;
+constexpr size_t kLeftOverLineCapacity = String255::kCapacity;
 
 struct Position {
   int32_t book = 0;
@@ -46,12 +49,26 @@ void advance(ProgramState& s, Position& at) {
   ++at.chapter;
   if (at.chapter <= s.books.at(at.book, s.tableChoice).chapterCount) return;
   clearStatusArea(s);
-  writeMessage(s, 31);
+  writeMessage(s, msg::kStatus);
   writeNumber(s, at.book);
-  writeMessage(s, 32);
+  writeMessage(s, msg::kDoneConverting);
   at.chapter = 1;
   ++at.book;
   ++at.bookCount;
+}
+
+// The verse records of books 40 to 56, the last one read kept. A count from the book table may
+// be far beyond the verse table: at its end every further record would read as 0, so the skip
+// ends there with that result.
+void skipApocryphaRecords(ProgramState& s, Position& at) {
+  for (int32_t book = kFirstApocryphaBook; book <= kLastApocryphaBook; ++book)
+    for (int32_t chapter = 1; chapter <= s.books.at(book, s.tableChoice).chapterCount; ++chapter) {
+      if (s.verseTable.eof()) {
+        at.versesInChapter = 0;
+        return;
+      }
+      at.versesInChapter = readVerseRecord(s);
+    }
 }
 
 // Every source line is a verse, an empty one too.
@@ -59,7 +76,7 @@ void convertPart(ProgramState& s, Position& at, int32_t lastBook) {
   JobFiles& job = s.jobFiles;
   while (!job.sourceFile.eof() && at.book <= lastBook) {
     readCountedLine(s);
-    job.expFile.write("$$$ ");
+    job.expFile.write(kMarkerAndBlank);
     job.expFile.write(s.books.at(at.book, s.tableChoice).abbrev);
     job.expFile.write(" ");
     writeDecimal(job.expFile, at.chapter);
@@ -86,7 +103,7 @@ bool hasLeftOverText(ProgramState& s) {
 
 void warnAboutLength(ProgramState& s, int message) {
   s.jobFiles.lowFile.writeLine(s.msg(message));
-  s.jobFiles.lowFile.writeLine(s.msg(37));
+  s.jobFiles.lowFile.writeLine(s.msg(msg::kCheckTableFiles));
   s.logHasEntries = true;
 }
 
@@ -120,9 +137,7 @@ void convertLayout2(ProgramState& s) {
   if (s.bookRange.secondFirst != 0) {
     // The first part has already read the record of book 40's first chapter, so this pass ends
     // on the first chapter of the book after 56.
-    for (int32_t book = kFirstApocryphaBook; book <= kLastApocryphaBook; ++book)
-      for (int32_t chapter = 1; chapter <= s.books.at(book, s.tableChoice).chapterCount; ++chapter)
-        at.versesInChapter = readVerseRecord(s);
+    skipApocryphaRecords(s, at);
     at.book = s.bookRange.secondFirst;
     at.chapter = 1;
     at.verse = 1;
@@ -131,12 +146,13 @@ void convertLayout2(ProgramState& s) {
   }
   const bool leftOver = hasLeftOverText(s);
   if (leftOver) {
-    warnAboutLength(s, 38);
+    warnAboutLength(s, msg::kTextGoesOn);
   } else if (at.lastVerse < at.checkLimit) {
-    warnAboutLength(s, 36);
+    warnAboutLength(s, msg::kTextEndedEarly);
   }
+  warnAboutEarlyCtrlZ(s);
   job.sourceFile.close();
-  job.expFile.close();
+  job.expFile.commit();
   s.verseTable.close();
   finishConversion(s, at.bookCount, false);
 }

@@ -10,6 +10,7 @@
 #include "convert/job_files.h"
 #include "convert/long_line.h"
 #include "convert/txt_conversion.h"
+#include "core/marker.h"
 #include "core/program_state.h"
 
 namespace kelvoran {
@@ -32,7 +33,7 @@ void convertLayout3(ProgramState& s) {
   int32_t bookCount = 0;
   while (!job.sourceFile.eof()) {
     readNextTextLine(s);
-    if (isHeaderLine(s.longLine.current())) {
+    if (isMarkerLine(s.longLine.current())) {
       takeHeaderLine(s, header, bookCount);
       // The line after a header is a verse or text line whatever it holds, even another header.
       readNextTextLine(s);
@@ -51,8 +52,9 @@ void convertLayout3(ProgramState& s) {
     if (s.longLine.lineOverflow) writeOverlongWarning(s, header.str() + s.firstToken.str());
     s.console.presentIfDue();
   }
+  warnAboutEarlyCtrlZ(s);
   job.sourceFile.close();
-  job.expFile.close();
+  job.expFile.commit();
   finishConversion(s, bookCount);
 }
 

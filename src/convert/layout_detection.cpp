@@ -8,14 +8,16 @@
 
 #include "convert/job_files.h"
 #include "convert/long_line.h"
+#include "core/marker.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
+#include "core/short_string.h"
 
 namespace kelvoran {
 namespace {
 
 // A probe line keeps its first 255 characters; the rest of the line is skipped.
-constexpr size_t kProbeLineCapacity = 255;
+constexpr size_t kProbeLineCapacity = String255::kCapacity;
 
 void readProbeLine(ProgramState& s) {
   s.jobFiles.sourceFile.readLine(s.longLine.current(), kProbeLineCapacity);
@@ -48,7 +50,7 @@ void detectTxtLayout(ProgramState& s) {
   prepareJobFiles(s);
   if (!s.filesReady) return;
   if (!runProbe(s)) {
-    if (s.firstToken == "$$$") {
+    if (s.firstToken == kMarker) {
       if (runProbe(s)) {
         s.isNumbered = true;
       } else if (isChapterVerseWord(s.firstToken)) {

@@ -1,8 +1,8 @@
 // The list-file job: the heading lines, the pairs of a source's name and its book abbreviation,
 // and the two per-source converters. A listed name is opened relative to the current directory,
-// with "\" taken as "/"; a name that stands for one of the job's own files (its EXP file or a
-// log, by its name or through a link) is never opened, since the job would read what it is
-// writing.
+// with "\" taken as "/"; a name that stands for one of the job's own files (its EXP file or its
+// job log, by its name or through a link) is never opened, since the job would read what it is
+// replacing.
 #include "convert/list_file.h"
 
 #include <filesystem>
@@ -13,8 +13,11 @@
 #include "convert/layout_detection.h"
 #include "convert/long_line.h"
 #include "convert/txt_conversion.h"
+#include "core/marker.h"
+#include "core/message_ids.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
+#include "core/program_texts.h"
 #include "core/screen.h"
 
 namespace kelvoran {
@@ -48,9 +51,7 @@ std::string fileIdentity(const FileSystem& fs, const std::string& name) {
 
 bool isOwnJobFile(ProgramState& s, const std::string& path) {
   const std::string identity = fileIdentity(s.files, path);
-  const JobFiles& job = s.jobFiles;
-  for (const std::string& own :
-       {s.expName.str(), s.logName.str(), job.lowFile.path(), job.lohFile.path()})
+  for (const std::string& own : {s.expName.str(), s.logName.str()})
     if (fileIdentity(s.files, own) == identity || s.files.sameFile(own, path)) return true;
   return false;
 }
@@ -73,7 +74,7 @@ void detectFirstSourceLayout(ProgramState& s) {
   s.isChapterVerse = false;
   s.isCounted = false;
   if (!s.fileName.empty() && openListedSource(s)) {
-    detectListLayout(s);
+    if (!refuseUtf16Text(s, s.jobFiles.sourceFile, s.fileName)) detectListLayout(s);
     s.jobFiles.sourceFile.close();
   }
   s.listFile.close();
@@ -82,26 +83,35 @@ void detectFirstSourceLayout(ProgramState& s) {
 
 void writeLayoutLines(ProgramState& s) {
   TextFile& log = s.jobFiles.logFile;
-  log.writeLine(s.msg(70));
-  log.write(s.msg(65));
-  log.write(s.msg(69));
+  log.writeLine(s.msg(msg::kListFileLog1));
+  log.write(s.msg(msg::kSourceLabel));
+  log.write(s.msg(msg::kLayoutWord));
   log.writeLine(s.isNumbered ? "#1" : "#3");
-  log.writeLine(s.msg(71));
+  log.writeLine(s.msg(msg::kSourcesConverted));
 }
 
 void convertListedSource(ProgramState& s) {
   TextFile& log = s.jobFiles.logFile;
   if (!openListedSource(s)) {
     s.logHasEntries = true;
-    log.write(s.msg(31));
+    log.write(s.msg(msg::kStatus));
     log.write(s.fileName);
-    log.writeLine(s.msg(72));
+    log.writeLine(s.msg(msg::kCannotBeOpenedSkipped));
+    return;
+  }
+  // Known only once the EXP file is being written: the job goes on without this source.
+  if (s.jobFiles.sourceFile.startsWithUtf16()) {
+    s.logHasEntries = true;
+    log.write(" ");
+    log.write(s.fileName);
+    log.writeLine(texts::kIsUtf16Text);
+    s.jobFiles.sourceFile.close();
     return;
   }
   clearStatusArea(s);
-  writeMessage(s, 31);
+  writeMessage(s, msg::kStatus);
   writeNumber(s, s.listIndex);
-  writeMessage(s, 32);
+  writeMessage(s, msg::kDoneConverting);
   log.write(" ");
   writeDecimal(log, s.listIndex + 1);
   log.write(": ");
@@ -110,14 +120,16 @@ void convertListedSource(ProgramState& s) {
     convertListFile3(s);
   else if (s.isNumbered)
     convertListFile1(s);
+  warnAboutEarlyCtrlZ(s, s.fileName);
   ++s.listIndex;
   s.jobFiles.sourceFile.close();
 }
 
-// "$$$ ", the listed abbreviation and a blank: the book part of every reference line.
+// The marker and a blank, the listed abbreviation and a blank: the book part of every reference
+// line.
 void writeBookPart(ProgramState& s) {
   TextFile& exp = s.jobFiles.expFile;
-  exp.write("$$$ ");
+  exp.write(kMarkerAndBlank);
   exp.write(s.bookAbbrev);
   exp.write(" ");
 }
@@ -129,21 +141,28 @@ void convertList(ProgramState& s) {
   s.expCreated = false;
   s.logHasEntries = false;
   s.listFile.bind(s.listName.str());
-  if (!s.listFile.tryOpenRead()) return;
+  if (!s.listFile.tryOpenRead()) {
+    s.sourceOpenError = s.listFile.openError();
+    return;
+  }
   if (!checkListLength(s)) {
     s.listFile.close();
     return;
   }
   detectFirstSourceLayout(s);
+  if (s.sourceRefused) {
+    s.listFile.close();
+    return;
+  }
   if (!s.isChapterVerse && !s.isNumbered) {
     clearStatusArea(s);
-    writeMessage(s, 44);
+    writeMessage(s, msg::kLayoutNotRecognised);
     writeLineEnd(s);
     waitForKey(s);
     s.listFile.close();
     return;
   }
-  if (outputsReachSource(s, s.listName.str()) || !s.jobFiles.expFile.tryCreate()) {
+  if (!createExpFile(s, s.listName.str(), s.jobFiles.expFile)) {
     s.listFile.close();
     return;
   }
@@ -152,7 +171,7 @@ void convertList(ProgramState& s) {
   s.listIndex = 0;
   s.expCreated = true;
   clearStatusArea(s);
-  writeMessage(s, 30);
+  writeMessage(s, msg::kWorking);
 
   std::string line;
   skipHeadingLines(s, line);
@@ -164,7 +183,7 @@ void convertList(ProgramState& s) {
     if (!s.fileName.empty()) convertListedSource(s);
   } while (!s.listFile.eof());
   s.listFile.close();
-  s.jobFiles.expFile.close();
+  s.jobFiles.expFile.commit();
   finishConversion(s, s.listIndex);
 }
 
@@ -179,9 +198,9 @@ bool checkListLength(ProgramState& s) {
   s.listFile.openRead();
   if (count >= kMinListLines) return true;
   clearStatusArea(s);
-  writeMessage(s, 86);
+  writeMessage(s, msg::kListTooShort1);
   writeLineEnd(s);
-  writeMessage(s, 87);
+  writeMessage(s, msg::kListTooShort2);
   waitForKey(s);
   return false;
 }

@@ -13,9 +13,10 @@ namespace kelvoran {
 namespace {
 
 constexpr char kBlank = ' ';
-// The characters of a full segment in forms A and B.
+// The characters of a full segment in forms A, B and C.
 constexpr size_t kSourceSegment = 251;
 constexpr size_t kCheckSegment = 226;
+constexpr size_t kCountedSegment = 250;
 
 // The place of the first blank of a line, or its length: a plain loop, because the first word is
 // mostly a verse number, shorter than a library search takes to start.
@@ -179,7 +180,7 @@ void readPeekedCheckLine(ProgramState& s, std::string_view line) {
 
 void readCountedLine(ProgramState& s) {
   startRead(s.longLine);
-  gatherSegments(s.jobFiles.sourceFile, s.longLine, 250);
+  gatherSegments(s.jobFiles.sourceFile, s.longLine, kCountedSegment);
   skipRestOfLine(s.jobFiles.sourceFile, s.longLine);
 }
 

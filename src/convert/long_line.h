@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/short_string.h"
+
 namespace kelvoran {
 
 struct ProgramState;
@@ -17,7 +19,7 @@ struct LongLine {
   static constexpr int kMaxSegments = 100;
   // Segments hold up to 255 characters when read; the check pass's repairs may lengthen them,
   // so each keeps room to grow without allocating per line.
-  static constexpr std::size_t kSegmentCapacity = 255;
+  static constexpr std::size_t kSegmentCapacity = String255::kCapacity;
 
   LongLine() {
     for (std::string& segment : segments) segment.reserve(2 * kSegmentCapacity);

@@ -1,19 +1,21 @@
-// The RTF job: the converted text goes to the EXP file first; the finished file is assembled in
-// a temporary file of its own (the line "$$$ 0", the index, the converted text) and then moved
-// onto the EXP name, so a user's file of any name is never touched.
+// The RTF job: the converted text goes to a working file of the job first; the finished EXP file
+// is assembled as the new version of the EXP file (the line "$$$ 0", the index, the converted
+// text) and moves onto the EXP name only when it is whole, so the earlier EXP file stands until
+// then and a user's file of any other name is never touched.
 #include "convert/rtf.h"
 
 #include <string>
 
 #include "convert/job_files.h"
 #include "convert/rtf_text.h"
+#include "core/marker.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 
 namespace kelvoran {
 namespace {
 
-constexpr std::string_view kMarker = "$$$ ";
 constexpr size_t kIndexNumberWidth = 5;
 
 std::string indexNumber(int32_t number) {
@@ -27,21 +29,19 @@ std::string indexNumber(int32_t number) {
 void appendIndex(ProgramState& s) {
   TextFile& text = s.jobFiles.expFile;
   TextFile& out = s.jobFiles.tmpFile;
-  text.openRead();
-  out.openAppend();
+  text.openReadAsWritten();
   out.writeLine("$Index");
   int32_t entry = 0;
   std::string line;
   while (!text.eof()) {
     text.readLine(line, String255::kCapacity);
-    if (line.find(kMarker) == std::string::npos) continue;
+    if (line.find(kMarkerAndBlank) == std::string::npos) continue;
     out.write(indexNumber(++entry));
     out.write(" ");
     text.readLine(line, String255::kCapacity);
     out.writeLine(line);
   }
   text.close();
-  out.close();
 }
 
 // Line by line, whatever their length; the first step is made before the end is tested, so an
@@ -49,8 +49,7 @@ void appendIndex(ProgramState& s) {
 void appendConvertedText(ProgramState& s) {
   TextFile& text = s.jobFiles.expFile;
   TextFile& out = s.jobFiles.tmpFile;
-  text.openRead();
-  out.openAppend();
+  text.openReadAsWritten();
   do {
     if (text.eoln()) {
       text.skipLine();
@@ -60,7 +59,6 @@ void appendConvertedText(ProgramState& s) {
     }
   } while (!text.eof());
   text.close();
-  out.closeSynced();
 }
 
 }  // namespace
@@ -73,35 +71,37 @@ void convertRtf(ProgramState& s) {
   prepareJobFiles(s);
   if (!s.filesReady) return;
   JobFiles& job = s.jobFiles;
-  if (outputsReachSource(s, s.fileName.str()) || !job.expFile.tryCreate()) {
-    job.sourceFile.close();
-    return;
-  }
+  // tmpFile is the EXP file's new version; expFile, which the converter writes, the working
+  // file of the converted text.
+  if (!createExpFile(s, s.fileName.str(), job.tmpFile)) return;
   openJobLogs(s);
-  job.logFile.write(s.msg(65));
-  job.logFile.write(s.msg(69));
-  job.logFile.writeLine(s.msg(73));
-  job.tmpFile.createFresh(s.files.currentDirectory());
-  job.tmpFile.writeLine("$$$ 0");
+  job.logFile.write(s.msg(msg::kSourceLabel));
+  job.logFile.write(s.msg(msg::kLayoutWord));
+  job.logFile.writeLine(s.msg(msg::kRtfInputKind));
+  job.expFile.createFresh("", s.expName.str());
+  job.tmpFile.write(kMarkerAndBlank);
+  job.tmpFile.writeLine("0");
 
   s.expCreated = true;
   s.bodyStarted = false;
-  s.boldOn = s.italicOn = s.underlineOn = false;
+  s.boldOn = s.italicOn = s.underlineOn = s.otherFontWritten = false;
   s.pendingCode.clear();
   clearStatusArea(s);
-  writeMessage(s, 30);
+  writeMessage(s, msg::kWorking);
   const int32_t markerCount = convertRtfText(s);
+  warnAboutEarlyCtrlZ(s);
   s.jobDone = true;
   job.sourceFile.close();
   job.expFile.close();
-  job.tmpFile.close();
 
   if (markerCount > 0) appendIndex(s);
   appendConvertedText(s);
-  s.files.rename(job.tmpFile.path(), s.expName.str());
+  job.tmpFile.commit();
+  job.expFile.bind(s.expName.str());
 
-  job.logFile.writeLine(s.msg(57));
-  job.logFile.writeLine(s.msg(59));
+  job.logFile.writeLine(s.msg(msg::kRtfFinished));
+  job.logFile.writeLine(s.msg(msg::kCheckNotRun));
+  if (s.logHasEntries) showLogNotice(s);
   closeJobLogs(s);
 }
 

@@ -91,22 +91,32 @@ void applyControlRun(ProgramState& s) {
 
   bool sizeOrFont = false;
   const auto sizeOrFontWord = [&](std::string_view word, std::string_view code,
-                                  std::string_view closing, bool endsRun) {
-    if (!s.bodyStarted || !holds(word)) return;
+                                  std::string_view closing) {
+    if (!s.bodyStarted || !holds(word)) return false;
     switchCode(s, code, closing);
-    sizeOrFont = sizeOrFont || endsRun;
+    sizeOrFont = true;
+    return true;
   };
-  sizeOrFontWord("\\fs20 ", kSize20Code, kSize20Code, true);
-  sizeOrFontWord("\\fs20\\", kSize20Code, kSize20Code, true);
-  sizeOrFontWord("\\fs28 ", kSize28Code, kSize28Code, true);
-  sizeOrFontWord("\\fs28\\", kSize28Code, kSize28Code, true);
-  // Font 0 is the plain font: it has nothing to close and lets the style codes follow.
-  sizeOrFontWord("\\f0\\", kFont0Code, "", false);
-  sizeOrFontWord("\\f0 ", kFont0Code, "", false);
-  sizeOrFontWord("\\f1\\", kFont1Code, kFont0Code, true);
-  sizeOrFontWord("\\f1 ", kFont1Code, kFont0Code, true);
-  sizeOrFontWord("\\f2\\", kFont2Code, kFont0Code, true);
-  sizeOrFontWord("\\f2 ", kFont2Code, kFont0Code, true);
+  // Font 0 is the plain font: it has nothing to close and lets the style codes follow. Its code
+  // is written only where font 1 or 2 wrote theirs since the body started or the last font 0:
+  // writers that set font 0 at every paragraph would otherwise put it in front of every line,
+  // entry markers included.
+  const auto fontZeroWord = [&](std::string_view word) {
+    if (!s.bodyStarted || !holds(word)) return;
+    writePendingCode(s);
+    if (s.otherFontWritten) s.jobFiles.expFile.write(kFont0Code);
+    s.otherFontWritten = false;
+  };
+  sizeOrFontWord("\\fs20 ", kSize20Code, kSize20Code);
+  sizeOrFontWord("\\fs20\\", kSize20Code, kSize20Code);
+  sizeOrFontWord("\\fs28 ", kSize28Code, kSize28Code);
+  sizeOrFontWord("\\fs28\\", kSize28Code, kSize28Code);
+  fontZeroWord("\\f0\\");
+  fontZeroWord("\\f0 ");
+  for (const std::string_view word : {"\\f1\\", "\\f1 "})
+    if (sizeOrFontWord(word, kFont1Code, kFont0Code)) s.otherFontWritten = true;
+  for (const std::string_view word : {"\\f2\\", "\\f2 "})
+    if (sizeOrFontWord(word, kFont2Code, kFont0Code)) s.otherFontWritten = true;
   if (!sizeOrFont) writeStyleCodes(s);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "convert/rtf_control.h"
+#include "core/marker.h"
 #include "core/program_state.h"
 
 namespace kelvoran {
@@ -94,8 +95,8 @@ class TextConverter {
     }
   }
 
-  // "$$$" is an entry marker; one or two dollar signs are written as they stand, and the
-  // character that ended them is the loop's next one, text like any other.
+  // Three dollar signs are an entry marker; one or two dollar signs are written as they stand, and
+  // the character that ended them is the loop's next one, text like any other.
   void takeDollars() {
     int count = 1;
     while (count < 3 && peekText() == '$') {
@@ -107,7 +108,7 @@ class TextConverter {
       return;
     }
     ++markerCount_;
-    out_.write("$$$ ");
+    out_.write(kMarkerAndBlank);
     out_.write(std::to_string(markerCount_));
   }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "convert/job_files.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 
@@ -14,17 +15,14 @@ bool startTxtConversion(ProgramState& s, std::string_view layoutTag) {
   s.expCreated = false;
   s.logHasEntries = false;
   JobFiles& job = s.jobFiles;
-  if (outputsReachSource(s, s.fileName.str()) || !job.expFile.tryCreate()) {
-    job.sourceFile.close();
-    return false;
-  }
+  if (!createExpFile(s, s.fileName.str(), job.expFile)) return false;
   s.expCreated = true;
   openJobLogs(s);
-  job.logFile.write(s.msg(65));
-  job.logFile.write(s.msg(69));
+  job.logFile.write(s.msg(msg::kSourceLabel));
+  job.logFile.write(s.msg(msg::kLayoutWord));
   job.logFile.writeLine(layoutTag);
   clearStatusArea(s);
-  writeMessage(s, 30);
+  writeMessage(s, msg::kWorking);
   return true;
 }
 
@@ -32,9 +30,9 @@ void takeHeaderLine(ProgramState& s, String255& header, int32_t& bookCount) {
   std::string& line = s.longLine.current();
   if (line.empty() || line.back() != ' ') line += ' ';
   clearStatusArea(s);
-  writeMessage(s, 31);
+  writeMessage(s, msg::kStatus);
   writeNumber(s, bookCount);
-  writeMessage(s, 32);
+  writeMessage(s, msg::kDoneConverting);
   ++bookCount;
   header = line;
 }

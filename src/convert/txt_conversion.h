@@ -19,11 +19,6 @@ class TextFile;
 // file cannot be created: the source is then closed and nothing else is touched.
 bool startTxtConversion(ProgramState& s, std::string_view layoutTag);
 
-// A header line's first three characters are "$$$".
-inline bool isHeaderLine(std::string_view line) {
-  return line.starts_with("$$$");
-}
-
 // Takes the current line as the new book's header: one blank at its end, the progress notice
 // with the number of header lines met before it, and the count raised.
 void takeHeaderLine(ProgramState& s, String255& header, int32_t& bookCount);

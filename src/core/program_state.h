@@ -1,4 +1,4 @@
-// ProgramState: the one record of everything the program's parts share, owned by the driver for
+// ProgramState: the one record of everything the operations share, owned by the driver for
 // the whole run and passed by reference to every operation. It reaches the platform through
 // console, files and clock, so a test can run any operation on a state of its own.
 #pragma once
@@ -8,6 +8,7 @@
 #include "browser/entry_table.h"
 #include "convert/job_files.h"
 #include "convert/long_line.h"
+#include "core/reference_files.h"
 #include "core/short_string.h"
 #include "data/book_table.h"
 #include "data/message_table.h"
@@ -42,6 +43,7 @@ struct ProgramState {
   const Clock& clock;
 
   std::string programDir;  // a path: kept whole, whatever its length
+  ReferenceLookup references;
   String255 fileName;
   String255 listName;
   String255 expName;
@@ -63,6 +65,8 @@ struct ProgramState {
   bool expCreated = false;
   bool jobDone = false;
   bool logHasEntries = false;
+  // The job told the user why its source cannot be used (a UTF-16 text): no report follows.
+  bool sourceRefused = false;
   bool txtChosen = false;
   bool isList = false;
   bool isNumbered = false;
@@ -74,6 +78,8 @@ struct ProgramState {
   bool boldOn = false;
   bool italicOn = false;
   bool underlineOn = false;
+  // An RTF job's font 1 or 2 wrote its code since the body started or since the last font 0.
+  bool otherFontWritten = false;
 
   int32_t cursor = 0;
   int32_t entryCount = 0;
@@ -84,6 +90,9 @@ struct ProgramState {
   int32_t substCount = 0;
   int32_t changeCount = 0;
   int32_t warnCount = 0;
+  int sourceOpenError = 0;    // why the job's source could not be opened, 0 if it could
+  int expCreateError = 0;     // why the EXP file could not be made (an error number), 0 if unknown
+  std::string passDirectory;  // the directory of the running pass, to leave it if it is removed
   uint8_t keyChar = 0;
   uint8_t answerChar = 0;
 

@@ -1,9 +1,14 @@
 // The program's own texts beyond the message table: what it says about failed jobs, texts it
 // cannot read, and (on the command line) what it did. English, and all in this one place; the
-// message table keeps the numbered texts users may replace.
+// message table keeps the numbered texts users may replace. The composed texts hold names as
+// bytes: the screen draws them as names, lines outside the screen escape them.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "platform/io_error.h"
 
 namespace kelvoran::texts {
 
@@ -11,6 +16,115 @@ namespace kelvoran::texts {
 inline constexpr std::string_view kUnfinishedFilesStand =
     " Files the job had not finished are as they were.";
 
+// "Runtime error N: <system text>", then " (<detail>)" when the error names a file or an
+// operation: the fatal report that ends the program.
+std::string runtimeErrorText(const FatalIoError& error);
+// The same with the file's directory left out: the first row of a failed job's notice, and the
+// command line's line for a failed job.
+std::string runtimeErrorRow(const FatalIoError& error);
+// " Cannot open <name>: <system text>." for a job's source that cannot be opened.
+std::string cannotOpenText(std::string_view name, int code);
+// " <system text>." under message 42 when the EXP file cannot be made.
+std::string refusalReasonText(int code);
+// " Book table <name>: only the first <limit> books are used."
+std::string bookTableCutText(std::string_view name, int32_t limit);
+// " Not checked: the text ends at a Ctrl-Z in line <line>."
+std::string notCheckedAtCtrlZText(int64_t line);
+// " The source text ends at a Ctrl-Z in line <line>; the rest was not converted.", with the
+// source's name behind "text" when one is given (a list's sources).
+std::string sourceEndsAtCtrlZText(int64_t line, std::string_view name = {});
+
+// A source or EXP file saved as UTF-16 is neither converted nor checked: this follows a blank and
+// the file's name, in the notice before message 3 and in a list job's log.
+inline constexpr std::string_view kIsUtf16Text = " is UTF-16 text; save it as UTF-8.";
+
+// The missing-file screen: where a reference file was looked for, and where to read more.
+inline constexpr std::string_view kLookedForInStart = " It was looked for in the start directory";
+inline constexpr std::string_view kAndIn = " and in ";
+inline constexpr std::string_view kLookedForIn = " It was looked for in ";
+inline constexpr std::string_view kOnly = " only.";
+inline constexpr std::string_view kMissingHelpPointer =
+    " Run kelvoran --help to see where the reference files belong.";
+
+// The command line's notices about a file, after "FILE: " on standard error.
+inline constexpr std::string_view kBooksNeeded =
+    "a layout #2 text: say which books it holds with --books or --table";
+inline constexpr std::string_view kApocryphaNeeded =
+    "the range takes in books 40 to 56: say --apocrypha yes or --apocrypha no";
+inline constexpr std::string_view kTableNameNotTyped =
+    "the table name has a character that cannot be typed in the dialog";
+inline constexpr std::string_view kCannotOpen = "cannot open: ";
+inline constexpr std::string_view kNotConvertible = "not a TXT, LIS or RTF file";
+inline constexpr std::string_view kUnanswered = "stopped at a question the options do not answer: ";
+inline constexpr std::string_view kSameJobFiles = "writes the same EXP and LOG files as ";
+inline constexpr std::string_view kNoExpWritten = "no EXP file written";
+
+// The command line's report of a job, on standard output.
+inline constexpr std::string_view kWrote = "wrote ";
+inline constexpr std::string_view kAnd = " and ";
+inline constexpr std::string_view kChecked = "; checked: ";
+inline constexpr std::string_view kWarnings = " warnings, ";
+inline constexpr std::string_view kChangesBackup = " changes, backup ";
+inline constexpr std::string_view kNotChecked = "; not checked";
+
+// The command line itself.
+inline constexpr std::string_view kProgramName = "kelvoran";
+inline constexpr std::string_view kVersionLine = "kelvoran 2.10.2";
+inline constexpr std::string_view kTryHelp = "Try 'kelvoran --help'.";
+inline constexpr std::string_view kNeedsTerminal =
+    " kelvoran: the interactive program needs a terminal; see kelvoran --help";
+inline constexpr std::string_view kNoDirectory = " is no directory that can be entered";
+
+inline constexpr std::string_view kHelp = R"(Usage:
+  kelvoran [--data DIR] [DIR]
+  kelvoran [--data DIR] convert [--check] [--books CHOICE] [--apocrypha yes|no]
+           [--table NAME] FILE...
+  kelvoran [--data DIR] check FILE...
+  kelvoran --help | -h | --version | -V
+
+Kelvoran turns Bible texts into EXP files (verse-marked text in which every verse
+begins with a reference line such as "$$$ Ge 1:1") and checks EXP files. Every job
+leaves a job log (LOG) beside its source; a checked EXP file keeps its earlier text
+as a backup (SAV).
+
+Commands:
+  (none) [DIR]   the interactive program (80x25 terminal, keyboard only), started
+                 in DIR or in the current directory
+  convert FILE...  convert TXT, LIS and RTF files as Enter does in the file grid
+  check FILE...    check and repair EXP files
+
+Options (before the first FILE; --opt VALUE or --opt=VALUE; -- ends them):
+  --data DIR            take the four reference files from DIR and nowhere else
+  --check               convert: run the check pass on each new EXP file
+                        (RTF jobs are not checked)
+  --books CHOICE        convert, layout #2 texts: the books the text holds:
+                        O Old Testament 1-39, N New Testament 57-83,
+                        A apocrypha 40-56, W OT and NT without the apocrypha,
+                        X all 83, a book number (7), or a range (30-60)
+  --apocrypha yes|no    a range that takes in books 40 to 56: include them or not
+  --table NAME          convert, layout #2 texts: the user tables NAME.tob and
+                        NAME.tov in the text's directory
+  -h, --help            show this text
+  -V, --version         show the version
+
+Reference files (messages.txt, orphd.str, bible.tob, bible.tov):
+  With --data DIR only in DIR. Otherwise each file is looked for in the start
+  directory first (DIR, or the directory the command was started in) and then
+  in the installation's data directory, BIN/../share/kelvoran.
+
+Each FILE is processed in its own directory: the EXP and LOG files (and the SAV
+backup of a check) are written beside it. Reports go to standard output, one line
+a job; notices and errors go to standard error.
+
+Exit status:
+  0  every job was done
+  1  a job was not done (no EXP file written, or an asked check did not run),
+     or a reference file is missing or faulty
+  2  the command line is faulty (nothing was run), or the interactive program
+     has no terminal
+
+See the manual page kelvoran(1) for the input formats and examples.
+)";
 // The whole-screen notice while the window is smaller than the screen.
 inline constexpr std::string_view kWindowTooSmall =
     "Please make this window at least 80 columns wide and 25 rows high.";

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
+#include "platform/dos_codes.h"
 
 namespace kelvoran {
 namespace {
@@ -32,19 +34,27 @@ void selectArea(ProgramState& s, const Area& area) {
 
 void clearStatusArea(ProgramState& s) {
   selectArea(s, kStatusArea);
-  setColours(s, 15, 0);
+  setColours(s, dos::kWhite, dos::kBlack);
   s.console.screen().clearWindow();
 }
 
 void waitForKey(ProgramState& s) {
-  writeMessage(s, 3);
+  writeMessage(s, msg::kPressAnyKey);
   s.console.readKey();
+}
+
+void showNameNotice(ProgramState& s, int message, std::string_view name) {
+  clearStatusArea(s);
+  writeMessage(s, message);
+  writeName(s, name);
+  writeLineEnd(s);
+  waitForKey(s);
 }
 
 void readKeyEx(ProgramState& s, uint8_t& key, bool& extended) {
   extended = false;
   key = s.console.readKey();
-  if (key == 0) {
+  if (key == dos::kExtended) {
     extended = true;
     key = s.console.readKey();
   }
@@ -75,10 +85,10 @@ void drawTitleFrame(ProgramState& s) {
   ScreenBuffer& screen = s.console.screen();
   selectArea(s, kWholeScreen);
   screen.clearWindow();
-  setColours(s, 0, 7);
+  setColours(s, dos::kBlack, dos::kLightGrey);
   screen.gotoXY(1, 1);
   screen.write(kTitle);
-  setColours(s, 15, 0);
+  setColours(s, dos::kWhite, dos::kBlack);
   screen.write(frameRow('/', kDouble, '\\'));
   for (int row = 3; row <= 4; ++row) screen.write(frameRow(kVertical, ' ', kVertical));
   screen.write(frameRow('+', kSingle, '+'));
@@ -90,7 +100,7 @@ void drawTitleFrame(ProgramState& s) {
 
 void drawSeparatorRow7(ProgramState& s) {
   selectArea(s, kWholeScreen);
-  setColours(s, 15, 0);
+  setColours(s, dos::kWhite, dos::kBlack);
   s.console.screen().gotoXY(1, 7);
   s.console.screen().write(frameRow('+', kSingle, '+'));
 }

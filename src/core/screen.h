@@ -24,6 +24,9 @@ void selectArea(ProgramState& s, const Area& area);
 void clearStatusArea(ProgramState& s);
 // Writes message 3 where the output stands and takes one key.
 void waitForKey(ProgramState& s);
+// The one-line notice of the StatusArea about a file: the message, the name, then message 3 on
+// the next row and one key.
+void showNameNotice(ProgramState& s, int message, std::string_view name);
 void readKeyEx(ProgramState& s, uint8_t& key, bool& extended);
 // Reads keys until one of J N Y j n y comes, and returns it as typed.
 uint8_t readYesNo(ProgramState& s);

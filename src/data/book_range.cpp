@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "core/message_ids.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
 #include "core/reference_files.h"
 #include "core/screen.h"
+#include "core/short_string.h"
 #include "data/book_table.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"
@@ -21,7 +23,7 @@ constexpr int32_t kLastStandardBook = 83;
 constexpr int32_t kLastOldTestamentBook = 39;
 constexpr int32_t kFirstNewTestamentBook = 57;
 constexpr size_t kMaxTableName = 8;
-constexpr size_t kLabelCapacity = 255;
+constexpr size_t kLabelCapacity = String255::kCapacity;
 
 constexpr std::string_view kBookNumbers[] = {
     " 1:  Ge      16: Ne      31: Ob      44: Est     58: Mr      73: Tit ",
@@ -65,14 +67,14 @@ std::string withNumber(std::string_view before, int32_t number, std::string_view
 
 void runSingleBookDialog(ProgramState& s) {
   showBookNumbers(s);
-  const int32_t book = askBookNumber(s, s.msg(16), 1, s.msg(17));
+  const int32_t book = askBookNumber(s, s.msg(msg::kOneBookPrompt), 1, s.msg(msg::kInvalidBook));
   chooseStandardRange(s, book, book);
 }
 
 // Yes takes in books 40 to 56; no leaves them out as a gap between two runs.
 bool askForApocrypha(ProgramState& s) {
   clearStatusArea(s);
-  writeMessage(s, 23);
+  writeMessage(s, msg::kApocryphaQuestion);
   for (;;) {
     bool extended = false;
     readKeyEx(s, s.answerChar, extended);
@@ -84,9 +86,10 @@ bool askForApocrypha(ProgramState& s) {
 
 void runRangeDialog(ProgramState& s) {
   showBookNumbers(s);
-  const int32_t first = askBookNumber(s, s.msg(18), 1, s.msg(17));
-  const int32_t last = askBookNumber(s, withNumber(s.msg(19), first, s.msg(20)), first,
-                                     withNumber(s.msg(21), first, s.msg(22)));
+  const int32_t first = askBookNumber(s, s.msg(msg::kFirstBookPrompt), 1, s.msg(msg::kInvalidBook));
+  const int32_t last = askBookNumber(
+      s, withNumber(s.msg(msg::kLastBookPromptStart), first, s.msg(msg::kLastBookPromptEnd)), first,
+      withNumber(s.msg(msg::kInvalidLastBookStart), first, s.msg(msg::kInvalidLastBookEnd)));
   setRange(s, first, last);
   if (first < kFirstApocryphaBook && last > kLastApocryphaBook && !askForApocrypha(s)) {
     s.bookRange.lastBook = kLastOldTestamentBook;
@@ -98,7 +101,7 @@ void runRangeDialog(ProgramState& s) {
 
 void showTableNameNotice(ProgramState& s, std::string_view name, int message) {
   clearStatusArea(s);
-  writeMessage(s, 26);
+  writeMessage(s, msg::kTableNameStart);
   writeText(s, name);
   writeMessage(s, message);
   writeLineEnd(s);
@@ -109,14 +112,14 @@ void showTableNameNotice(ProgramState& s, std::string_view name, int message) {
 // as typed; the files are looked for under its UTF-8 form in the current directory.
 bool tryUserTable(ProgramState& s, std::string_view name) {
   if (name.empty() || name.size() > kMaxTableName) {
-    if (!s.tableError) showTableNameNotice(s, name, 29);
+    if (!s.tableError) showTableNameNotice(s, name, msg::kBadTableName);
     return false;
   }
   const std::string fileName = cp437ToUtf8(name);
   s.tobName = fileName + ".tob";
   s.dataFile.bind(s.tobName.str());
   if (!s.dataFile.tryOpenRead()) {
-    showTableNameNotice(s, name, 27);
+    showTableNameNotice(s, name, msg::kNoBookTableFile);
     return false;
   }
   s.dataFile.close();
@@ -125,7 +128,7 @@ bool tryUserTable(ProgramState& s, std::string_view name) {
   s.tovName = fileName + ".tov";
   s.verseTable.bind(s.tovName.str());
   if (!s.verseTable.tryOpenRead()) {
-    showTableNameNotice(s, name, 28);
+    showTableNameNotice(s, name, msg::kNoVerseTableFile);
     return false;
   }
   s.verseTable.close();
@@ -141,9 +144,9 @@ bool runUserTableDialog(ProgramState& s) {
   bool loaded = false;
   for (;;) {
     clearStatusArea(s);
-    writeMessage(s, 24);
+    writeMessage(s, msg::kUserTable1);
     writeLineEnd(s);
-    writeMessage(s, 25);
+    writeMessage(s, msg::kUserTablePrompt);
     const std::string name = s.console.readLine();
     if (name == "q" || name == "Q") break;
     loaded = tryUserTable(s, name);
@@ -159,9 +162,9 @@ void chooseBookRange(ProgramState& s) {
   s.rangeQuit = false;
   for (;;) {
     clearStatusArea(s);
-    writeMessage(s, 14);
+    writeMessage(s, msg::kBookMenu1);
     writeLineEnd(s);
-    writeMessage(s, 15);
+    writeMessage(s, msg::kBookMenu2);
     bool extended = false;
     readKeyEx(s, s.keyChar, extended);
     if (extended) continue;
@@ -214,7 +217,7 @@ void chooseBookRange(ProgramState& s) {
 void showBookNumbers(ProgramState& s) {
   selectArea(s, kWorkArea);
   s.console.screen().clearWindow();
-  writeMessage(s, 13);
+  writeMessage(s, msg::kBookNumbersHeading);
   writeLineEnd(s);
   // The last row has no line end: the 16 lines fill the WorkArea without scrolling it.
   for (size_t row = 0; row < std::size(kBookNumbers); ++row) {

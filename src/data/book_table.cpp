@@ -6,14 +6,17 @@
 #include <optional>
 #include <string>
 
+#include "core/message_ids.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
+#include "core/program_texts.h"
 #include "core/screen.h"
+#include "core/short_string.h"
 
 namespace kelvoran {
 namespace {
 
-constexpr size_t kLineCapacity = 255;
+constexpr size_t kLineCapacity = String255::kCapacity;
 
 void readStrippedLine(TextFile& file, std::string& line) {
   file.readLine(line, kLineCapacity);
@@ -24,13 +27,13 @@ void readStrippedLine(TextFile& file, std::string& line) {
 void showFaultyRecord(ProgramState& s, std::string_view fileName, int what,
                       std::string_view record) {
   clearStatusArea(s);
-  writeMessage(s, 9);
+  writeMessage(s, msg::kFaultyRecord);
   writeName(s, fileName);
   writeText(s, ".");
   writeLineEnd(s);
   writeMessage(s, what);
   writeText(s, record);
-  writeMessage(s, 11);
+  writeMessage(s, msg::kIsNotANumber);
   waitForKey(s);
 }
 
@@ -50,13 +53,19 @@ void loadBookTable(ProgramState& s) {
     readStrippedLine(file, line);
     if (line.empty()) continue;
     const std::optional<int32_t> count = parseNumber(line);
+    if (s.loadIndex > BookTable::kMaxBooks) {
+      clearStatusArea(s);
+      writeName(s, texts::bookTableCutText(s.tobName, BookTable::kMaxBooks));
+      waitForKey(s);
+      break;
+    }
     BookRow& row = s.books.store(s.loadIndex, s.tableChoice);
     row.abbrev = abbrev;
     row.chapterCount = count.value_or(0);
     ++s.loadIndex;
     if (!count) {
       s.tableError = true;
-      showFaultyRecord(s, s.tobName, 10, abbrev);
+      showFaultyRecord(s, s.tobName, msg::kChapterCountOfBook, abbrev);
     }
   } while (!file.eof() && !s.tableError);
   file.close();
@@ -71,7 +80,7 @@ void checkVerseTable(ProgramState& s) {
     file.readLine(count, kLineCapacity);
     if (!parseNumber(count)) {
       s.tableError = true;
-      showFaultyRecord(s, s.tovName, 12, label);
+      showFaultyRecord(s, s.tovName, msg::kVerseCountOfChapter, label);
     }
   }
   file.close();

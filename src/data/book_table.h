@@ -20,6 +20,9 @@ struct BookRow {
 struct BookTable {
   static constexpr int kStandard = 1;
   static constexpr int kUser = 2;
+  // A table file may name more books than any Bible has; those behind this many are not
+  // loaded, so that no table takes more than a little memory.
+  static constexpr int kMaxBooks = 10000;
 
   // Rows from book 1 on; a book no table loaded reads as an empty abbreviation with 0 chapters.
   std::vector<std::array<BookRow, 2>> rows;

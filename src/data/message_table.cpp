@@ -13,6 +13,7 @@ void loadMessageTable(ProgramState& s) {
   s.messagesMissing = false;
   s.substMissing = false;
   s.programDir = s.files.currentDirectory();
+  locateReferenceFiles(s);
   s.dataFile.bind(referencePath(s, "messages.txt"));
   if (!s.dataFile.tryOpenRead()) {
     s.quitRequested = true;

@@ -9,12 +9,13 @@
 #include "core/program_state.h"
 #include "core/reference_files.h"
 #include "core/screen.h"
+#include "core/short_string.h"
 
 namespace kelvoran {
 namespace {
 
 constexpr int kRecordCount = 58;
-constexpr size_t kLineCapacity = 255;
+constexpr size_t kLineCapacity = String255::kCapacity;
 
 struct WildcardClass {
   char letter;

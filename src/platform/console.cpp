@@ -1,6 +1,8 @@
 // Key reading and line input on top of a front end's key stream.
 #include "platform/console.h"
 
+#include "platform/dos_codes.h"
+
 namespace kelvoran {
 
 void Console::present() {
@@ -23,20 +25,20 @@ std::string Console::readLine() {
   std::string line;
   for (;;) {
     const uint8_t key = readKey();
-    if (key == 13) break;
-    if (key == 0) {
+    if (key == dos::kEnter) break;
+    if (key == dos::kExtended) {
       readKey();  // the extended code of an arrow or function key is dropped with its 0
-    } else if (key == 8) {
+    } else if (key == dos::kBackspace) {
       if (!line.empty()) {
         line.pop_back();
         eraseBack();
       }
-    } else if (key == 27) {
+    } else if (key == dos::kEsc) {
       while (!line.empty()) {
         line.pop_back();
         eraseBack();
       }
-    } else if (key >= 32 && line.size() < kLineCapacity) {
+    } else if (key >= dos::kSpace && line.size() < kLineCapacity) {
       line += static_cast<char>(key);
       screen_.write(std::string_view(reinterpret_cast<const char*>(&key), 1));
     }

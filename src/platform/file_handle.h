@@ -31,6 +31,9 @@ bool writeFileHandle(FileHandle file, const char* data, size_t size, int& error)
 // answer 0 or the error.
 int syncFileData(FileHandle file);
 int syncFile(FileHandle file);
+enum class FileSeek { Start, End };
+// Moves the handle's position to the file's start or end; 0 or the error.
+int seekFileHandle(FileHandle file, FileSeek to);
 // Closes the handle; 0 or the error.
 int closeFileHandle(FileHandle file);
 

@@ -1,8 +1,9 @@
-// FileSystem: the current directory, drives, directory listing, case-blind name lookup, delete
-// and rename, mapped onto the system (platform/posix/ or platform/win32/). DOS names have one
-// case and one point; the systems' names keep neither rule, and this is the one place that
-// bridges the two. Names are UTF-8 inside the program. A test mode makes the n-th file
-// operation fail, so that every failure path can be driven.
+// FileSystem: the current directory, drives, directory listing, case-blind name lookup, delete,
+// rename and the replacement of a file by its new version, mapped onto the system
+// (platform/posix/ or platform/win32/). DOS names have one case and one point; the systems'
+// names keep neither rule, and this is the one place that bridges the two. Names are UTF-8
+// inside the program. Test modes make the n-th file operation fail, or refuse every new name as
+// a write-protected folder does.
 #pragma once
 
 #include <cstdint>
@@ -38,8 +39,16 @@ class FileSystem {
   static constexpr int kInjectedError = 5;
   // Test mode: linkOnto behaves as on a file system without hard links.
   void setHardLinks(bool available) { hardLinks_ = available; }
+  // Test mode: the file system behaves as a write-protected folder (CI runs as root, where a
+  // folder's permissions protect nothing): no file may be created, renamed or removed, while an
+  // existing file may still be written.
+  void refuseChanges(bool refuse) { refusesChanges_ = refuse; }
+  // The error number of a refused change, 0 when changes are allowed.
+  int changeRefusal() const;
 
   std::string currentDirectory() const;
+  // Whether the current directory has been removed (by another program) since it was entered.
+  bool currentDirectoryRemoved() const;
   bool changeDirectory(const std::string& path);
   std::optional<std::string> homeDirectory() const;
   // Where the drive change goes for the key typed: on POSIX "/" the root and "~" the home
@@ -69,6 +78,23 @@ class FileSystem {
   // Both throw FatalIoError on failure.
   void remove(const std::string& path);
   void rename(const std::string& from, const std::string& to);
+
+  // The file that a new version of path replaces: path itself, or for a symbolic link the file
+  // it leads to, followed link by link (a link that leads nowhere gives the name it leads to).
+  std::string replacementTarget(const std::string& path) const;
+  // Why the file target may not be replaced by a new version, as an error number: a directory or
+  // another kind of file (EISDIR; on Windows ERROR_ACCESS_DENIED), a file without write
+  // permission or with the read-only attribute (EACCES, ERROR_ACCESS_DENIED: the user protected
+  // it, even where the process could write it); 0 when it may, or does not exist.
+  int replaceRefusal(const std::string& target) const;
+  // Moves the finished file `from` onto target in one step: target names its earlier file or
+  // this one at every moment. The new file first takes the earlier one's permission bits (and its
+  // owner, where the process may set it); a file that did not exist gets the usual bits of a new
+  // file. Throws FatalIoError naming target on failure; from then still exists.
+  void replaceFile(const std::string& from, const std::string& target);
+  // Removes a temporary file on the way out of a failure: never a counted operation, and a
+  // failure is ignored (the file then stays registered and goes when the program ends).
+  void discardTemporary(const std::string& path) noexcept;
   // Makes `to` a second name of the file `from` (a hard link), replacing a file of that name in
   // one step, so that `to` names either its earlier file or this one at every moment. False,
   // with nothing changed, where the file system keeps no hard links; other failures throw.
@@ -82,6 +108,7 @@ class FileSystem {
   long failAt_ = 0;
   long operations_ = 0;
   bool hardLinks_ = true;
+  bool refusesChanges_ = false;
   bool indexed_ = false;
   std::unordered_map<std::string, std::string> listingIndex_;  // upper-cased name -> name
 };

@@ -1,29 +1,22 @@
-// The text of the fatal I/O report.
+// The texts of error numbers: the classic runtime numbers here, the system's own from the
+// platform.
 #include "platform/io_error.h"
 
 namespace kelvoran {
 
-std::string fatalIoReport(const FatalIoError& error) {
-  std::string text;
-  switch (error.code) {
+std::string systemErrorText(int code) {
+  switch (code) {
     case kReadError:
-      text = "Disk read error";
-      break;
+      return "Disk read error";
     case kWriteError:
-      text = "Disk write error";
-      break;
+      return "Disk write error";
     case kFileNotOpen:
-      text = "File not open";
-      break;
+      return "File not open";
     case kInvalidNumericFormat:
-      text = "Invalid numeric format";
-      break;
+      return "Invalid numeric format";
     default:
-      text = systemErrorText(error.code);
+      return platformErrorText(code);
   }
-  std::string report = "Runtime error " + std::to_string(error.code) + ": " + text;
-  if (!error.detail.empty()) report += " (" + error.detail + ")";
-  return report;
 }
 
 }  // namespace kelvoran

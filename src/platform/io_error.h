@@ -1,6 +1,7 @@
 // FatalIoError: a failed file operation that the program does not answer with a flag or a
-// message. Thrown by the platform layer, caught only by main(), which restores the terminal and
-// writes the "Runtime error" report; the code is also the exit status.
+// message. Thrown by the platform layer; the job dispatch catches it and abandons the job, and
+// outside any job main() restores the terminal and writes the "Runtime error" report, whose code
+// is also the exit status. The system's text for a code is the platform's.
 #pragma once
 
 #include <string>
@@ -18,10 +19,9 @@ struct FatalIoError {
   std::string detail;  // the file or operation concerned, for the report
 };
 
-// The system's own text for an error number of this platform, without a line end.
+// The system's text for an error number, or the classic text of the numbers above.
 std::string systemErrorText(int code);
-
-// "Runtime error N: <the system's text for N>" and, when known, the file concerned.
-std::string fatalIoReport(const FatalIoError& error);
+// The platform's own text for an error number it reported.
+std::string platformErrorText(int code);
 
 }  // namespace kelvoran

@@ -17,5 +17,7 @@ std::string joinPath(std::string_view dir, std::string_view name);
 // The directory part of a path without its last separator (the root as it is); "" for a name
 // without a directory.
 std::string directoryPart(std::string_view path);
+// The last component of a path: what follows its last separator (the whole path without one).
+std::string namePart(std::string_view path);
 
 }  // namespace kelvoran

@@ -71,8 +71,8 @@ void ScreenBuffer::write(std::string_view cp437) {
   for (char c : cp437) writeGlyph(cp437ToUnicode(static_cast<uint8_t>(c)));
 }
 
-void ScreenBuffer::writeName(std::string_view bytes) {
-  while (!bytes.empty()) {
+void ScreenBuffer::writeName(std::string_view bytes, size_t maxGlyphs) {
+  for (size_t glyphs = 0; !bytes.empty() && glyphs < maxGlyphs; ++glyphs) {
     char32_t ch;
     size_t len = decodeUtf8(bytes, ch);
     if (len == 0 || ch < 32 || ch == 127) {

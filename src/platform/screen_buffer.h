@@ -8,12 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dos_codes.h"
+
 namespace kelvoran {
 
 struct Cell {
   char32_t ch = U' ';  // the glyph shown: a CP437 byte's Unicode form, or a character of a name
-  uint8_t fg = 7;      // 0-15
-  uint8_t bg = 0;      // 0-7
+  uint8_t fg = dos::kLightGrey;  // 0-15
+  uint8_t bg = dos::kBlack;      // 0-7
 };
 
 struct Window {
@@ -39,8 +41,9 @@ class ScreenBuffer {
   // Writes CP437 bytes; every byte is drawn as its glyph, control bytes included.
   void write(std::string_view cp437);
   // Writes a file or directory name as the file system holds it: valid UTF-8 sequences are drawn
-  // as their characters, one cell each; any other byte as its CP437 glyph.
-  void writeName(std::string_view bytes);
+  // as their characters, one cell each; any other byte as its CP437 glyph. At most maxGlyphs
+  // cells are written.
+  void writeName(std::string_view bytes, size_t maxGlyphs = std::string_view::npos);
   // Writes one Unicode glyph into the next cell.
   void writeGlyph(char32_t ch);
   // Blanks the cell under the cursor without moving it (line input's Backspace).
@@ -75,7 +78,7 @@ class ScreenBuffer {
   std::array<std::array<Cell, kWidth>, kHeight> cells_{};
   Window window_{};
   int col_ = 1, row_ = 1;
-  uint8_t fg_ = 7, bg_ = 0;
+  uint8_t fg_ = dos::kLightGrey, bg_ = dos::kBlack;
 };
 
 }  // namespace kelvoran

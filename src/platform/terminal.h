@@ -36,9 +36,6 @@ class TerminalConsole : public ConsoleFrontEnd {
   TerminalConsole() = default;
   bool largeEnough() const;
   void draw();
-  void waitUntilLargeEnough();
-  uint8_t extended(uint8_t code);
-  int keyAfterEscape();
 
   std::optional<ScreenBuffer> last_;
   int pending_ = -1;  // the extended code behind a 0 already returned

@@ -1,23 +1,37 @@
-// Buffered DOS text streams on the system's file handles.
+// Buffered text streams on the system's file handles (platform/file_handle.h). The line-end
+// rules that read the buffer's bytes are line_ends.cpp's; this file holds the buffers.
 #include "platform/text_file.h"
 
 #include <algorithm>
 #include <cstring>
-#include <random>
 #include <system_error>
 
 #include "platform/io_error.h"
+#include "platform/path_names.h"
 #include "platform/temp_files.h"
 
 namespace kelvoran {
 namespace {
 constexpr size_t kBufferSize = 64 * 1024;
 constexpr uint64_t kSyncStep = 2 * 1024 * 1024;
+
 }  // namespace
 
-TextFile::~TextFile() {
+void TextFile::bind(std::string path) {
+  discard();
+  path_ = std::move(path);
+  shownName_.clear();
+  target_.clear();
+}
+
+void TextFile::discard() noexcept {
   finishStepSync(false);
   if (file_ != kNoFile) closeFileHandle(file_);
+  file_ = kNoFile;
+  mode_ = Mode::Closed;
+  pos_ = end_ = 0;
+  if (temporary_) fs_.discardTemporary(path_);
+  temporary_ = false;
 }
 
 bool TextFile::openHandle(FileOpen how) {
@@ -27,6 +41,10 @@ bool TextFile::openHandle(FileOpen how) {
     return false;
   }
   const std::string name = fs_.resolveName(path_);
+  if (how == FileOpen::Truncate && fs_.changeRefusal() != 0 && !fs_.exists(name)) {
+    openError_ = fs_.changeRefusal();
+    return false;
+  }
   file_ = openFileHandle(name, how, openError_);
   if (file_ == kNoFile) return false;
   mode_ = how == FileOpen::ReadRegular ? Mode::Read : Mode::Write;
@@ -36,11 +54,20 @@ bool TextFile::openHandle(FileOpen how) {
 }
 
 bool TextFile::tryOpenRead() {
-  return openHandle(FileOpen::ReadRegular);
+  if (!openHandle(FileOpen::ReadRegular)) return false;
+  lineEnds_ = LineEnds::Undecided;
+  atStart_ = true;
+  return true;
 }
 
 void TextFile::openRead() {
-  if (!tryOpenRead()) throw FatalIoError{openError_, path_};
+  if (!tryOpenRead()) throw FatalIoError{openError_, reportName()};
+}
+
+void TextFile::openReadAsWritten() {
+  if (!openHandle(FileOpen::ReadRegular)) throw FatalIoError{openError_, reportName()};
+  lineEnds_ = LineEnds::Dos;
+  atStart_ = false;
 }
 
 bool TextFile::tryCreate() {
@@ -48,37 +75,72 @@ bool TextFile::tryCreate() {
 }
 
 void TextFile::create() {
-  if (!tryCreate()) throw FatalIoError{openError_, path_};
+  if (!tryCreate()) throw FatalIoError{openError_, reportName()};
 }
 
 void TextFile::openAppend() {
-  if (!openHandle(FileOpen::Append)) throw FatalIoError{openError_, path_};
+  if (!openHandle(FileOpen::Append)) throw FatalIoError{openError_, reportName()};
 }
 
-void TextFile::createFresh(const std::string& dir) {
-  close();
-  if (fs_.injectFault(IoOp::Open)) throw FatalIoError{FileSystem::kInjectedError, dir};
+bool TextFile::openTemporary(const std::string& dir, const std::string& shownName) {
+  discard();
+  if (fs_.injectFault(IoOp::Open)) {
+    openError_ = FileSystem::kInjectedError;
+    return false;
+  }
+  if (fs_.changeRefusal() != 0) {
+    openError_ = fs_.changeRefusal();
+    return false;
+  }
   // A killed run cannot remove its files; they go when the next one is made beside them.
   removeStaleTempFiles(dir);
-  std::random_device seed;
-  std::mt19937 random(seed());
-  const std::string prefix = tempNamePrefix(dir);
-  int error = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string name = prefix + std::to_string(random() % 1000000000u) + ".tmp";
-    const FileHandle file = openFileHandle(name, FileOpen::CreateNew, error);
-    if (file == kNoFile) {
-      if (isNameTaken(error)) continue;
-      throw FatalIoError{error, name};
-    }
-    registerTempFile(fs_.absolutePath(name));
-    file_ = file;
-    mode_ = Mode::Write;
-    path_ = name;
-    startBuffer();
-    return;
+  std::string name;
+  const FileHandle file = createTempFile(dir, name, openError_);
+  if (file == kNoFile) return false;
+  file_ = file;
+  mode_ = Mode::Write;
+  path_ = name;
+  temporary_ = true;
+  shownName_ = shownName;
+  target_.clear();
+  startBuffer();
+  return true;
+}
+
+void TextFile::createFresh(const std::string& dir, const std::string& shownName) {
+  if (!openTemporary(dir, shownName))
+    throw FatalIoError{openError_, shownName.empty() ? dir : shownName};
+}
+
+bool TextFile::tryCreateReplacing(const std::string& name) {
+  discard();
+  const std::string shown = fs_.resolveName(name);
+  const std::string target = fs_.replacementTarget(shown);
+  if (const int refusal = fs_.replaceRefusal(target)) {
+    openError_ = refusal;
+    return false;
   }
-  throw FatalIoError{error, prefix};
+  if (!openTemporary(directoryPart(target), shown)) return false;
+  target_ = target;
+  return true;
+}
+
+void TextFile::createReplacing(const std::string& name) {
+  if (!tryCreateReplacing(name)) throw FatalIoError{openError_, fs_.resolveName(name)};
+}
+
+void TextFile::commit() {
+  closeSynced();
+  try {
+    fs_.replaceFile(path_, target_);
+  } catch (FatalIoError& error) {
+    error.detail = shownName_;  // the user's file, never the temporary name
+    throw;
+  }
+  temporary_ = false;
+  path_ = shownName_;
+  shownName_.clear();
+  target_.clear();
 }
 
 void TextFile::close() {
@@ -89,34 +151,67 @@ void TextFile::close() {
   file_ = kNoFile;
   mode_ = Mode::Closed;
   const bool injected = fs_.injectFault(IoOp::Close);
-  if (const int error = closeFileHandle(file); error != 0) throw FatalIoError{error, path_};
-  if (injected) throw FatalIoError{FileSystem::kInjectedError, path_};
+  if (const int error = closeFileHandle(file); error != 0) throw FatalIoError{error, reportName()};
+  if (injected) throw FatalIoError{FileSystem::kInjectedError, reportName()};
 }
 
 void TextFile::closeSynced() {
   if (file_ == kNoFile) return;
   flush();
   finishStepSync(true);
-  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, path_};
-  if (const int error = syncFile(file_); error != 0) throw FatalIoError{error, path_};
+  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
+  if (const int error = syncFile(file_); error != 0) throw FatalIoError{error, reportName()};
   close();
 }
 
 void TextFile::requireMode(Mode mode) {
-  if (mode_ != mode) throw FatalIoError{kFileNotOpen, path_};
+  if (mode_ != mode) throw FatalIoError{kFileNotOpen, reportName()};
+}
+
+size_t TextFile::readBytes(char* to, size_t size) {
+  int error = 0;
+  const long n = readFileHandle(file_, to, size, error);
+  if (n < 0) throw FatalIoError{error, reportName()};
+  return static_cast<size_t>(n);
 }
 
 bool TextFile::refill() {
   requireMode(Mode::Read);
-  if (fs_.injectFault(IoOp::Read)) throw FatalIoError{FileSystem::kInjectedError, path_};
-  int error = 0;
-  const long n = readFileHandle(file_, buf_.data(), buf_.size(), error);
-  if (n < 0) throw FatalIoError{error, path_};
-  pos_ = 0;
-  end_ = static_cast<size_t>(n);
-  const void* z = memchr(buf_.data(), kCtrlZ, end_);
+  do {
+    if (fs_.injectFault(IoOp::Read)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
+    bufferStart_ += end_;
+    pos_ = 0;
+    if (lineEnds_ == LineEnds::Unix) {
+      const size_t n = readBytes(raw_.data(), kBufferSize);
+      end_ = expandLineFeeds(std::string_view(raw_.data(), n), buf_.data(), crBehind_);
+    } else {
+      end_ = readBytes(buf_.data(), kBufferSize);
+      if (atStart_) takeMark();
+      if (lineEnds_ == LineEnds::Undecided) decideLineEnds();
+    }
+  } while (end_ != 0 && pos_ == end_);  // the first read held the byte order mark alone
+  const void* z = memchr(buf_.data() + pos_, kCtrlZ, end_ - pos_);
   ctrlZ_ = z == nullptr ? end_ : static_cast<const char*>(z) - buf_.data();
-  return n > 0;
+  return end_ != 0;
+}
+
+void TextFile::takeMark() {
+  atStart_ = false;
+  firstReadFull_ = end_ == kBufferSize;
+  const TextMark mark = textMark(std::string_view(buf_.data(), end_));
+  utf16_ = mark == TextMark::Utf16;
+  if (mark == TextMark::Utf8) pos_ = kUtf8Mark.size();
+}
+
+void TextFile::decideLineEnds() {
+  const size_t size = end_ - pos_;
+  lineEnds_ = findLineEnds(std::string_view(buf_.data() + pos_, size));
+  if (lineEnds_ != LineEnds::Unix) return;
+  raw_.resize(kBufferSize);
+  std::memcpy(raw_.data(), buf_.data() + pos_, size);
+  buf_.resize(2 * kBufferSize);  // room for a carriage return in front of every byte
+  crBehind_ = false;
+  end_ = pos_ + expandLineFeeds(std::string_view(raw_.data(), size), buf_.data() + pos_, crBehind_);
 }
 
 std::string_view TextFile::searchText() {
@@ -126,6 +221,47 @@ std::string_view TextFile::searchText() {
     ctrlZ_ = z == nullptr ? end_ : static_cast<const char*>(z) - buf_.data();
   }
   return std::string_view(buf_.data() + pos_, ctrlZ_ - pos_);
+}
+
+int64_t TextFile::earlyCtrlZLine() {
+  uint64_t at = 0;  // the file offset of the Ctrl-Z
+  for (;;) {
+    if (!fill()) return 0;
+    const void* z = memchr(buf_.data() + pos_, kCtrlZ, end_ - pos_);
+    if (z != nullptr) {
+      pos_ = static_cast<size_t>(static_cast<const char*>(z) - buf_.data());
+      at = bufferStart_ + pos_;
+      break;
+    }
+    pos_ = end_;
+  }
+  bool usualEnd = true;
+  while (usualEnd && fill()) {
+    for (; pos_ < end_ && usualEnd; ++pos_) {
+      const auto c = static_cast<uint8_t>(buf_[pos_]);
+      usualEnd = c == kCR || c == kLF || c == ' ' || c == kCtrlZ;
+    }
+  }
+  if (usualEnd) return 0;
+  if (const int error = seekFileHandle(file_, FileSeek::Start); error != 0)
+    throw FatalIoError{error, reportName()};
+  pos_ = end_ = 0;
+  bufferStart_ = 0;
+  crBehind_ = false;  // a Unix text is read again as it was: offsets and lines stay the same
+  int64_t line = 1;
+  bool afterCR = false;
+  while (bufferStart_ + end_ < at && refill()) {
+    const size_t upTo = static_cast<size_t>(std::min<uint64_t>(end_, at - bufferStart_));
+    for (size_t i = 0; i < upTo; ++i) {
+      const auto c = static_cast<uint8_t>(buf_[i]);
+      if (c == kCR || (c == kLF && !afterCR)) ++line;
+      afterCR = c == kCR;
+    }
+  }
+  if (const int error = seekFileHandle(file_, FileSeek::End); error != 0)
+    throw FatalIoError{error, reportName()};
+  pos_ = end_ = 0;
+  return line;
 }
 
 void TextFile::skipLine() {
@@ -200,6 +336,9 @@ void TextFile::writeChar(char c) {
 void TextFile::startBuffer() {
   if (buf_.empty()) buf_.resize(kBufferSize);
   pos_ = end_ = 0;
+  bufferStart_ = 0;
+  lineEnds_ = LineEnds::Dos;
+  atStart_ = utf16_ = firstReadFull_ = false;
   syncInSteps_ = false;
   written_ = stepStart_ = 0;
 }
@@ -225,14 +364,14 @@ void TextFile::finishStepSync(bool report) {
   if (!stepSync_.joinable()) return;
   stepSync_.join();
   // The failure of a step is the file's: the final sync may no longer see it.
-  if (report && stepError_ != 0) throw FatalIoError{stepError_, path_};
+  if (report && stepError_ != 0) throw FatalIoError{stepError_, reportName()};
 }
 
 void TextFile::flush() {
   if (end_ == 0) return;
-  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, path_};
+  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
   int error = 0;
-  if (!writeFileHandle(file_, buf_.data(), end_, error)) throw FatalIoError{error, path_};
+  if (!writeFileHandle(file_, buf_.data(), end_, error)) throw FatalIoError{error, reportName()};
   written_ += end_;
   end_ = 0;
   if (syncInSteps_ && written_ - stepStart_ >= kSyncStep) startStepSync();

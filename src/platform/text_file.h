@@ -1,8 +1,11 @@
-// TextFile: the DOS text stream every file of the program is read and written through. A line
-// ends at a carriage return (a line feed right behind it belongs to the line end; any other line
-// feed is an ordinary character); the text ends at the physical end or in front of the first
-// Ctrl-Z; lines are written with CR LF. Buffered: no system call per character; output that is
-// to be synced can be synced in steps in the background as it is written.
+// TextFile: the text stream every file of the program is read and written through. A line ends
+// at a carriage return (a line feed right behind it belongs to the line end; any other line feed
+// is an ordinary character); the text ends at the physical end or in front of the first Ctrl-Z;
+// lines are written with CR LF. A Unix text's line feeds reach the readers as CR LF, and a UTF-8
+// byte order mark at the start is passed over (line_ends.h). Buffered: no system call per
+// character; output that is to be synced can be synced in steps in the background as written.
+// Output that replaces a user's file is written under a temporary name and committed onto it
+// whole; a temporary file that was not committed goes when the stream is discarded or destroyed.
 #pragma once
 
 #include <atomic>
@@ -15,6 +18,7 @@
 
 #include "platform/file_handle.h"
 #include "platform/file_system.h"
+#include "platform/line_ends.h"
 
 namespace kelvoran {
 
@@ -25,25 +29,67 @@ class TextFile {
   static constexpr uint8_t kLF = 10;
 
   explicit TextFile(FileSystem& fs) : fs_(fs) {}
-  ~TextFile();
+  ~TextFile() { discard(); }
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
 
   // Binds the stream to a name (relative to the current directory, or absolute); the name is
   // looked up without regard to case when the stream is opened.
-  void bind(std::string path) { path_ = std::move(path); }
+  // A temporary file the stream was bound to is discarded first.
+  void bind(std::string path);
   const std::string& path() const { return path_; }
+  // The name a failure of this stream is reported with: the user's file that a temporary file
+  // stands for, else the stream's own name.
+  const std::string& reportName() const {
+    return temporary_ && !shownName_.empty() ? shownName_ : path_;
+  }
 
   // Opens for reading; only regular files open. The try forms answer failure with false, the
-  // others throw FatalIoError.
+  // others throw FatalIoError. A text whose first carriage return or line feed is a line feed is
+  // a Unix text: each of its line feeds reaches the readers as a carriage return and a line feed
+  // (a carriage return in front of one is part of that line end). A UTF-8 byte order mark at the
+  // start is no part of the text.
   bool tryOpenRead();
   void openRead();
+  // Opens a file the program wrote itself, or one to be copied byte for byte, by the DOS rules
+  // alone: no mark is passed over and no line end is added.
+  void openReadAsWritten();
+  // Whether the file being read begins with a UTF-16 mark (FF FE or FE FF).
+  bool startsWithUtf16() {
+    fill();
+    return utf16_;
+  }
+  // Right after opening for reading: the text as the readers will get it from the first 64 KiB
+  // of the file (after a byte order mark), and in goesOn whether the file is longer.
+  std::string_view head(bool& goesOn) {
+    fill();
+    goesOn = firstReadFull_;
+    return std::string_view(buf_.data() + pos_, end_ - pos_);
+  }
   bool tryCreate();
   void create();
   void openAppend();
-  // Creates a new file under a fresh name in dir that no file has yet, binds the stream to it and
-  // registers it as a temporary file until it is renamed or deleted.
-  void createFresh(const std::string& dir);
+  // Creates a new file under a fresh hidden name in dir that no file has yet and binds the
+  // stream to it: a temporary file, registered so that a signal removes it, reported as
+  // shownName, and removed by discard unless committed.
+  void createFresh(const std::string& dir, const std::string& shownName = "");
+  // Output that will replace the file `name` whole, or create it: a temporary file beside the
+  // file that name leads to (a symbolic link is followed), so that commit can move it there in
+  // one step. Refused before anything is made where the file may not be replaced (a directory,
+  // a write-protected file; FileSystem::replaceRefusal). The try form answers failure with
+  // false and openError() set; the other throws FatalIoError.
+  bool tryCreateReplacing(const std::string& name);
+  void createReplacing(const std::string& name);
+  // The file a replacing stream's commit will replace; empty for any other stream.
+  const std::string& target() const { return target_; }
+  // Flushes, syncs and closes the replacing stream's output and moves it onto its target, which
+  // keeps the earlier file's permission bits and owner; the stream is then bound to the name it
+  // was created for. On failure (FatalIoError) the earlier file stands as it was.
+  void commit();
+  // Closes the stream without writing what is buffered and ignoring every failure, and removes
+  // a temporary file that was not committed: the way out of a job that failed. Nothing happens
+  // to a stream that is closed and no temporary file.
+  void discard() noexcept;
   // Closing a stream that is not open does nothing.
   void close();
   // Flushes, syncs to the disk and closes: for output that will replace a user's file.
@@ -54,6 +100,8 @@ class TextFile {
   // the stream is opened again.
   void syncInSteps() { syncInSteps_ = true; }
   bool isOpen() const { return file_ != kNoFile; }
+  // The system's error number of the last open that failed (a try form's false).
+  int openError() const { return openError_; }
 
   // The character tests and reads are inline: readers call them per line or per character.
   // The end-of-text test: true when the next character is a Ctrl-Z or there is none.
@@ -87,6 +135,13 @@ class TextFile {
   // Reads a line, keeping its first capacity characters; the rest of the line is skipped. At the
   // end of the text the line is empty.
   void readLine(std::string& out, size_t capacity);
+  // The line of the Ctrl-Z that ends the text, counted from 1, when anything but the usual end of
+  // a DOS file follows it (only carriage returns, line feeds, blanks and further Ctrl-Z
+  // characters); 0 when none does or the text ends at the physical end. The next Ctrl-Z from
+  // the read position on is the one tested: at the start of a file its first, at the end of its
+  // text the one there. Lines end as editors show them: at a carriage return, and at a line feed
+  // that does not follow one. Reads the rest of the file; the stream is then at its physical end.
+  int64_t earlyCtrlZLine();
   // Reads a line as readLine does, whole, and writes it with a line end to `out`, piece by piece
   // as the buffer holds it.
   void copyLine(TextFile& out);
@@ -110,6 +165,14 @@ class TextFile {
   enum class Mode { Closed, Read, Write };
   // False with the system's error number in openError_.
   bool openHandle(FileOpen how);
+  bool openTemporary(const std::string& dir, const std::string& shownName);
+  // The read itself: up to size bytes into to, 0 at the physical end.
+  size_t readBytes(char* to, size_t size);
+  // On the first read: passes over a byte order mark and notes a UTF-16 one.
+  void takeMark();
+  // Until the first carriage return or line feed: looks for it in the buffer; for a Unix text,
+  // the rest of the buffer is expanded and the raw buffer made.
+  void decideLineEnds();
   void requireMode(Mode mode);
   bool fill() { return pos_ < end_ || refill(); }  // false at the physical end
   bool refill();
@@ -127,11 +190,23 @@ class TextFile {
   FileSystem& fs_;
   std::string path_;
   FileHandle file_ = kNoFile;
-  int openError_ = 0;
+  int openError_ = 0;  // why the last open failed
   Mode mode_ = Mode::Closed;
+  bool temporary_ = false;  // path_ is a temporary file of this stream, not yet committed
+  std::string shownName_;   // the user's file a temporary file stands for
+  std::string target_;      // the file a replacing stream's commit replaces
   std::vector<char> buf_;
   size_t pos_ = 0, end_ = 0;
+  uint64_t bufferStart_ = 0;  // the file offset of the buffer's first byte
   size_t ctrlZ_ = 0;  // the first Ctrl-Z at or after the buffer's start of the last search, or end_
+  // Reading: the line ends so far, and for a Unix text the bytes as read, before the expansion
+  // into buf_, and whether the last of them was a carriage return.
+  LineEnds lineEnds_ = LineEnds::Undecided;
+  std::vector<char> raw_;
+  bool crBehind_ = false;
+  bool atStart_ = false;  // nothing read yet: the mark is still to be looked at
+  bool utf16_ = false;
+  bool firstReadFull_ = false;
   bool syncInSteps_ = false;
   uint64_t written_ = 0;    // bytes written to the file since it was opened
   uint64_t stepStart_ = 0;  // of these, the bytes that a step's sync has been started for

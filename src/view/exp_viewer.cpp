@@ -9,8 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/marker.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "platform/dos_codes.h"
 
 namespace kelvoran {
 namespace {
@@ -21,11 +24,6 @@ constexpr size_t kLineCapacity = String255::kCapacity;
 constexpr int kPortionCounterLimit = 15;
 // Where the last 49 portions began; 1 stands for the start of the file.
 constexpr int kStartLineCount = 49;
-constexpr uint8_t kEsc = 27;
-
-bool isReferenceLine(std::string_view line) {
-  return line.starts_with("$$$");
-}
 
 class ExpViewer {
  public:
@@ -52,7 +50,7 @@ class ExpViewer {
         default:
           break;
       }
-    } while (s_.keyChar != kEsc && !file_.eof());
+    } while (s_.keyChar != dos::kEsc && !file_.eof());
     if (file_.eof()) showEnd();
     file_.close();
   }
@@ -74,7 +72,7 @@ class ExpViewer {
 
   void showOpening() {
     selectArea(s_, kWorkArea);
-    setColours(s_, 15, 0);
+    setColours(s_, dos::kWhite, dos::kBlack);
     s_.console.screen().clearWindow();
     writeName(s_, s_.fileName);
     writeLineEnd(s_);
@@ -85,7 +83,7 @@ class ExpViewer {
     do {
       showPending();
       readPending();
-    } while (!isReferenceLine(pendingLine_) && !file_.eof());
+    } while (!isMarkerLine(pendingLine_) && !file_.eof());
   }
 
   // Shows the pending line and what follows, at most 14 lines, up to the next reference line.
@@ -95,7 +93,7 @@ class ExpViewer {
       showPending();
       readPending();
       ++counter;
-    } while (!isReferenceLine(pendingLine_) && !file_.eof() && counter != kPortionCounterLimit);
+    } while (!isMarkerLine(pendingLine_) && !file_.eof() && counter != kPortionCounterLimit);
   }
 
   void push() {
@@ -111,7 +109,7 @@ class ExpViewer {
   }
 
   void back() {
-    writeMessage(s_, 30);
+    writeMessage(s_, msg::kWorking);
     writeLineEnd(s_);
     file_.close();
     file_.openRead();
@@ -129,17 +127,28 @@ class ExpViewer {
     displayStep();
   }
 
-  // The reference line's book and chapter: everything before its first ":".
+  // The reference line's book and chapter up to and including its first ":", so that chapter 1
+  // does not match chapter 10; empty for a line without ":".
   std::string chapterPrefix() const {
     const size_t colon = pendingLine_.find(':');
-    return colon == std::string::npos ? std::string() : pendingLine_.substr(0, colon);
+    return colon == std::string::npos ? std::string() : pendingLine_.substr(0, colon + 1);
   }
 
-  // The reference line's book: "$$$ " and the characters from the fifth up to the next blank.
+  // The reference line's book: "$$$ " and the characters from the fifth up to and including the
+  // last blank in front of the first ":" behind them, so that a book name may hold blanks
+  // ("I Samuel") and Jud does not match Jude. A line without such a blank and ":" gives "$$$ "
+  // and the characters from the fifth up to the next blank, or "$$$" when there is none.
   std::string bookPrefix() const {
-    const size_t blank = pendingLine_.find(' ', 4);
-    if (blank == std::string::npos) return "$$$";
-    return "$$$ " + pendingLine_.substr(4, blank - 4);
+    constexpr size_t kFifth = 4;
+    const size_t colon = pendingLine_.find(':', kFifth);
+    if (colon != std::string::npos) {
+      const size_t blank = pendingLine_.rfind(' ', colon);
+      if (blank != std::string::npos && blank >= kFifth)
+        return std::string(kMarkerAndBlank) + pendingLine_.substr(kFifth, blank + 1 - kFifth);
+    }
+    const size_t blank = pendingLine_.find(' ', kFifth);
+    if (blank == std::string::npos) return std::string(kMarker);
+    return std::string(kMarkerAndBlank) + pendingLine_.substr(kFifth, blank - kFifth);
   }
 
   // Reads on past the pending line to the first reference line that does not begin with the
@@ -147,7 +156,7 @@ class ExpViewer {
   void skipTo(const std::string& prefix) {
     while (!file_.eof()) {
       readPending();
-      if (isReferenceLine(pendingLine_) && !pendingLine_.starts_with(prefix)) break;
+      if (isMarkerLine(pendingLine_) && !pendingLine_.starts_with(prefix)) break;
       s_.console.presentIfDue();
     }
     push();
@@ -158,7 +167,7 @@ class ExpViewer {
   void showEnd() {
     showPending();
     writeLineEnd(s_);
-    writeMessage(s_, 47);
+    writeMessage(s_, msg::kEndOfFile);
     writeName(s_, s_.fileName);
     writeLineEnd(s_);
     waitForKey(s_);
@@ -173,31 +182,27 @@ class ExpViewer {
 };
 
 void showNoExp(ProgramState& s) {
-  clearStatusArea(s);
-  writeMessage(s, 48);
-  writeName(s, s.fileName);
-  writeLineEnd(s);
-  waitForKey(s);
+  showNameNotice(s, msg::kNoExpFileFor, s.fileName);
 }
 
 }  // namespace
 
 void viewExp(ProgramState& s) {
-  const Entry& entry = s.entries.at(s.cursor);
+  const Entry& entry = s.entries.entry(s.cursor);
   s.fileName = entry.name;
   if (!entry.hasExp) {
     showNoExp(s);
     return;
   }
   clearStatusArea(s);
-  writeMessage(s, 45);
+  writeMessage(s, msg::kExpViewerHelp1);
   writeLineEnd(s);
-  writeMessage(s, 46);
+  writeMessage(s, msg::kExpViewerHelp2);
   s.fileName = derivedName(s.files, entry.name, "EXP");
   prepareJobFiles(s);
-  // The file may have gone since the directory was scanned.
+  // The file may have gone since the directory was scanned, or be UTF-16 text (told already).
   if (!s.filesReady) {
-    showNoExp(s);
+    if (!s.sourceRefused) showNoExp(s);
     return;
   }
   ExpViewer(s).run();

@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "platform/dos_codes.h"
 
 namespace kelvoran {
 namespace {
@@ -14,14 +16,9 @@ namespace {
 // A longer log line keeps its first 255 characters.
 constexpr size_t kLogLineCapacity = String255::kCapacity;
 constexpr int kPageLines = 15;
-constexpr uint8_t kEsc = 27;
 
 void showNoLog(ProgramState& s) {
-  clearStatusArea(s);
-  writeMessage(s, 93);
-  writeName(s, s.fileName);
-  writeLineEnd(s);
-  waitForKey(s);
+  showNameNotice(s, msg::kNoJobLogFor, s.fileName);
 }
 
 // The key that ends a page; an extended key counts by its second code.
@@ -35,7 +32,7 @@ uint8_t readPageKey(ProgramState& s) {
 }  // namespace
 
 void viewLog(ProgramState& s) {
-  s.fileName = s.entries.at(s.cursor).name;
+  s.fileName = s.entries.entry(s.cursor).name;
   s.logName = derivedName(s.files, s.fileName, "LOG");
   TextFile& log = s.jobFiles.logFile;
   log.bind(s.logName.str());
@@ -44,14 +41,14 @@ void viewLog(ProgramState& s) {
     return;
   }
   clearStatusArea(s);
-  writeMessage(s, 90);
+  writeMessage(s, msg::kViewingJobLog);
   writeName(s, s.logName);
   writeLineEnd(s);
-  writeMessage(s, 3);
-  writeMessage(s, 92);
+  writeMessage(s, msg::kPressAnyKey);
+  writeMessage(s, msg::kLogViewerHelp);
 
   selectArea(s, kWorkArea);
-  setColours(s, 15, 0);
+  setColours(s, dos::kWhite, dos::kBlack);
   s.console.screen().clearWindow();
   std::string line;
   int lineCount = 1;
@@ -66,12 +63,12 @@ void viewLog(ProgramState& s) {
       lineCount = 1;
       s.console.screen().clearWindow();
     }
-  } while (!log.eof() && key != kEsc);
+  } while (!log.eof() && key != dos::kEsc);
 
-  if (key != kEsc) {
+  if (key != dos::kEsc) {
     clearStatusArea(s);
     writeText(s, " ");
-    writeMessage(s, 47);
+    writeMessage(s, msg::kEndOfFile);
     writeText(s, " ");
     writeName(s, s.logName);
     writeLineEnd(s);

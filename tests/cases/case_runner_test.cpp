@@ -1,191 +1,156 @@
-// Runs every case folder through the whole program. A folder holds the files the user starts
-// with, "keys" (what the user types), and what the run must leave: "expected/" (files compared
-// byte for byte), "screen" (the last screen, rows compared without trailing blanks), "status"
-// (the exit status, 0 when absent) and "stderr" (the start of the report). The reference files
-// of share/ are added unless the folder has its own or names them in "omit". Every other start
-// file must be unchanged and no stray file may be left behind. In expected files "@DIR@" stands
-// for the directory the case runs in, and "@DIR@/" for it with the system's separator at its end
-// (the job log names it so). Where a system's result differs by design, a file of its folder
-// ("windows/" on Windows) stands in for the expected file, screen, status or stderr of that name.
+// Every case folder as a test of its own (or only those KELVORAN_CASE names), and the diff the
+// runner reports differences with.
+#include "case_runner.h"
+
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <set>
-#include <sstream>
+#include <iterator>
+#include <string>
 
-#include "app/driver.h"
-#include "platform/io_error.h"
-#include "platform/path_names.h"
-#include "platform/temp_files.h"
-#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran::test {
 namespace {
 
-namespace fs = std::filesystem;
+class CaseFolder : public ::testing::TestWithParam<std::string> {};
 
-const fs::path kCasesDir = fs::path(KELVORAN_SOURCE_DIR) / "tests" / "cases";
-const std::set<std::string> kControlFiles = {"keys",   "expected", "screen", "status",
-                                             "stderr", "omit",     "windows"};
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+TEST_P(CaseFolder, LeavesExactlyTheExpectedFilesAndScreens) {
+  runCase(casesRoot() / GetParam());
 }
 
-// Relative path -> contents of every regular file below root.
-std::map<std::string, std::string> readTree(const fs::path& root) {
-  std::map<std::string, std::string> tree;
-  if (!fs::exists(root)) return tree;
-  for (const auto& item : fs::recursive_directory_iterator(root))
-    if (item.is_regular_file())
-      tree[utf8Name(fs::relative(item.path(), root).generic_u8string())] = readFile(item.path());
-  return tree;
-}
+INSTANTIATE_TEST_SUITE_P(Cases, CaseFolder, ::testing::ValuesIn(selectedCases()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
-std::string firstDifference(const std::string& expected, const std::string& actual) {
-  std::istringstream e(expected), a(actual);
-  std::string le, la;
-  for (int line = 1;; ++line) {
-    const bool moreE = static_cast<bool>(std::getline(e, le, '\n'));
-    const bool moreA = static_cast<bool>(std::getline(a, la, '\n'));
-    if (!moreE && !moreA) return "they differ in their last bytes";
-    if (le != la || moreE != moreA)
-      return "first difference in line " + std::to_string(line) + ":\n  expected: " + le +
-             "\n  actual:   " + la;
-  }
-}
-
-// The system's own file of that name where the case has one, else the case's.
-fs::path controlFile(const fs::path& folder, const std::string& name) {
-  const std::string own = caseOverrideFolder();
-  if (!own.empty() && fs::exists(folder / own / name)) return folder / own / name;
-  return folder / name;
-}
-
-std::string withDirectory(std::string contents, const std::string& dir) {
-  for (size_t at; (at = contents.find("@DIR@/")) != std::string::npos;)
-    contents.replace(at, 6, withSeparator(dir));
-  for (size_t at; (at = contents.find("@DIR@")) != std::string::npos;) contents.replace(at, 5, dir);
-  return contents;
-}
-
-std::vector<std::string> caseNames() {
+std::vector<std::string> batchCases() {
   std::vector<std::string> names;
-  for (const auto& item : fs::directory_iterator(kCasesDir))
-    if (item.is_directory()) names.push_back(item.path().filename().string());
-  std::sort(names.begin(), names.end());
+  for (const std::string& name : selectedCases())
+    if (std::filesystem::exists(casesRoot() / name / "args")) names.push_back(name);
   return names;
 }
 
-class CaseFolder : public ::testing::TestWithParam<std::string> {};
+class BatchCaseFolder : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(CaseFolder, LeavesExactlyTheExpectedFilesAndScreen) {
-  const fs::path folder = kCasesDir / GetParam();
-  const bool hasExpected = fs::exists(folder / "expected");
-  const bool hasScreen = fs::exists(controlFile(folder, "screen"));
-  ASSERT_TRUE(hasExpected || hasScreen) << "a case must compare files or a screen";
-
-  TestProgram program(readFile(folder / "keys"));
-  TempDir& dir = program.dir();
-  std::set<std::string> omitted;
-  {
-    std::istringstream omit(readFile(folder / "omit"));
-    for (std::string name; std::getline(omit, name);)
-      if (!name.empty()) omitted.insert(name);
-  }
-  for (const char* name : {"messages.txt", "orphd.str", "bible.tob", "bible.tov"})
-    if (!omitted.count(name) && !fs::exists(folder / name))
-      fs::copy_file(shareDir() / name, dir.path() / name);
-  for (const auto& item : fs::directory_iterator(folder)) {
-    const std::string name = item.path().filename().string();
-    if (kControlFiles.count(name)) continue;
-    fs::copy(item.path(), dir.path() / name, fs::copy_options::recursive);
-  }
-  const auto startTree = readTree(dir.path());
-
-  int status = 0;
-  std::string report;
-  try {
-    status = runProgram(program.state());
-  } catch (const FatalIoError& error) {
-    removeTempFilesNow();
-    status = error.code;
-    report = fatalIoReport(error);
-  } catch (const ScriptExhausted& error) {
-    dir.keep();
-    FAIL() << error.what() << "\n(actual tree kept in " << dir.path() << ")";
-  }
-  program.keys().finish(program.screen());
-  fs::current_path(dir.path());
-
-  bool ok = true;
-  auto fail = [&](const std::string& what) {
-    ok = false;
-    ADD_FAILURE() << what;
-  };
-  if (program.keys().keysLeft() != 0)
-    fail(std::to_string(program.keys().keysLeft()) + " keys were left over; the screen:\n" +
-         program.keys().lastScreen());
-  const std::string expectedStatus = readFile(controlFile(folder, "status"));
-  if (status != (expectedStatus.empty() ? 0 : std::stoi(expectedStatus)))
-    fail("exit status " + std::to_string(status) + ", expected " + expectedStatus);
-  const std::string expectedStderr = readFile(controlFile(folder, "stderr"));
-  if (report.rfind(trimRight(expectedStderr.substr(0, expectedStderr.find('\n'))), 0) != 0 ||
-      (expectedStderr.empty() != report.empty()))
-    fail("standard error: '" + report + "', expected '" + expectedStderr + "'");
-
-  auto expected = readTree(folder / "expected");
-  if (const std::string own = caseOverrideFolder(); !own.empty())
-    for (auto& [name, contents] : readTree(folder / own / "expected")) expected[name] = contents;
-  for (auto& [name, contents] : expected) contents = withDirectory(contents, utf8Name(dir.path()));
-  const auto actual = readTree(dir.path());
-  for (const auto& [name, contents] : actual) {
-    if (expected.count(name)) {
-      if (expected.at(name) != contents)
-        fail(name + " differs: " + firstDifference(expected.at(name), contents));
-    } else if (!startTree.count(name)) {
-      fail("stray file left behind: " + name);
-    } else if (startTree.at(name) != contents) {
-      fail("start file changed: " + name);
-    }
-  }
-  for (const auto& [name, contents] : expected)
-    if (!actual.count(name)) fail("expected file missing: " + name);
-  for (const auto& [name, contents] : startTree)
-    if (!actual.count(name) && !expected.count(name)) fail("start file removed: " + name);
-
-  if (hasScreen) {
-    std::istringstream want(readFile(controlFile(folder, "screen")));
-    std::istringstream got(program.keys().lastScreen());
-    std::string w, g;
-    for (int row = 1; row <= 25; ++row) {
-      std::getline(want, w);
-      std::getline(got, g);
-      if (trimRight(w) != trimRight(g)) {
-        fail("screen row " + std::to_string(row) + ":\n  expected: " + trimRight(w) +
-             "\n  actual:   " + trimRight(g) + "\nthe screen:\n" + program.keys().lastScreen());
-        break;
-      }
-    }
-  }
-  if (!ok) {
-    dir.keep();
-    ADD_FAILURE() << "actual tree kept in " << dir.path();
-  }
+TEST_P(BatchCaseFolder, LeavesTheFilesTheGridLeaves) {
+  runBatchCase(casesRoot() / GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CaseFolder, ::testing::ValuesIn(caseNames()), [](const auto& info) {
-  std::string name = info.param;
-  for (char& c : name)
-    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, BatchCaseFolder, ::testing::ValuesIn(batchCases()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+TEST(CaseRunner, TheDiffShowsChangedLinesInTheirContext) {
+  struct Case {
+    const char* what;
+    std::string expected, actual, diff;
+  };
+  const std::string head = "--- expected\n+++ actual\n";
+  const Case cases[] = {
+      {"one line changed", "a\nb\nc\n", "a\nB\nc\n", head + "@@ -1,3 +1,3 @@\n a\n-b\n+B\n c\n"},
+      {"carriage returns shown", "x\r\n", "x\n", head + "@@ -1,1 +1,1 @@\n-x\\r\n+x\n"},
+      {"a line added at the end", "a\n", "a\nb\n", head + "@@ -1,1 +1,2 @@\n a\n+b\n"},
+      {"all lines new", "", "a\n", head + "@@ -0,0 +1,1 @@\n+a\n"},
+      {"a last line without its end", "a\n", "a",
+       head + "@@ -1,1 +1,1 @@\n-a\n+a  (no line end)\n"},
+      {"far changes in two hunks", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n",
+       "0\n2\n3\n4\n5\n6\n7\n8\n9\n10\n12\n",
+       head + "@@ -1,4 +1,4 @@\n-1\n+0\n 2\n 3\n 4\n@@ -8,4 +8,4 @@\n 8\n 9\n 10\n-11\n+12\n"},
+      {"near changes in one hunk", "1\n2\n3\n4\n5\n", "0\n2\n3\n4\n6\n",
+       head + "@@ -1,5 +1,5 @@\n-1\n+0\n 2\n 3\n 4\n-5\n+6\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(unifiedDiff(c.expected, c.actual), c.diff) << c.what;
+}
+
+TEST(CaseRunner, ALongDiffIsCutShort) {
+  std::string expected, actual;
+  for (int i = 0; i < 100; ++i) {
+    expected += "line " + std::to_string(i) + "\n";
+    actual += "LINE " + std::to_string(i) + "\n";
+  }
+  const std::string diff = unifiedDiff(expected, actual, 10);
+  EXPECT_NE(diff.find("... (more differences)"), std::string::npos);
+  EXPECT_LT(std::count(diff.begin(), diff.end(), '\n'), 15);
+}
+
+TEST(CaseRunner, GroupFoldersAreSearchedForCases) {
+  TempDir root;
+  for (const char* folder : {"b_case", "group/one", "group/inner/two", "group/empty"})
+    std::filesystem::create_directories(root.path() / folder);
+  for (const char* keys : {"b_case/keys", "group/one/keys", "group/inner/two/keys"})
+    root.write(keys, "<Esc>J");
+  const std::vector<std::string> want = {"b_case", "group/inner/two", "group/one"};
+  EXPECT_EQ(findCaseFolders(root.path()), want);
+}
+
+// The failures a run of the case reports, one message after the other. A directory the runner
+// kept for a look is removed, after its screens.actual is read into actualScreens.
+std::string failuresOf(const std::filesystem::path& folder, std::string* actualScreens = nullptr) {
+  ::testing::TestPartResultArray results;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+    runCase(folder);
+  }
+  std::string messages;
+  for (int i = 0; i < results.size(); ++i) {
+    const std::string message = results.GetTestPartResult(i).message();
+    const std::string kept = "actual tree kept in \"";
+    if (const size_t at = message.find(kept); at != std::string::npos) {
+      const size_t start = at + kept.size();
+      const std::filesystem::path dir = message.substr(start, message.find('"', start) - start);
+      if (actualScreens != nullptr) {
+        std::ifstream in(dir / "screens.actual", std::ios::binary);
+        actualScreens->assign(std::istreambuf_iterator<char>(in), {});
+      }
+      std::filesystem::remove_all(dir);
+    }
+    messages += message + "\n";
+  }
+  return messages;
+}
+
+TEST(CaseRunner, EachScreenOfTheKeysIsComparedWithTheScreensFile) {
+  TempDir root;
+  const std::filesystem::path folder = root.path() / "case";
+  std::filesystem::create_directories(folder / "expected");
+  root.write("case/keys", "x<Esc><Screen>J<Screen>x");
+  EXPECT_NE(failuresOf(folder).find("the keys take 2 screens, but the case has no screens file"),
+            std::string::npos);
+
+  root.write("case/screens", "");
+  std::string actual;
+  const std::string differ = failuresOf(folder, &actual);
+  EXPECT_NE(differ.find("the screens differ"), std::string::npos) << differ;
+  EXPECT_NE(differ.find("+\u2551 Quit Kelvoran? (Y/N)"), std::string::npos) << differ;
+  ASSERT_EQ(std::count(actual.begin(), actual.end(), '\n'),
+            2 * 51 + 1);  // two blocks and the line between them
+  EXPECT_NE(actual.find("\n=\n"), std::string::npos);
+
+  // The run's own screens pass, whatever blanks an editor leaves at the ends of their lines.
+  std::string edited;
+  for (char c : actual) edited += c == '\n' ? std::string("  \n") : std::string(1, c);
+  root.write("case/screens", edited);
+  EXPECT_EQ(failuresOf(folder), "");
+
+  // One colour changed is a difference.
+  const size_t quitRow = edited.find(std::string(80, 'F') + " " + std::string(80, '0'));
+  edited[quitRow + 1] = 'E';
+  root.write("case/screens", edited);
+  EXPECT_NE(failuresOf(folder).find("the screens differ"), std::string::npos);
+}
 
 }  // namespace
 }  // namespace kelvoran::test

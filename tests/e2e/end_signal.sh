@@ -1,6 +1,6 @@
 # A signal while the program waits gives the terminal back and ends it with 128 + the signal's
 # number. Ctrl-C is typed as a user would; TERM and HUP are sent with kill. Arguments: the
-# binary, the share/ directory, the signal's name (INT, TERM or HUP).
+# binary, the share/ directory, the signal's name (INT, TERM, HUP or QUIT).
 source "$(dirname "$0")/harness.sh" "$1" "$2"
 
 start

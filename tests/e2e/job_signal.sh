@@ -1,8 +1,9 @@
-# A resize and SIGHUP in the middle of a running job: the check pass works on an EXP file whose
-# lines keep the repair rules busy; the terminal shrinks below 80x25 (the program says so while it
-# works) and grows back; then the terminal closes (SIGHUP). The program ends with status 129 and
-# the terminal restored, its temporary file removed, the EXP file as it was and no backup made.
-# Arguments: the binary and the share/ directory.
+# A resize and an end signal in the middle of a running job: the check pass works on an EXP file
+# whose lines keep the repair rules busy; the terminal shrinks below 80x25 (the program says so
+# while it works) and grows back; then the terminal closes (SIGHUP) or the user types Ctrl-\
+# (SIGQUIT). The program ends with status 128 + the signal's number and the terminal restored,
+# its temporary files removed, the EXP file as it was and no backup made. Arguments: the binary,
+# the share/ directory and the signal's name (HUP when none is given).
 source "$(dirname "$0")/harness.sh" "$1" "$2"
 
 # Every text line fills ten segments of the long line with closing braces that have no opening
@@ -34,8 +35,9 @@ tmx resize-window -t kelvoran -x 80 -y 25
 poll "the screen back at 80x25" no_size_notice
 running || fail "the check pass ended before the signal: make BIG.EXP's lines longer"
 
-signal HUP
-expect_status 129
+sig=${3:-HUP}
+signal "$sig"
+expect_status $((128 + $(kill -l "$sig")))
 expect_terminal_restored
 ! temporaries || fail "a temporary file is left: $(ls -a "$RUN_DIR")"
 cmp -s "$RUN_DIR/BIG.EXP" "$E2E_DIR/original" || fail "BIG.EXP changed"

@@ -23,7 +23,7 @@ int main() {
     const uint8_t byte = console.readKey();
     if (byte == 'q') break;
     std::string shown = "key " + std::to_string(count) + ": " + std::to_string(byte);
-    if (byte == 0) shown += " " + std::to_string(console.readKey());
+    if (byte == 0) shown.append(" ").append(std::to_string(console.readKey()));
     screen.lineEnd();
     screen.write(shown);
   }

@@ -33,7 +33,7 @@ const SubstitutionTable& shippedTable() {
   return table;
 }
 
-// The substitutions of one segment as the rules state them: each entry in table order, every
+// The substitutions of one segment the straightforward way: each entry in table order, every
 // occurrence from the start of the segment again, until the segment reaches its length limit
 // for entries that lengthen it.
 void substituteInOrder(std::string& text, const SubstitutionTable& table) {
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int series = 1; series <= 3; ++series)
       for (std::string_view mark : kBraceMarks) {
         if (mark == "'s" && series > 1) continue;
-        const std::string pattern = "}" + std::string(mark);
+        const std::string pattern = std::string("}").append(mark);
         applyBraceRule(r, i, pattern, "{", std::string(mark) + " ", "}");
       }
     substituteInOrder(r.longLine.segments[i], table);

@@ -18,6 +18,7 @@
 #include "convert/layout_detection.h"
 #include "convert/list_file.h"
 #include "convert/rtf.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "system.h"
 #include "test_support.h"
@@ -136,7 +137,7 @@ std::string convertRtfDocument(test::TestProgram& program, const std::string& do
 
 TEST(BadInput, BinaryFilesAndNulBytesAsRtf) {
   const std::string binary = randomBytes(256 * 1024, "");
-  test::TestProgram program;
+  test::TestProgram program("x");  // the notice that the text ended at a Ctrl-Z
   const std::string exp = convertRtfDocument(program, binary);
   EXPECT_EQ(exp.rfind("$$$ 0\r\n", 0), 0u);
   EXPECT_EQ(exp.find('\x1a'), std::string::npos) << "a Ctrl-Z would cut the text short";
@@ -202,7 +203,9 @@ TEST(BadInput, AListNamingItselfADirectoryAndAMissingFile) {
             "$$$ Li 1:0\r\n\r\n$$$ Li 1:0\r\n\r\n$$$ Li 1:0\r\n\r\n$$$ Li 1:0\r\n\r\n");
   EXPECT_NE(log.find(" 2: BIBLE.LIS\r\n"), std::string::npos) << log;
   for (const char* name : {"BOOKS", "GONE.TXT"})
-    EXPECT_NE(log.find(std::string(s.msg(31)) + name + std::string(s.msg(72))), std::string::npos)
+    EXPECT_NE(log.find(std::string(s.msg(msg::kStatus)) + name +
+                       std::string(s.msg(msg::kCannotBeOpenedSkipped))),
+              std::string::npos)
         << name << "\n"
         << log;
   EXPECT_EQ(program.dir().read("BIBLE.LIS"), list);
@@ -234,8 +237,8 @@ TEST(BadInput, ADirectoryWithASourcesNameStartsNoJob) {
 void dispatchEntry(ProgramState& s, const std::string& name) {
   scanDirectory(s);
   for (int i = 1; i <= s.entryCount; ++i)
-    if (s.entries.at(i).name == name) s.cursor = i;
-  ASSERT_EQ(s.entries.at(s.cursor).name, name);
+    if (s.entries.entry(i).name == name) s.cursor = i;
+  ASSERT_EQ(s.entries.entry(s.cursor).name, name);
   dispatchJob(s);
 }
 
@@ -254,7 +257,7 @@ TEST(BadInput, LinksFromAJobsOutputsToItsSource) {
   } cases[] = {
       {"a TXT source's EXP file", "GEN.TXT", text, "GEN.EXP", ""},
       {"a TXT source's log", "GEN.TXT", text, "GEN.LOG", ""},
-      {"a TXT source's warning log, a hard link", "GEN.TXT", text, "=GEN.LOW", ""},
+      {"a TXT source's log, a hard link", "GEN.TXT", text, "=GEN.LOG", ""},
       {"an RTF document's EXP file", "DOC.RTF", text, "DOC.EXP", ""},
       {"a list's EXP file", "BIBLE.LIS", list, "BIBLE.EXP", ""},
       {"the log of an EXP file under check", "PS.EXP", text, "PS.LOG", "J"},
@@ -280,6 +283,19 @@ TEST(BadInput, LinksFromAJobsOutputsToItsSource) {
     EXPECT_EQ(program.keys().keysLeft(), 0u) << c.name;
   }
 
+  // The warning log is a working file under a hidden name: a file under the LOW name, even a
+  // link to the source, is no output of the job and stays as it is.
+  {
+    test::TestProgram program("nx");
+    program.loadMessages();
+    program.dir().write("GEN.TXT", text);
+    fs::create_hard_link(program.dir().path() / "GEN.TXT", program.dir().path() / "GEN.LOW");
+    dispatchEntry(program.state(), "GEN.TXT");
+    EXPECT_TRUE(program.state().jobDone);
+    EXPECT_EQ(program.dir().read("GEN.LOW"), text);
+    EXPECT_EQ(program.dir().read("GEN.EXP"), "$$$ Ge 1:1\r\nIn the beginning\r\n");
+  }
+
   // The first source is long enough for the EXP file to be written while the second is read.
   std::string verses, exp;
   for (int verse = 1; verse <= 20000; ++verse) {
@@ -291,7 +307,8 @@ TEST(BadInput, LinksFromAJobsOutputsToItsSource) {
   if (!test::makeSymlink("BIBLE.EXP", program.dir().path() / "LINK.TXT")) return;
   const std::string log = runListJob(program, "T\r\n-\r\nGEN.TXT\r\nGe\r\nLINK.TXT\r\nLi\r\n");
   const ProgramState& s = program.state();
-  EXPECT_NE(log.find(std::string(s.msg(31)) + "LINK.TXT" + std::string(s.msg(72))),
+  EXPECT_NE(log.find(std::string(s.msg(msg::kStatus)) + "LINK.TXT" +
+                     std::string(s.msg(msg::kCannotBeOpenedSkipped))),
             std::string::npos)
       << log;
   EXPECT_TRUE(program.dir().read("BIBLE.EXP") == exp) << "GEN.TXT alone";
@@ -331,7 +348,8 @@ TEST(BadInput, NamesWithBlanksNonAsciiBytesAndInvalidUtf8) {
               rtf ? "$$$ 0\r\n$Index\r\n00001 x\r\n$$$ 1 Ge\r\nx" : "$$$ Ge 1:1\r\nx\r\n")
         << c.source;
     const std::string& log = tree.at(c.log);
-    EXPECT_NE(log.find(std::string(program.state().msg(65)) + c.source + "\r\n"), std::string::npos)
+    EXPECT_NE(log.find(std::string(program.state().msg(msg::kSourceLabel)) + c.source + "\r\n"),
+              std::string::npos)
         << c.source << "\n"
         << log;
   }

@@ -53,15 +53,16 @@ TEST(LargeDirectory, TwentyThousandFilesAreScannedSortedAndDrawn) {
   test::BrowserProgram program("<Screen><Esc>" + keys + "<Screen><Esc>");
   const fs::path dir = program.dir().path();
   for (int i = 0; i < kTexts; ++i) {
-    std::ofstream(dir / ("T" + number(i) + ".TXT"));
-    if (i % 2 == 0) std::ofstream(dir / ("T" + number(i) + ".EXP"));
+    std::ofstream(dir / (std::string("T") + number(i) + ".TXT"));
+    if (i % 2 == 0) std::ofstream(dir / (std::string("T") + number(i) + ".EXP"));
   }
   for (int i = 0; i < 3000; ++i) {
-    std::ofstream(dir / ("L" + number(i) + ".LIS"));
-    std::ofstream(dir / ("R" + number(i) + ".rtf"));
+    std::ofstream(dir / (std::string("L") + number(i) + ".LIS"));
+    std::ofstream(dir / (std::string("R") + number(i) + ".rtf"));
   }
-  for (int i = 0; i < 5000; ++i) std::ofstream(dir / ("X" + number(i) + ".DOC"));
-  for (int i = 0; i < 10; ++i) fs::create_directory(dir / ("D" + std::to_string(i)));
+  for (int i = 0; i < 5000; ++i) std::ofstream(dir / (std::string("X") + number(i) + ".DOC"));
+  for (int i = 0; i < 10; ++i)
+    fs::create_directory(dir / std::string("D").append(std::to_string(i)));
 
   ProgramState& s = program.state();
   const Clock::time_point scanStart = Clock::now();
@@ -69,11 +70,11 @@ TEST(LargeDirectory, TwentyThousandFilesAreScannedSortedAndDrawn) {
   const double scanTime = millisecondsSince(scanStart);
 
   ASSERT_EQ(s.entryCount, 1 + 10 + listed);
-  EXPECT_EQ(s.entries.at(1).name, "..");
-  for (int i = 2; i <= 11; ++i) EXPECT_TRUE(s.entries.at(i).attr & EntryTable::kDirectory);
+  EXPECT_EQ(s.entries.entry(1).name, "..");
+  for (int i = 2; i <= 11; ++i) EXPECT_TRUE(s.entries.entry(i).attr & EntryTable::kDirectory);
   for (int i = 12; i <= s.entryCount; ++i) {
-    const Entry& entry = s.entries.at(i);
-    ASSERT_TRUE(i == 12 || nameBefore(s.entries.at(i - 1).name, entry.name)) << entry.name;
+    const Entry& entry = s.entries.entry(i);
+    ASSERT_TRUE(i == 12 || nameBefore(s.entries.entry(i - 1).name, entry.name)) << entry.name;
     const bool textWithExp = entry.name[0] == 'T' && (std::stoi(entry.name.substr(1, 5)) % 2 == 0);
     ASSERT_EQ(entry.hasExp, textWithExp) << entry.name;
   }
@@ -104,7 +105,7 @@ TEST(DirectoryInput, ADirectoryWithASourcesNameIsListedAsADirectoryAndEntered) {
   ProgramState& s = program.state();
   runBrowserPass(s);
   const auto& shots = program.shots();
-  EXPECT_EQ(test::cellsText(shots[0], 6), " " + (dir / "GEN.TXT").string());
+  EXPECT_EQ(test::cellsText(shots[0], 6), std::string(" ").append((dir / "GEN.TXT").string()));
   EXPECT_EQ(test::cellsText(shots[0], 8), gridRow({"..", "INNER.TXT"}));
   EXPECT_EQ(s.files.currentDirectory(), (dir / "GEN.TXT").string());
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1) << "nothing beside GEN.TXT";
@@ -147,7 +148,7 @@ TEST(DirectoryInput, DirectoriesAndFifosWhereFilesAreExpected) {
       EXPECT_NE(status.find(test::trimRight(program.msg(n))), std::string::npos)
           << c.name << ": message " << n << " in " << status;
     ASSERT_EQ(s.entryCount, fifo ? 2 : 3) << c.name;
-    EXPECT_FALSE(s.entries.at(s.entryCount).hasExp) << c.name;
+    EXPECT_FALSE(s.entries.entry(s.entryCount).hasExp) << c.name;
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2) << c.name << ": no file made";
     EXPECT_EQ(program.dir().read("GEN.TXT"), "$$$ Ge\r\n1 In the beginning\r\n") << c.name;
     EXPECT_EQ(program.keys().keysLeft(), 0u) << c.name;

@@ -20,25 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The scenario's keys, then Esc and J for ever (leave the grid, say yes to the quit question,
-// any key at the farewell), so that a run ends whatever a failure made the program ask.
-class SweepKeys : public ConsoleFrontEnd {
- public:
-  explicit SweepKeys(std::string_view script) : keys_(parseKeyScript(script)) {}
-  void present(const ScreenBuffer&) override {}
-  uint8_t nextByte() override {
-    if (++count_ > 2000) throw ScriptExhausted("the run does not end");
-    while (next_ < keys_.size() && keys_[next_] == kSnapshot) ++next_;
-    if (next_ < keys_.size()) return static_cast<uint8_t>(keys_[next_++]);
-    return (count_ % 2) ? 27 : 'J';
-  }
-
- private:
-  std::vector<int> keys_;
-  size_t next_ = 0;
-  int count_ = 0;
-};
-
 struct Scenario {
   const char* name;
   std::vector<const char*> files;  // from demo/
@@ -80,7 +61,10 @@ Outcome run(const Scenario& scenario, long failAt) {
     else
       dir.write(name, "$$$ an earlier job log\r\n");
   }
-  SweepKeys keys(scenario.keys);
+  // The scenario's keys, then Esc and J for ever (leave the grid, say yes to the quit question,
+  // any key at the farewell), so that a run ends whatever a failure made the program ask.
+  ScriptedConsole keys(scenario.keys);
+  keys.repeatWhenDone("<Esc>J", 2000);
   Console console(keys);
   FileSystem files;
   FixedClock clock(kTestTime);

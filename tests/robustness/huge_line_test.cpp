@@ -20,6 +20,7 @@
 #include "convert/layout_detection.h"
 #include "convert/list_file.h"
 #include "convert/rtf.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "test_support.h"
 
@@ -146,7 +147,8 @@ TEST(HugeLine, TxtSourcesKeepTheFirstSegmentsAndWarn) {
                 std::string(c.reference) + "\r\n" + verseText(c.verseLength) + "\r\n")
         << c.name;
     const std::string log = program.dir().read("GEN.LOG");
-    EXPECT_NE(log.find(std::string(s.msg(33)) + c.reference + std::string(s.msg(34))),
+    EXPECT_NE(log.find(std::string(s.msg(msg::kOverlongLine)) + c.reference +
+                       std::string(s.msg(msg::kOverlongLineEnd))),
               std::string::npos)
         << c.name;
     EXPECT_EQ(fs::file_size(program.dir().path() / "GEN.TXT"), kHugeSize) << c.name;
@@ -170,7 +172,9 @@ TEST(HugeLine, ATxtFileWithoutLineEndsIsConvertedAsLayout2) {
   EXPECT_EQ(run.summary, "#2 created done0");
   EXPECT_TRUE(program.dir().read("ONE.EXP") == "$$$ Ge 1:1\r\n" + verseText(25000) + "\r\n");
   const std::string log = program.dir().read("ONE.LOG");
-  EXPECT_NE(log.find(std::string(s.msg(33)) + "Ge 1:1" + std::string(s.msg(34))), std::string::npos)
+  EXPECT_NE(log.find(std::string(s.msg(msg::kOverlongLine)) + "Ge 1:1" +
+                     std::string(s.msg(msg::kOverlongLineEnd))),
+            std::string::npos)
       << log;
   EXPECT_EQ(fs::file_size(program.dir().path() / "ONE.TXT"), kHugeSize);
 }
@@ -215,7 +219,8 @@ TEST(HugeLine, ListsAndListedSourcesWithoutLineEnds) {
     });
     expectBounded(run, "list");
     EXPECT_EQ(run.summary.rfind("|", 0), 0u) << run.summary;
-    EXPECT_NE(run.summary.find(test::trimRight(std::string(s.msg(86)))), std::string::npos)
+    EXPECT_NE(run.summary.find(test::trimRight(std::string(s.msg(msg::kListTooShort1)))),
+              std::string::npos)
         << run.summary;
     EXPECT_FALSE(program.dir().exists("BIBLE.EXP"));
   }

@@ -122,14 +122,15 @@ TEST(KillDuringCheck, TheExpNameHoldsTheOldOrTheNewTextWhole) {
     if (dir.exists("BIG.SAV")) {
       EXPECT_EQ(dir.read("BIG.SAV"), old) << "kill " << i;
     }
-    // Only a killed run leaves files: its temporary file, and the second name of the backup when
-    // the kill came between the two steps that make it. A run that got as far as making its own
-    // removed the ones left before it.
+    // Only a killed run leaves files: the new versions of the EXP file and the job log, the two
+    // working logs, and the second name of the backup when the kill came between the two steps
+    // that make it. A run that got as far as making its own removed the ones left before it.
     const std::vector<std::string> left = tempFiles(dir.path());
-    EXPECT_LE(left.size(), killed ? 2u : 0u) << "kill " << i;
+    EXPECT_LE(left.size(), killed ? 5u : 0u) << "kill " << i;
     bool ownLeft = false;
     for (const std::string& name : left) {
-      const bool own = name.find("-" + std::to_string(child) + "-") != std::string::npos;
+      const bool own = name.find(std::string("-").append(std::to_string(child)).append("-")) !=
+                       std::string::npos;
       ownLeft = ownLeft || own;
       EXPECT_TRUE(own || std::find(before.begin(), before.end(), name) != before.end())
           << "kill " << i << ": " << name;

@@ -84,6 +84,23 @@ std::string trimRight(std::string text) {
   return text;
 }
 
+std::string asReadersGetIt(const std::string& bytes) {
+  const size_t start = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  bool unix = false;
+  for (size_t i = start; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' || bytes[i] == '\n') {
+      unix = bytes[i] == '\n';
+      break;
+    }
+  }
+  std::string handed;
+  for (size_t i = start; i < bytes.size(); ++i) {
+    if (unix && bytes[i] == '\n' && (i == start || bytes[i - 1] != '\r')) handed += '\r';
+    handed += bytes[i];
+  }
+  return handed;
+}
+
 Lines splitLines(const std::string& text) {
   Lines lines;
   size_t start = 0;

@@ -73,6 +73,11 @@ class TestProgram {
 
 std::string trimRight(std::string text);
 
+// The bytes of a text file as the text stream hands them to the readers, worked out one byte at a
+// time: a UTF-8 byte order mark at the start left out and, in a text whose first CR or LF is an
+// LF (a Unix text), a CR put in front of every LF that has none.
+std::string asReadersGetIt(const std::string& bytes);
+
 using Lines = std::vector<std::string>;
 // The lines of a text whose lines end in CR LF (a last line without one is left out).
 Lines splitLines(const std::string& text);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/reference_files.h"
 #include "data/book_table.h"
@@ -155,7 +156,8 @@ TEST(BookRange, TheTableOfBookNumbersFillsTheWorkArea) {
   ProgramState& s = menu.state();
   showBookNumbers(s);
   test::TestProgram& program = menu.program();
-  EXPECT_EQ(program.row(8), test::trimRight(" " + std::string(s.msg(13))));
+  EXPECT_EQ(program.row(8),
+            test::trimRight(std::string(" ").append(s.msg(msg::kBookNumbersHeading))));
   EXPECT_EQ(program.row(9),
             "  1:  Ge      16: Ne      31: Ob      44: Est     58: Mr      73: Tit");
   EXPECT_EQ(program.row(19),

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/reference_files.h"
 #include "data/book_range.h"
@@ -74,9 +75,10 @@ TEST(BookTable, RecordsAndTheirEdgeCases) {
     }
     EXPECT_EQ(program.keys().keysLeft(), 0u) << c.name;
     const std::string notice = program.keys().snapshots().at(0);
-    const std::string first = std::string(s.msg(9)) + "t.tob.";
-    const std::string second =
-        std::string(s.msg(10)) + c.faultyAbbrev + std::string(s.msg(11)) + std::string(s.msg(3));
+    const std::string first = std::string(s.msg(msg::kFaultyRecord)) + "t.tob.";
+    const std::string second = std::string(s.msg(msg::kChapterCountOfBook)) + c.faultyAbbrev +
+                               std::string(s.msg(msg::kIsNotANumber)) +
+                               std::string(s.msg(msg::kPressAnyKey));
     EXPECT_NE(notice.find(first), std::string::npos) << c.name << "\n" << notice;
     EXPECT_NE(notice.find(second), std::string::npos) << c.name << "\n" << notice;
   }
@@ -101,7 +103,8 @@ TEST(BookTable, ALoadFillsItsOwnColumnAndAFileThatCannotBeOpenedChangesNothing) 
 TEST(BookTable, MoreThan255BooksAllLoad) {
   test::TestProgram program;
   std::string file;
-  for (int book = 1; book <= 300; ++book) file += "B" + std::to_string(book) + "\r\n1\r\n";
+  for (int book = 1; book <= 300; ++book)
+    file.append("B").append(std::to_string(book)).append("\r\n1\r\n");
   program.dir().write("big.tob", file);
   ProgramState& s = program.state();
   loadFile(s, "big.tob", BookTable::kUser);
@@ -134,9 +137,11 @@ TEST(VerseTable, EveryFaultyCountGetsANoticeOfItsOwn) {
   ASSERT_EQ(notices.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     const std::string label = "Ge " + std::to_string(i + 2);
-    EXPECT_NE(notices[i].find(std::string(s.msg(9)) + "t.tov."), std::string::npos);
-    EXPECT_NE(notices[i].find(std::string(s.msg(12)) + label + std::string(s.msg(11)) +
-                              std::string(s.msg(3))),
+    EXPECT_NE(notices[i].find(std::string(s.msg(msg::kFaultyRecord)) + "t.tov."),
+              std::string::npos);
+    EXPECT_NE(notices[i].find(std::string(s.msg(msg::kVerseCountOfChapter)) + label +
+                              std::string(s.msg(msg::kIsNotANumber)) +
+                              std::string(s.msg(msg::kPressAnyKey))),
               std::string::npos)
         << notices[i];
   }

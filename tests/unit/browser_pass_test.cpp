@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "browser_program.h"
+#include "core/message_ids.h"
 
 namespace kelvoran {
 namespace {
@@ -42,7 +44,9 @@ TEST(BrowserPass, EscAsksWhetherToQuitAndOnlyYesQuits) {
     test::BrowserProgram program(std::string("<Esc><Screen>xq") + c.answer);
     ProgramState& s = program.state();
     runBrowserPass(s);
-    EXPECT_EQ(test::cellsText(program.shots()[0], 3), test::trimRight(program.msg(49))) << c.answer;
+    EXPECT_EQ(test::cellsText(program.shots()[0], 3),
+              test::trimRight(program.msg(msg::kQuitQuestion)))
+        << c.answer;
     EXPECT_EQ(s.quitRequested, c.quits) << c.answer;
     EXPECT_EQ(program.keys().keysLeft(), 0u) << c.answer;
   }
@@ -57,8 +61,10 @@ TEST(BrowserPass, TheNextPassRescansTheDirectory) {
   runBrowserPass(s);
   EXPECT_EQ(test::cellsText(program.shots()[0], 8),
             "             ..          A.TXT          B.TXT");
-  EXPECT_EQ(test::cellsText(program.shots()[0], 3), test::trimRight(program.msg(1)));
-  EXPECT_EQ(test::cellsText(program.shots()[0], 4), test::trimRight(program.msg(2)));
+  EXPECT_EQ(test::cellsText(program.shots()[0], 3),
+            test::trimRight(program.msg(msg::kBrowserHelp1)));
+  EXPECT_EQ(test::cellsText(program.shots()[0], 4),
+            test::trimRight(program.msg(msg::kBrowserHelp2)));
 }
 
 TEST(BrowserPass, EnterOnTheParentEntryGoesUpAndShowsTheParentAtOnce) {
@@ -70,10 +76,10 @@ TEST(BrowserPass, EnterOnTheParentEntryGoesUpAndShowsTheParentAtOnce) {
   ASSERT_TRUE(s.files.changeDirectory("sub"));
   runBrowserPass(s);
   const auto& shots = program.shots();
-  EXPECT_EQ(test::cellsText(shots[0], 6), " " + parent.string());
+  EXPECT_EQ(test::cellsText(shots[0], 6), std::string(" ") + parent.string());
   EXPECT_NE(test::cellsText(shots[0], 8).find("sub"), std::string::npos);
   // Down again: the subdirectory is entry 2, after "..".
-  EXPECT_EQ(test::cellsText(shots[1], 6), " " + (parent / "sub").string());
+  EXPECT_EQ(test::cellsText(shots[1], 6), std::string(" ") + (parent / "sub").string());
   EXPECT_NE(test::cellsText(shots[1], 8).find("INNER.TXT"), std::string::npos);
   EXPECT_EQ(s.files.currentDirectory(), (parent / "sub").string());
   EXPECT_FALSE(s.quitRequested);
@@ -88,8 +94,9 @@ TEST(BrowserPass, ADirectoryThatCannotBeEnteredIsToldAndThePassStartsAgainWhereT
   program.keys().beforeKey(3, [&] { fs::remove(gone); });
   runBrowserPass(s);
   const auto& shots = program.shots();
-  EXPECT_EQ(test::cellsText(shots[0], 3), program.msg(7) + "gone" + program.msg(8));
-  EXPECT_EQ(test::cellsText(shots[1], 6), " " + program.dir().path().string());
+  EXPECT_EQ(test::cellsText(shots[0], 3),
+            program.msg(msg::kCannotChangeTo) + "gone" + program.msg(msg::kNotAvailable));
+  EXPECT_EQ(test::cellsText(shots[1], 6), std::string(" ") + program.dir().path().string());
   EXPECT_EQ(test::cellsText(shots[1], 8), "             ..");
   EXPECT_EQ(s.files.currentDirectory(), program.dir().path().string());
   EXPECT_EQ(program.keys().keysLeft(), 0u);
@@ -113,7 +120,7 @@ TEST(BrowserPass, AnExpFileIsCheckedOnlyAfterYesAndNoLeavesEverythingAsItWas) {
   s.expCreated = true;
   runBrowserPass(s);
   const auto& shots = program.shots();
-  EXPECT_EQ(test::cellsText(shots[0], 3), test::trimRight(program.msg(58)));
+  EXPECT_EQ(test::cellsText(shots[0], 3), test::trimRight(program.msg(msg::kCheckQuestion)));
   // The report has nothing to say about a check that did not run.
   EXPECT_EQ(test::cellsText(shots[1], 3), "");
   EXPECT_EQ(test::cellsText(shots[1], 4), "");
@@ -140,10 +147,13 @@ TEST(BrowserPass, AnUnrecognisedTextAfterEarlierJobsReportsOnlyThatNoExpFileWasM
   s.isList = true;
   runBrowserPass(s);
   const auto& shots = program.shots();
-  EXPECT_EQ(test::cellsText(shots[0], 3), program.msg(42) + "notes.exp.");
-  EXPECT_EQ(test::cellsText(shots[0], 4), test::trimRight(program.msg(43) + program.msg(3)));
-  EXPECT_EQ(test::cellsText(shots[1], 4),
-            test::trimRight(program.msg(43) + program.msg(3) + program.msg(44) + program.msg(3)));
+  EXPECT_EQ(test::cellsText(shots[0], 3), program.msg(msg::kNoExpFileCreated) + "notes.exp.");
+  EXPECT_EQ(test::cellsText(shots[0], 4),
+            test::trimRight(program.msg(msg::kJobEnded) + program.msg(msg::kPressAnyKey)));
+  EXPECT_EQ(
+      test::cellsText(shots[1], 4),
+      test::trimRight(program.msg(msg::kJobEnded) + program.msg(msg::kPressAnyKey) +
+                      program.msg(msg::kLayoutNotRecognised) + program.msg(msg::kPressAnyKey)));
   EXPECT_TRUE(s.txtChosen);
   EXPECT_FALSE(s.isList);
   EXPECT_FALSE(program.dir().exists("notes.exp"));
@@ -176,7 +186,9 @@ TEST(BrowserPass, EachKindOfFileGoesToItsJobByItsLastThreeCharactersInAnyCase) {
     runBrowserPass(s);
     const std::string what = c.files[0];
     EXPECT_TRUE(program.dir().exists(c.made)) << what;
-    EXPECT_EQ(test::cellsText(program.shots().at(0), 4), test::trimRight(program.msg(91))) << what;
+    EXPECT_EQ(test::cellsText(program.shots().at(0), 4),
+              test::trimRight(program.msg(msg::kShowLogQuestion)))
+        << what;
     EXPECT_EQ(s.isList, c.isList) << what;
     EXPECT_EQ(s.txtChosen, c.txtChosen) << what;
     EXPECT_EQ(program.keys().keysLeft(), 0u) << what;
@@ -189,7 +201,8 @@ TEST(BrowserPass, TheOfferedLogIsTheChosenEntrysAndATextJobAfterAListJobClearsIs
     fs::copy_file(demoFile(name), program.dir().path() / name);
   ProgramState& s = program.state();
   runBrowserPass(s);
-  EXPECT_EQ(test::cellsText(program.shots().at(0), 3), program.msg(90) + "RUTH.LOG");
+  EXPECT_EQ(test::cellsText(program.shots().at(0), 3),
+            program.msg(msg::kViewingJobLog) + "RUTH.LOG");
   EXPECT_TRUE(s.isList);
   // Now behind RUTH.EXP and RUTH.LIS, ruth1.txt on its own: verse lines without a header line,
   // a layout not recognised.
@@ -198,6 +211,52 @@ TEST(BrowserPass, TheOfferedLogIsTheChosenEntrysAndATextJobAfterAListJobClearsIs
   EXPECT_TRUE(s.txtChosen);
   EXPECT_FALSE(program.dir().exists("ruth1.exp"));
   EXPECT_EQ(program.keys().keysLeft(), 0u);
+}
+
+// A text saved as UTF-16 ("Unicode" in Windows editors) is neither converted nor checked nor shown:
+// one notice names it, nothing is written, and no report follows.
+TEST(BrowserPass, ATextSavedAsUtf16IsToldAndNothingIsWritten) {
+  const std::string littleEndian("\xFF\xFE$\0$\0$\0", 8);
+  const std::string bigEndian("\xFE\xFF\0$\0$\0$", 8);
+  const struct Case {
+    std::vector<std::pair<const char*, std::string>> files;  // the first is entry 2
+    const char* keys;                                        // up to the notice
+    const char* named;
+  } cases[] = {
+      {{{"GEN.TXT", littleEndian}}, "<Right><Enter>", "GEN.TXT"},
+      {{{"psalm.exp", bigEndian}}, "<Right><Enter>J", "psalm.exp"},
+      {{{"DOC.RTF", littleEndian}}, "<Right><Enter>", "DOC.RTF"},
+      {{{"BIBLE.LIS", bigEndian}}, "<Right><Enter>", "BIBLE.LIS"},
+      {{{"BIBLE.LIS", "B\r\n-\r\nGEN.TXT\r\nGe\r\n"}, {"GEN.TXT", littleEndian}},
+       "<Right><Enter>",
+       "GEN.TXT"},
+      {{{"GEN.EXP", littleEndian}, {"GEN.TXT", "$$$ Ge\r\n1 a\r\n"}}, "<Right><Right>V", "GEN.EXP"},
+  };
+  for (const Case& c : cases) {
+    test::BrowserProgram program(std::string(c.keys) + "<Screen>x<Screen>");
+    for (const auto& [name, bytes] : c.files) program.dir().write(name, bytes);
+    ProgramState& s = program.state();
+    s.jobDone = true;  // an earlier job's report must not speak either
+    s.expCreated = true;
+    runBrowserPass(s);
+    const auto& shots = program.shots();
+    const std::string what = c.named;
+    EXPECT_EQ(test::cellsText(shots.at(0), 3),
+              std::string(" ") + c.named + " is UTF-16 text; save it as UTF-8.")
+        << what;
+    EXPECT_EQ(test::cellsText(shots.at(0), 4), test::trimRight(program.msg(3))) << what;
+    EXPECT_EQ(program.keys().keysLeft(), 0u) << what;
+    size_t files = 0;
+    for (const auto& item : fs::directory_iterator(program.dir().path())) {
+      EXPECT_EQ(program.dir().read(test::utf8Name(item.path().filename())),
+                std::find_if(c.files.begin(), c.files.end(),
+                             [&](const auto& file) { return item.path().filename() == file.first; })
+                    ->second)
+          << what << ": " << item.path().filename();
+      ++files;
+    }
+    EXPECT_EQ(files, c.files.size()) << what;
+  }
 }
 
 TEST(BrowserPass, TheViewersEndThePassWithoutAReport) {

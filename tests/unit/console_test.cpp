@@ -1,6 +1,7 @@
 // Key reading and line input as the notices and dialogs use them.
 #include <gtest/gtest.h>
 
+#include "core/message_ids.h"
 #include "core/screen.h"
 #include "test_support.h"
 
@@ -71,7 +72,7 @@ TEST(Console, ANoticeWithoutLineEndIsFollowedByMessage3OnTheSameLine) {
   writeText(s, "three");
   waitForKey(s);
   EXPECT_EQ(program.row(3), " line two");
-  EXPECT_EQ(program.row(4), " three" + std::string(s.msg(3)));
+  EXPECT_EQ(program.row(4), " three" + std::string(s.msg(msg::kPressAnyKey)));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ bool twoDifferOnlyInCase(const std::vector<std::string>& names) {
 std::vector<std::string> tableOf(ProgramState& s) {
   std::vector<std::string> out;
   for (int i = 1; i <= s.entryCount; ++i) {
-    const Entry& e = s.entries.at(i);
+    const Entry& e = s.entries.slot(i);
     const bool dir = (e.attr & EntryTable::kDirectory) != 0;
     if (dir) {
       EXPECT_FALSE(e.hasExp) << e.name;
@@ -112,8 +112,8 @@ TEST(DirectoryScan, ReadOnlyFilesAreListedAndFilesGetTheArchiveBit) {
   ProgramState& s = program.state();
   scanDirectory(s);
   EXPECT_EQ(joined(tableOf(s)), "[../][locked.txt][open.lis]");
-  EXPECT_EQ(s.entries.at(1).attr, EntryTable::kDirectory);
-  EXPECT_EQ(s.entries.at(2).attr, EntryTable::kArchive);
+  EXPECT_EQ(s.entries.entry(1).attr, EntryTable::kDirectory);
+  EXPECT_EQ(s.entries.entry(2).attr, EntryTable::kArchive);
 }
 
 TEST(DirectoryScan, TheRootDirectoryHasNoParentEntry) {
@@ -123,19 +123,20 @@ TEST(DirectoryScan, TheRootDirectoryHasNoParentEntry) {
   scanDirectory(s);
   for (const std::string& name : tableOf(s)) EXPECT_NE(name, "../");
   ASSERT_GT(s.entryCount, 0);
-  EXPECT_NE(s.entries.at(1).name, "..");
+  EXPECT_NE(s.entries.entry(1).name, "..");
 }
 
 TEST(DirectoryScan, ARescanReplacesTheTableAndItGrowsPastFiveHundred) {
   test::TestProgram program;
   ProgramState& s = program.state();
-  for (int i = 0; i < 600; ++i) program.dir().write("f" + std::to_string(1000 + i) + ".txt", "");
+  for (int i = 0; i < 600; ++i)
+    program.dir().write(std::string("f") + std::to_string(1000 + i) + ".txt", "");
   scanDirectory(s);
   ASSERT_EQ(s.entryCount, 601);
-  EXPECT_EQ(s.entries.at(2).name, "f1000.txt");
-  EXPECT_EQ(s.entries.at(601).name, "f1599.txt");
+  EXPECT_EQ(s.entries.entry(2).name, "f1000.txt");
+  EXPECT_EQ(s.entries.entry(601).name, "f1599.txt");
   for (int i = 0; i < 600; ++i)
-    fs::remove(program.dir().path() / ("f" + std::to_string(1000 + i) + ".txt"));
+    fs::remove(program.dir().path() / (std::string("f") + std::to_string(1000 + i) + ".txt"));
   program.dir().write("only.exp", "");
   scanDirectory(s);
   EXPECT_EQ(joined(tableOf(s)), "[../][only.exp*]");
@@ -161,14 +162,14 @@ TEST(SortEntries, GivesTheSameOrderFromEveryDeliveryOrder) {
     std::next_permutation(order.begin(), order.end());
     if (round % 3 == 0) std::rotate(order.begin(), order.begin() + round % 7, order.end());
     for (size_t i = 0; i < order.size(); ++i) {
-      Entry& e = s.entries.at(static_cast<int>(i) + 3);
+      Entry& e = s.entries.slot(static_cast<int>(i) + 3);
       e.name = order[i];
       e.attr = static_cast<uint8_t>(i);
     }
     sortEntries(s, 3, static_cast<int>(order.size()) + 2);
     std::vector<std::string> got;
     for (size_t i = 0; i < order.size(); ++i) {
-      const Entry& e = s.entries.at(static_cast<int>(i) + 3);
+      const Entry& e = s.entries.slot(static_cast<int>(i) + 3);
       got.push_back(e.name);
       // The attribute travels with its name.
       const auto from = std::find(order.begin(), order.end(), e.name) - order.begin();

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
 #include "test_support.h"
@@ -27,12 +28,12 @@ TEST(Driver, TheTitleFrameFillsRowsOneTo24) {
     for (int i = 0; i < n; ++i) out += s;
     return out;
   };
-  EXPECT_EQ(screen.rowText(2), "/" + times(78, "\u2550") + "\\");
+  EXPECT_EQ(screen.rowText(2), std::string("/") + times(78, "\u2550") + "\\");
   EXPECT_EQ(screen.rowText(3), "\u2551" + std::string(78, ' ') + "\u2551");
-  EXPECT_EQ(screen.rowText(5), "+" + times(78, "\u2500") + "+");
-  EXPECT_EQ(screen.rowText(7), "+" + times(78, "\u2500") + "+");
+  EXPECT_EQ(screen.rowText(5), std::string("+") + times(78, "\u2500") + "+");
+  EXPECT_EQ(screen.rowText(7), std::string("+") + times(78, "\u2500") + "+");
   EXPECT_EQ(screen.rowText(23), "\u2551" + std::string(78, ' ') + "\u2551");
-  EXPECT_EQ(screen.rowText(24), "\\" + times(78, "\u2550") + "/");
+  EXPECT_EQ(screen.rowText(24), std::string("\\") + times(78, "\u2550") + "/");
   EXPECT_EQ(program.row(25), "");
   EXPECT_EQ(screen.rowForeground(1), std::string(80, '0'));
   EXPECT_EQ(screen.rowBackground(1), std::string(80, '7'));
@@ -58,8 +59,8 @@ TEST(Driver, TheMissingFileScreenNamesTheFirstMissingFile) {
     EXPECT_EQ(runProgram(program.state()), 0);
     EXPECT_EQ(program.row(1),
               std::string(" The file ") + c.named + " is missing in the program directory");
-    EXPECT_EQ(program.row(2), " Please restore this file from the Kelvoran Zipfile.");
-    EXPECT_EQ(program.row(3), " See README.HTML for more details");
+    EXPECT_EQ(program.row(2), " It was looked for in the start directory.");
+    EXPECT_EQ(program.row(3), " Run kelvoran --help to see where the reference files belong.");
     EXPECT_EQ(program.row(4), " Press any key");
     EXPECT_EQ(program.keys().keysLeft(), 0u);
   }
@@ -74,12 +75,14 @@ TEST(Driver, AMissingBookTableIsNoticedAfterTheIntroThenTheFarewellFollows) {
   program.keys().finish(program.screen());
   const auto& shots = program.keys().snapshots();
   ASSERT_EQ(shots.size(), 3u);
-  EXPECT_NE(shots[0].find(std::string(s.msg(4))), std::string::npos);
-  EXPECT_NE(shots[1].find(std::string(s.msg(50))), std::string::npos);
-  EXPECT_NE(shots[1].find(std::string(s.msg(37)) + std::string(s.msg(3))), std::string::npos);
-  EXPECT_EQ(program.row(1), test::trimRight(std::string(s.msg(51))));
+  EXPECT_NE(shots[0].find(std::string(s.msg(msg::kIntro1))), std::string::npos);
+  EXPECT_NE(shots[1].find(std::string(s.msg(msg::kStandardTablesMissing))), std::string::npos);
+  EXPECT_NE(shots[1].find(std::string(s.msg(msg::kCheckTableFiles)) +
+                          std::string(s.msg(msg::kPressAnyKey))),
+            std::string::npos);
+  EXPECT_EQ(program.row(1), test::trimRight(std::string(s.msg(msg::kFarewell1))));
   EXPECT_EQ(program.row(8), " Version number: V2.10.2");
-  EXPECT_EQ(program.row(10), test::trimRight(std::string(s.msg(3))));
+  EXPECT_EQ(program.row(10), test::trimRight(std::string(s.msg(msg::kPressAnyKey))));
   EXPECT_EQ(program.row(11), " und tschuess...");
 }
 
@@ -106,7 +109,8 @@ TEST(Driver, AFaultyStandardTableEndsOnTheFarewellAfterItsNotices) {
     const auto& shots = program.keys().snapshots();
     ASSERT_EQ(shots.size(), c.notices) << c.file;
     for (const std::string& shot : shots)
-      EXPECT_NE(shot.find(std::string(s.msg(9)) + c.file + "."), std::string::npos) << shot;
+      EXPECT_NE(shot.find(std::string(s.msg(msg::kFaultyRecord)) + c.file + "."), std::string::npos)
+          << shot;
     EXPECT_EQ(program.row(11), " und tschuess...") << c.file;
   }
 }

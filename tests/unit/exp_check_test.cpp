@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "browser/job_guard.h"
 #include "check/repair_rules.h"
 #include "convert/long_line.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "platform/io_error.h"
 #include "platform/path_names.h"
@@ -90,27 +92,27 @@ TEST(CheckPass, ACleanFileGetsZeroCountsAndNothingToReportInBothLogs) {
   job.run();
   const std::string separator(77, '-');
   const Lines expected = {
-      job.msg(64) + "GEN.LOG",
-      job.msg(65) + "GEN.EXP",
-      job.msg(66) + "GEN.EXP",
-      job.msg(67) + withSeparator(job.program.dir().path().string()),
-      job.msg(68) + "5.3.2003, 9:07",
+      job.msg(msg::kLogNameLabel) + "GEN.LOG",
+      job.msg(msg::kSourceLabel) + "GEN.EXP",
+      job.msg(msg::kExpNameLabel) + "GEN.EXP",
+      job.msg(msg::kDirectoryLabel) + withSeparator(job.program.dir().path().string()),
+      job.msg(msg::kDateLabel) + "5.3.2003, 9:07",
       "",
-      job.msg(60),
-      job.msg(85) + "GEN.SAV",
-      " " + job.msg(62) + "0",
-      " " + job.msg(63) + "0",
-      "",
-      separator,
-      job.msg(62),
-      job.msg(79),
+      job.msg(msg::kCheckHeading),
+      job.msg(msg::kBackupLabel) + "GEN.SAV",
+      " " + job.msg(msg::kWarningsTitle) + "0",
+      " " + job.msg(msg::kChangesTitle) + "0",
       "",
       separator,
-      job.msg(63),
-      job.msg(79),
+      job.msg(msg::kWarningsTitle),
+      job.msg(msg::kNothingToReport),
       "",
       separator,
-      job.msg(89),
+      job.msg(msg::kChangesTitle),
+      job.msg(msg::kNothingToReport),
+      "",
+      separator,
+      job.msg(msg::kEndOfJobLog),
   };
   EXPECT_EQ(job.log(), expected);
   EXPECT_EQ(job.read("GEN.EXP"), "$$$ Ge 1:1\r\nIn the beginning.\r\n");
@@ -127,17 +129,18 @@ TEST(CheckPass, CountsAndEntriesOfARepairedFile) {
   EXPECT_EQ(job.read("GEN.EXP"), "$$$ Ge 1:1\r\nHe said. {softly} \" Go , a\r\n");
   const Lines log = job.log();
   EXPECT_EQ(Lines(log.begin() + 7, log.begin() + 10),
-            (Lines{job.msg(85) + "GEN.SAV", " " + job.msg(62) + "1", " " + job.msg(63) + "2"}));
-  EXPECT_EQ(job.section(job.msg(62)).size(), 1u);
-  EXPECT_EQ(job.section(job.msg(63)).size(), 2u);
+            (Lines{job.msg(msg::kBackupLabel) + "GEN.SAV", " " + job.msg(msg::kWarningsTitle) + "1",
+                   " " + job.msg(msg::kChangesTitle) + "2"}));
+  EXPECT_EQ(job.section(job.msg(msg::kWarningsTitle)).size(), 1u);
+  EXPECT_EQ(job.section(job.msg(msg::kChangesTitle)).size(), 2u);
   EXPECT_TRUE(job.s.logHasEntries);
 }
 
 TEST(CheckPass, WarningsWithoutChangesPutNothingToReportInTheChangeLogOnly) {
   CheckJob job("GEN.EXP", "$$$ Ge 1:1\r\nNo brace}; here\r\n");
   job.run();
-  EXPECT_EQ(job.section(job.msg(62)).size(), 3u);
-  EXPECT_EQ(job.section(job.msg(63)), Lines{job.msg(79)});
+  EXPECT_EQ(job.section(job.msg(msg::kWarningsTitle)).size(), 3u);
+  EXPECT_EQ(job.section(job.msg(msg::kChangesTitle)), Lines{job.msg(msg::kNothingToReport)});
 }
 
 TEST(CheckPass, TheProgressNoticeComesEveryFiftyReferences) {
@@ -151,7 +154,8 @@ TEST(CheckPass, TheProgressNoticeComesEveryFiftyReferences) {
     CheckJob job("GEN.EXP", text);
     job.run();
     EXPECT_EQ(job.program.row(3),
-              c.shown.empty() ? std::string() : test::trimRight(" " + job.msg(61) + c.shown))
+              c.shown.empty() ? std::string()
+                              : test::trimRight(" " + job.msg(msg::kCheckingReferences) + c.shown))
         << c.references;
   }
 }
@@ -214,17 +218,20 @@ TEST(CheckPass, ReferenceLinesAndWhatTheReaderReturns) {
     job.run();
     EXPECT_TRUE(job.read("GEN.EXP") == c.after) << c.name;
     EXPECT_TRUE(job.read("GEN.SAV") == c.before) << c.name;
-    const Lines changes = job.section(job.msg(63));
+    const Lines changes = job.section(job.msg(msg::kChangesTitle));
     Lines refs;
     for (const std::string& entry : changes)
-      if (entry != job.msg(79))
-        refs.push_back(test::trimRight(entry.substr(1, entry.find(job.msg(95)) - 1)));
+      if (entry != job.msg(msg::kNothingToReport))
+        refs.push_back(
+            test::trimRight(entry.substr(1, entry.find(job.msg(msg::kSubstitutionReplaced)) - 1)));
     EXPECT_TRUE(refs == c.changeRefs) << c.name;
-    const Lines warnings = job.section(job.msg(62));
+    const Lines warnings = job.section(job.msg(msg::kWarningsTitle));
     if (c.overlongRef.empty()) {
-      EXPECT_EQ(warnings, Lines{job.msg(79)}) << c.name;
+      EXPECT_EQ(warnings, Lines{job.msg(msg::kNothingToReport)}) << c.name;
     } else {
-      EXPECT_EQ(warnings, (Lines{job.msg(33) + c.overlongRef + job.msg(34), job.msg(35)}))
+      EXPECT_EQ(warnings,
+                (Lines{job.msg(msg::kOverlongLine) + c.overlongRef + job.msg(msg::kOverlongLineEnd),
+                       job.msg(msg::kOverlongLineAdvice)}))
           << c.name;
     }
     EXPECT_EQ(job.s.warnCount, c.overlongRef.empty() ? 0 : 1) << c.name;
@@ -232,9 +239,9 @@ TEST(CheckPass, ReferenceLinesAndWhatTheReaderReturns) {
   }
 }
 
-// The check pass's loop as plainly stated, on the files the test binds: every line through the
+// The check pass's straightforward loop, on the files the test binds: every line through the
 // long line, a reference line kept as currentRef, the line behind it repaired whatever it holds.
-void checkPlainly(ProgramState& s, const SubstitutionIndex& index) {
+void checkByModel(ProgramState& s, const SubstitutionIndex& index) {
   do {
     readCheckLine(s);
     if (s.longLine.current().starts_with("$$$")) {
@@ -247,7 +254,7 @@ void checkPlainly(ProgramState& s, const SubstitutionIndex& index) {
   } while (!s.jobFiles.sourceFile.eof());
 }
 
-TEST(CheckPass, RandomFilesComeOutAsThePlainlyStatedLoopMakesThem) {
+TEST(CheckPass, RandomFilesComeOutAsTheStraightforwardLoopMakesThem) {
   std::mt19937 random(20030305);
   for (int file = 0; file < 4; ++file) {
     // Reference lines short and long, text lines, empty lines, lone carriage returns, runs of
@@ -282,12 +289,14 @@ TEST(CheckPass, RandomFilesComeOutAsThePlainlyStatedLoopMakesThem) {
       f->bind(f == &p.jobFiles.expFile ? "out.exp" : f == &p.jobFiles.lowFile ? "l.low" : "l.loh");
       f->create();
     }
-    checkPlainly(p, SubstitutionIndex(p.substitutions, p.substCount, p.messages));
+    checkByModel(p, SubstitutionIndex(p.substitutions, p.substCount, p.messages));
     for (TextFile* f : {&p.jobFiles.expFile, &p.jobFiles.lowFile, &p.jobFiles.lohFile}) f->close();
 
     EXPECT_TRUE(job.read("GEN.EXP") == plain.dir().read("out.exp")) << "file " << file;
-    EXPECT_EQ(job.section(job.msg(63)), splitLines(plain.dir().read("l.loh"))) << "file " << file;
-    EXPECT_EQ(job.section(job.msg(62)), splitLines(plain.dir().read("l.low"))) << "file " << file;
+    EXPECT_EQ(job.section(job.msg(msg::kChangesTitle)), splitLines(plain.dir().read("l.loh")))
+        << "file " << file;
+    EXPECT_EQ(job.section(job.msg(msg::kWarningsTitle)), splitLines(plain.dir().read("l.low")))
+        << "file " << file;
     EXPECT_EQ(job.s.currentRef.str(), p.currentRef.str()) << "file " << file;
   }
 }
@@ -309,7 +318,7 @@ TEST(CheckPass, TheBackupTakesTheCaseOfTheExtensionAndReplacesAnEarlierOne) {
     job.run();
     EXPECT_EQ(job.read(c.exp), "$$$ Ge 1:1\r\n, a\r\n") << c.exp;
     EXPECT_EQ(job.read(c.sav), "$$$ Ge 1:1\r\n,a\r\n") << c.exp;
-    EXPECT_EQ(job.log()[7], job.msg(85) + c.sav) << c.exp;
+    EXPECT_EQ(job.log()[7], job.msg(msg::kBackupLabel) + c.sav) << c.exp;
     const auto files = job.files();
     EXPECT_EQ(std::count_if(files.begin(), files.end(),
                             [](const std::string& name) {
@@ -332,6 +341,37 @@ TEST(CheckPass, AUserFileNamedTestExpSurvives) {
                                                    "test.exp"}));
 }
 
+// An EXP file as a Linux or Windows editor saves it: line feeds alone, a byte order mark, both.
+// The check gives what it gives for the CR LF file, the backup is the file as it was (a second
+// name of it, or a copy where there are no hard links), and nothing is appended.
+TEST(CheckPass, AUnixTextOrOneWithAByteOrderMarkIsCheckedAsItsDosTwin) {
+  const std::string dos = "$$$ Ge 1:1\r\nx ,a y\r\n$$$ Ge 1:2\r\n\r\nend\r\n";
+  const std::string checked = "$$$ Ge 1:1\r\nx , a y\r\n$$$ Ge 1:2\r\nend\r\n";
+  const std::string unix = "$$$ Ge 1:1\nx ,a y\n$$$ Ge 1:2\n\nend\n";
+  const std::string mark = "\xEF\xBB\xBF";
+  Lines dosLog;
+  const struct {
+    const char* name;
+    std::string bytes;
+  } originals[] = {
+      {"cr lf", dos}, {"lf", unix}, {"mark, cr lf", mark + dos}, {"mark, lf", mark + unix}};
+  for (const auto& original : originals) {
+    for (const bool hardLinks : {true, false}) {
+      CheckJob job("GEN.EXP", original.bytes);
+      job.addEntry(",a", ", a");
+      job.s.files.setHardLinks(hardLinks);
+      job.run();
+      EXPECT_EQ(job.read("GEN.EXP"), checked) << original.name << ", links " << hardLinks;
+      EXPECT_EQ(job.read("GEN.SAV"), original.bytes) << original.name << ", links " << hardLinks;
+      Lines log = job.log();
+      EXPECT_EQ(log.at(9), " " + job.msg(63) + "1") << original.name;
+      log.at(3) = "(the directory)";
+      if (dosLog.empty()) dosLog = log;
+      EXPECT_EQ(log, dosLog) << original.name << ", links " << hardLinks;
+    }
+  }
+}
+
 // Every file operation of a check job fails in turn, with and without hard links: the EXP name
 // always holds the old or the new text whole, the backup the earlier backup or the old text,
 // and no temporary file is left.
@@ -349,12 +389,14 @@ TEST(CheckPass, AFailureAtAnyStepLeavesTheTextWholeAndNoTemporaryFile) {
       job.s.files.setHardLinks(hardLinks);
       job.open();
       job.s.files.failOperation(n);
-      try {
-        runExpCheck(job.s);
-        closeJobLogs(job.s);
-        completed = true;
-      } catch (const FatalIoError& error) {
-        EXPECT_EQ(error.code, FileSystem::kInjectedError);
+      // As the job dispatch runs it: the failure ends the job, whose temporary files go.
+      const std::optional<FatalIoError> failure = runGuardedJob(job.s, [](ProgramState& s) {
+        runExpCheck(s);
+        closeJobLogs(s);
+      });
+      completed = !failure;
+      if (failure) {
+        EXPECT_EQ(failure->code, FileSystem::kInjectedError);
       }
       job.s.files.failOperation(0);
       const std::string exp = job.read("GEN.EXP");

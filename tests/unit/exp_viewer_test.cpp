@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "screen_areas.h"
 #include "test_support.h"
@@ -36,8 +37,8 @@ struct ExpViewerRun {
       : program(keys) {
     program.loadMessages();
     ProgramState& s = program.state();
-    s.entries.at(1) = Entry{"OTHER.TXT", EntryTable::kArchive, true};
-    s.entries.at(2) = Entry{entry, EntryTable::kArchive, hasExp};
+    s.entries.slot(1) = Entry{"OTHER.TXT", EntryTable::kArchive, true};
+    s.entries.slot(2) = Entry{entry, EntryTable::kArchive, hasExp};
     s.entryCount = 2;
     s.cursor = 2;
   }
@@ -50,7 +51,9 @@ struct ExpViewerRun {
     program.keys().finish(program.screen());
   }
   std::string msg(int n) { return std::string(program.state().msg(n)); }
-  Rows closingRows(const std::string& name) { return {"", msg(47) + name, msg(3)}; }
+  Rows closingRows(const std::string& name) {
+    return {"", msg(msg::kEndOfFile) + name, msg(msg::kPressAnyKey)};
+  }
   Rows shot(size_t i) { return workAreaRows(program.keys().snapshots().at(i)); }
   Rows finalWorkArea() { return workAreaRows(program.screen().text()); }
   test::TestProgram program;
@@ -71,7 +74,8 @@ TEST(ExpViewer, OpensWithTheFileNameAndTheFirstVerseAndIgnoresOtherKeys) {
     EXPECT_EQ(run.shot(0), opening) << c.entry;
     EXPECT_EQ(run.shot(1), opening) << c.entry << ": upper-case and other keys do nothing";
     EXPECT_EQ(run.finalWorkArea(), opening) << c.entry << ": Esc ends without a notice";
-    EXPECT_EQ(statusAreaRows(run.program.screen().text()), (Rows{run.msg(45), run.msg(46)}));
+    EXPECT_EQ(statusAreaRows(run.program.screen().text()),
+              (Rows{run.msg(msg::kExpViewerHelp1), run.msg(msg::kExpViewerHelp2)}));
     EXPECT_EQ(run.program.keys().keysLeft(), 0u) << c.entry;
     EXPECT_EQ(run.program.state().fileName, c.exp);
     EXPECT_FALSE(run.program.state().jobFiles.sourceFile.isOpen());
@@ -88,7 +92,7 @@ TEST(ExpViewer, VShowsALongVerseInPortionsAndUGoesBackOnePortionEach) {
   ExpViewerRun run("u<Screen>v<Screen>v<Screen>u<Screen>u<Screen><Esc>", "GEN.TXT");
   run.view("GEN.EXP",
            joined({{"$$$ Ge 1:1", "a", "$$$ Ge 1:2"}, numbered("t", 1, 20), {"$$$ Ge 1:3", "z"}}));
-  const std::string busy = run.msg(30);
+  const std::string busy = run.msg(msg::kWorking);
   const Rows firstVerse = {"$$$ Ge 1:1", "a"};
   const Rows secondVerseStart = joined({{"$$$ Ge 1:2"}, numbered("t", 1, 14)});
   EXPECT_EQ(run.shot(0), joined({{"GEN.EXP"}, firstVerse, {busy}, firstVerse}))
@@ -111,7 +115,7 @@ TEST(ExpViewer, UAfterMoreThan48StepsShowsTheStart) {
   keys += std::string(48, 'u') + "<Screen>u<Screen>u<Screen><Esc>";
   ExpViewerRun run(keys, "GEN.TXT");
   run.view("GEN.EXP", lines);
-  const std::string busy = run.msg(30);
+  const std::string busy = run.msg(msg::kWorking);
   EXPECT_EQ(lastRows(run.shot(0), 3), (Rows{busy, "$$$ Ge 1:3", "text 3"}))
       << "48 steps back reach the oldest portion remembered";
   EXPECT_EQ(lastRows(run.shot(1), 3), (Rows{busy, "$$$ Ge 1:1", "text 1"}))
@@ -131,19 +135,32 @@ TEST(ExpViewer, ChapterAndBookSearchesSkipByPrefix) {
         "z"},
        "c<Esc>",
        {"$$$ Ge 3:1", "d"}},
-      {"the prefix of chapter 1 matches chapters 10 to 19",
-       {"$$$ Ge 1:1", "a", "$$$ Ge 1:2", "b", "$$$ Ge 10:1", "c", "$$$ Ge 19:1", "d", "$$$ Ge 20:1",
-        "e", "$$$ Ge 20:2", "z"},
+      {"c from chapter 1 stops at chapter 10",
+       {"$$$ Ge 1:1", "a", "$$$ Ge 1:2", "b", "$$$ Ge 10:1", "c", "$$$ Ge 10:2", "z"},
        "c<Esc>",
-       {"$$$ Ge 20:1", "e"}},
+       {"$$$ Ge 10:1", "c"}},
+      {"c in a book whose name holds a blank",
+       {"$$$ I Samuel 1:1", "a", "$$$ I Samuel 1:2", "b", "$$$ I Samuel 2:1", "c",
+        "$$$ I Samuel 2:2", "z"},
+       "c<Esc>",
+       {"$$$ I Samuel 2:1", "c"}},
       {"c reads at most 14 lines",
        joined({{"$$$ Ge 1:1", "a", "$$$ Ge 1:2", "b", "$$$ Ge 2:1"}, numbered("t", 1, 20)}),
        "c<Esc>", joined({{"$$$ Ge 2:1"}, numbered("t", 1, 13)})},
-      {"the book prefix Jud also matches Jude",
+      {"the book prefix Jud does not match Jude",
        {"$$$ Jos 24:33", "a", "$$$ Jud 1:1", "b", "$$$ Jud 21:25", "c", "$$$ Jude 1:1", "d",
         "$$$ Ru 1:1", "e", "$$$ Ru 1:2", "z"},
        "b<Esc>",
-       {"$$$ Ru 1:1", "e"}},
+       {"$$$ Jude 1:1", "d"}},
+      {"b from I Samuel goes to II Samuel",
+       {"$$$ I Samuel 1:1", "a", "$$$ I Samuel 1:2", "b", "$$$ I Samuel 31:13", "c",
+        "$$$ II Samuel 1:1", "d", "$$$ I Kings 1:1", "e", "z"},
+       "b<Esc>",
+       {"$$$ II Samuel 1:1", "d"}},
+      {"a ':' without a blank in front of it keeps the prefix up to the first blank",
+       {"$$$ Ge 1:1", "a", "$$$ 1:2 x", "b", "$$$ 1:2 y", "c", "$$$ 1:3", "d", "$$$ 1:4", "z"},
+       "b<Esc>",
+       {"$$$ 1:3", "d"}},
       {"b goes on to the next book",
        {"$$$ Ge 1:1", "a", "$$$ Ge 1:2", "b", "$$$ Ge 50:26", "c", "$$$ Ex 1:1", "d", "$$$ Ex 1:2",
         "z"},
@@ -203,7 +220,7 @@ TEST(ExpViewer, AtTheEndTheLastLineAndTheClosingNoticeAreShown) {
   for (Case& c : cases) {
     ExpViewerRun run(std::string(c.key) + "<Screen>x", "GEN.TXT");
     for (std::string& row : c.shown)
-      if (row == "[message 30]") row = run.msg(30);
+      if (row == "[message 30]") row = run.msg(msg::kWorking);
     run.view("GEN.EXP", c.file);
     EXPECT_EQ(run.shot(0), joined({c.shown, run.closingRows("GEN.EXP")})) << c.what;
     EXPECT_EQ(run.program.keys().keysLeft(), 0u) << c.what << ": one key after the notice";
@@ -238,7 +255,9 @@ TEST(ExpViewer, AnEntryWithoutAnExpFileIsReported) {
     ExpViewerRun run("<Screen>x", c.entry, c.hasExp);
     run.view();
     const std::string screen = run.program.keys().snapshots().at(0);
-    EXPECT_EQ(statusAreaRows(screen), (Rows{run.msg(48) + c.named, run.msg(3)})) << c.what;
+    EXPECT_EQ(statusAreaRows(screen),
+              (Rows{run.msg(msg::kNoExpFileFor) + c.named, run.msg(msg::kPressAnyKey)}))
+        << c.what;
     EXPECT_EQ(workAreaRows(screen), Rows{}) << c.what;
     EXPECT_EQ(run.program.keys().keysLeft(), 0u) << c.what;
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "browser_program.h"
+#include "core/message_ids.h"
 #include "system.h"
 
 namespace kelvoran {
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 // entry whose number ends in 3 has an EXP file.
 void fillEntries(ProgramState& s, int count) {
   for (int i = 1; i <= count; ++i) {
-    Entry& e = s.entries.at(i);
+    Entry& e = s.entries.slot(i);
     e.name = (i < 10 ? "E0" : "E") + std::to_string(i);
     e.attr = EntryTable::kArchive;
     e.hasExp = i % 10 == 3;
@@ -50,7 +51,7 @@ TEST(FileGrid, DrawsFiveRightAlignedCellsARowInTheColoursOfTheirEntries) {
   test::BrowserProgram program("<Screen><Right><Right><Right><Screen><Enter>");
   ProgramState& s = program.state();
   fillEntries(s, 7);
-  s.entries.at(1) = Entry{"..", EntryTable::kDirectory, false};
+  s.entries.slot(1) = Entry{"..", EntryTable::kDirectory, false};
   runFileGrid(s);
   const auto& shots = program.shots();
   ASSERT_EQ(shots.size(), 2u);
@@ -190,8 +191,8 @@ TEST(FileGrid, AScrollBackPushesRowFifteenOntoRow23UntilAScrollOnTakesItBack) {
 TEST(FileGrid, ALongNameIsShortenedWithinItsCell) {
   test::BrowserProgram program("<Screen><Enter>");
   ProgramState& s = program.state();
-  s.entries.at(1) = Entry{"the-whole-bible.kjv.txt", EntryTable::kArchive, false};
-  s.entries.at(2) = Entry{"\xC3\xA9tude.txt", EntryTable::kArchive, false};
+  s.entries.slot(1) = Entry{"the-whole-bible.kjv.txt", EntryTable::kArchive, false};
+  s.entries.slot(2) = Entry{"\xC3\xA9tude.txt", EntryTable::kArchive, false};
   s.entryCount = 2;
   runFileGrid(s);
   EXPECT_EQ(test::cellsText(program.shots()[0], 8, 2, 79),
@@ -212,9 +213,9 @@ TEST(FileGrid, DriveChangeToTheRootOrHomeEndsTheGridOnTheDriveMark) {
     fillEntries(s, 3);
     runFileGrid(s);
     const std::string target = c.homeIsTemp ? home.string() : rootDirectory();
-    EXPECT_EQ(program.shots()[0].rowText(3).find(program.msg(6)), 3u) << c.key;
-    EXPECT_EQ(s.entries.at(1).name, target) << c.key;
-    EXPECT_EQ(s.entries.at(1).attr, EntryTable::kDriveMark) << c.key;
+    EXPECT_EQ(program.shots()[0].rowText(3).find(program.msg(msg::kDrivePrompt)), 3u) << c.key;
+    EXPECT_EQ(s.entries.entry(1).name, target) << c.key;
+    EXPECT_EQ(s.entries.entry(1).attr, EntryTable::kDriveMark) << c.key;
     EXPECT_EQ(s.cursor, 1) << c.key;
     EXPECT_EQ(s.keyChar, 13) << c.key;
     EXPECT_EQ(s.files.currentDirectory(), target) << c.key;
@@ -242,9 +243,11 @@ TEST(FileGrid, ARefusedDriveIsToldAndTheGridGoesOnWithTheSameEntries) {
     runFileGrid(s);
     const auto& shots = program.shots();
     const std::string what = "key " + c.key;
-    EXPECT_EQ(test::cellsText(shots[0], 3), program.msg(7) + c.drive + program.msg(8)) << what;
-    EXPECT_EQ(test::cellsText(shots[1], 3), program.msg(1)) << what;
-    EXPECT_EQ(test::cellsText(shots[1], 4), program.msg(2)) << what;
+    EXPECT_EQ(test::cellsText(shots[0], 3),
+              program.msg(msg::kCannotChangeTo) + c.drive + program.msg(msg::kNotAvailable))
+        << what;
+    EXPECT_EQ(test::cellsText(shots[1], 3), program.msg(msg::kBrowserHelp1)) << what;
+    EXPECT_EQ(test::cellsText(shots[1], 4), program.msg(msg::kBrowserHelp2)) << what;
     EXPECT_EQ(test::cellsText(shots[1], 6), " " + before) << what;
     EXPECT_EQ(test::cellsText(shots[1], 8, 2, 79), test::trimRight(gridRow(1, 3))) << what;
     EXPECT_EQ(s.cursor, 3) << what;
@@ -256,14 +259,14 @@ TEST(FileGrid, ARefusedDriveIsToldAndTheGridGoesOnWithTheSameEntries) {
 TEST(FileGrid, AnEmptyTableShowsNoCursorYetChangesTheDrive) {
   test::BrowserProgram program("<Screen>D/");
   ProgramState& s = program.state();
-  s.entries.at(1) = Entry{"STALE.TXT", EntryTable::kArchive, false};
+  s.entries.slot(1) = Entry{"STALE.TXT", EntryTable::kArchive, false};
   s.entryCount = 0;
   runFileGrid(s);
   const ScreenBuffer& shot = program.shots()[0];
   EXPECT_EQ(test::cellsText(shot, 8, 2, 79), "");
   EXPECT_EQ(test::cellsBackground(shot, 8, 2, 79), repeat('0', 78));
   EXPECT_EQ(s.cursor, 1);
-  EXPECT_EQ(s.entries.at(1).attr, EntryTable::kDriveMark);
+  EXPECT_EQ(s.entries.entry(1).attr, EntryTable::kDriveMark);
 }
 
 }  // namespace

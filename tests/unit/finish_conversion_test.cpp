@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "convert/job_files.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "test_support.h"
 
@@ -46,9 +47,12 @@ TEST(FinishConversion, ClosingLineAndEndNoticeInEachVariant) {
     EXPECT_EQ(program.keys().keysLeft(), 0u) << c.name;
     EXPECT_EQ(s.answerChar, c.keys[0]) << c.name;
     const std::string log = program.dir().read("GEN.LOG");
-    EXPECT_EQ(countOf(log, std::string(s.msg(59)) + "\r\n"), 3u) << c.name;
-    EXPECT_EQ(countOf(log, s.msg(78)), c.closingLine ? 1u : 0u) << c.name;
-    EXPECT_NE(log.find("\r\n3" + std::string(s.msg(56)) + "\r\n"), std::string::npos) << c.name;
+    EXPECT_EQ(countOf(log, std::string(s.msg(msg::kCheckNotRun)) + "\r\n"), 3u) << c.name;
+    EXPECT_EQ(countOf(log, s.msg(msg::kEndOfConversionWarnings)), c.closingLine ? 1u : 0u)
+        << c.name;
+    EXPECT_NE(log.find("\r\n3" + std::string(s.msg(msg::kBooksConverted)) + "\r\n"),
+              std::string::npos)
+        << c.name;
     EXPECT_EQ(s.logHasEntries, c.closingLine || c.warned) << c.name;
     EXPECT_FALSE(program.dir().exists("GEN.LOW") || program.dir().exists("GEN.LOH")) << c.name;
   }

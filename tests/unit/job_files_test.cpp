@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "platform/path_names.h"
 #include "test_support.h"
@@ -92,13 +93,15 @@ TEST_F(JobLog, HoldsHeaderJobLinesWarningsChangesAndClosingLine) {
   });
   const ProgramState& s = program.state();
   const std::string dashes(77, '-');
-  const std::string want = std::string(s.msg(64)) + "GENESIS.LOG\r\n" + std::string(s.msg(65)) +
-                           "GENESIS.TXT\r\n" + std::string(s.msg(66)) + "GENESIS.EXP\r\n" +
-                           std::string(s.msg(67)) + withSeparator(program.dir().path().string()) +
-                           "\r\n" + std::string(s.msg(68)) + "5.3.2003, 10:05\r\n" +
-                           "job line\r\n\r\n" + dashes + "\r\n" + std::string(s.msg(62)) + "\r\n" +
-                           longEntry + "\r\n\r\n" + dashes + "\r\n" + std::string(s.msg(63)) +
-                           "\r\nchange\r\n\r\n" + dashes + "\r\n" + std::string(s.msg(89)) + "\r\n";
+  const std::string want =
+      std::string(s.msg(msg::kLogNameLabel)) + "GENESIS.LOG\r\n" +
+      std::string(s.msg(msg::kSourceLabel)) + "GENESIS.TXT\r\n" +
+      std::string(s.msg(msg::kExpNameLabel)) + "GENESIS.EXP\r\n" +
+      std::string(s.msg(msg::kDirectoryLabel)) + withSeparator(program.dir().path().string()) +
+      "\r\n" + std::string(s.msg(msg::kDateLabel)) + "5.3.2003, 10:05\r\n" + "job line\r\n\r\n" +
+      dashes + "\r\n" + std::string(s.msg(msg::kWarningsTitle)) + "\r\n" + longEntry + "\r\n\r\n" +
+      dashes + "\r\n" + std::string(s.msg(msg::kChangesTitle)) + "\r\nchange\r\n\r\n" + dashes +
+      "\r\n" + std::string(s.msg(msg::kEndOfJobLog)) + "\r\n";
   EXPECT_EQ(log, want);
 }
 

@@ -11,6 +11,7 @@
 
 #include "convert/layout_detection.h"
 #include "convert/long_line.h"
+#include "core/message_ids.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
 #include "platform/path_names.h"
@@ -83,8 +84,8 @@ TEST(Layout1, VerseLinesBecomeReferenceLinesAndText) {
   for (const Case& c : cases) EXPECT_EQ(convert(c.source).exp, c.exp) << c.name;
 }
 
-// The converter's loop as plainly stated, on the source and EXP file the test binds.
-void convertPlainly(ProgramState& s) {
+// The converter's straightforward loop, on the source and EXP file the test binds.
+void convertByModel(ProgramState& s) {
   String255 header;
   int32_t chapter = 0;
   while (!s.jobFiles.sourceFile.eof()) {
@@ -108,7 +109,7 @@ void convertPlainly(ProgramState& s) {
   }
 }
 
-TEST(Layout1, RandomTextsComeOutAsThePlainlyStatedLoopMakesThem) {
+TEST(Layout1, RandomTextsComeOutAsTheStraightforwardLoopMakesThem) {
   std::mt19937 random(20030305);
   const char* words[] = {"1", "2", "17", "007", "+8", "$A", "x1", "In", "the", "", "$$$"};
   for (int text = 0; text < 4; ++text) {
@@ -137,7 +138,7 @@ TEST(Layout1, RandomTextsComeOutAsThePlainlyStatedLoopMakesThem) {
     p.jobFiles.sourceFile.openRead();
     p.jobFiles.expFile.bind("out.exp");
     p.jobFiles.expFile.create();
-    convertPlainly(p);
+    convertByModel(p);
     p.jobFiles.expFile.close();
     EXPECT_TRUE(job.exp == plain.dir().read("out.exp")) << "text " << text;
   }
@@ -152,11 +153,12 @@ TEST(Layout1, AnOverlongLineIsCutAndWarnedWithItsReference) {
   test::TestProgram messages;
   messages.loadMessages();
   const ProgramState& s = messages.state();
-  const std::string line2 = std::string(s.msg(35)) + "\r\n";
-  EXPECT_NE(
-      job.log.find(std::string(s.msg(33)) + "$$$ Ge 1:3" + std::string(s.msg(34)) + "\r\n" + line2 +
-                   std::string(s.msg(33)) + "$$$ Ge 1:0" + std::string(s.msg(34)) + "\r\n" + line2),
-      std::string::npos)
+  const std::string line2 = std::string(s.msg(msg::kOverlongLineAdvice)) + "\r\n";
+  EXPECT_NE(job.log.find(std::string(s.msg(msg::kOverlongLine)) + "$$$ Ge 1:3" +
+                         std::string(s.msg(msg::kOverlongLineEnd)) + "\r\n" + line2 +
+                         std::string(s.msg(msg::kOverlongLine)) + "$$$ Ge 1:0" +
+                         std::string(s.msg(msg::kOverlongLineEnd)) + "\r\n" + line2),
+            std::string::npos)
       << job.log;
 }
 
@@ -179,7 +181,8 @@ TEST(Layout1, TheJobLogHoldsLayoutCheckSummaryAndWarnings) {
 TEST(Layout1, TheSummaryCountsOnlyTheHeadersTakenAsHeaders) {
   test::TestProgram messages;
   messages.loadMessages();
-  const std::string summary = "\r\n2" + std::string(messages.state().msg(56)) + "\r\n";
+  const std::string summary =
+      "\r\n2" + std::string(messages.state().msg(msg::kBooksConverted)) + "\r\n";
   EXPECT_NE(convert("$$$ Ge\r\n1 a\r\n$$$ Ex\r\n$$$ Le\r\n1 b\r\n").log.find(summary),
             std::string::npos);
 }
@@ -198,9 +201,10 @@ TEST(Layout1, AYesRunsTheCheckPassOnTheNewExpFile) {
   test::TestProgram messages;
   messages.loadMessages();
   const ProgramState& s = messages.state();
-  EXPECT_NE(checked.log.find(std::string(s.msg(60)) + "\r\n"), std::string::npos);
-  EXPECT_NE(checked.log.find(std::string(s.msg(85)) + "GEN.SAV\r\n"), std::string::npos);
-  EXPECT_EQ(checked.log.find(s.msg(59)), std::string::npos);
+  EXPECT_NE(checked.log.find(std::string(s.msg(msg::kCheckHeading)) + "\r\n"), std::string::npos);
+  EXPECT_NE(checked.log.find(std::string(s.msg(msg::kBackupLabel)) + "GEN.SAV\r\n"),
+            std::string::npos);
+  EXPECT_EQ(checked.log.find(s.msg(msg::kCheckNotRun)), std::string::npos);
 }
 
 TEST(Layout1, AnExpFileThatCannotBeCreatedEndsTheJobUntouched) {

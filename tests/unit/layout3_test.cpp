@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "convert/layout_detection.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "test_support.h"
 
@@ -73,11 +74,13 @@ TEST(Layout3, AnOverlongVerseLineIsCutAndWarnedWithItsWord) {
   test::TestProgram messages;
   messages.loadMessages();
   const ProgramState& s = messages.state();
-  EXPECT_NE(job.log.find(std::string(s.msg(33)) + "$$$ Ge 1:5" + std::string(s.msg(34)) + "\r\n" +
-                         std::string(s.msg(35)) + "\r\n"),
+  EXPECT_NE(job.log.find(std::string(s.msg(msg::kOverlongLine)) + "$$$ Ge 1:5" +
+                         std::string(s.msg(msg::kOverlongLineEnd)) + "\r\n" +
+                         std::string(s.msg(msg::kOverlongLineAdvice)) + "\r\n"),
             std::string::npos)
       << job.log;
-  EXPECT_NE(job.log.find(std::string(s.msg(65)) + std::string(s.msg(69)) + "#3\r\n"),
+  EXPECT_NE(job.log.find(std::string(s.msg(msg::kSourceLabel)) +
+                         std::string(s.msg(msg::kLayoutWord)) + "#3\r\n"),
             std::string::npos);
 }
 

@@ -10,6 +10,7 @@
 
 #include "convert/job_files.h"
 #include "core/program_state.h"
+#include "core/program_texts.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -206,6 +207,29 @@ TEST(ListFile, ListsThatAreRefused) {
     EXPECT_EQ(job.expExists, c.files.count("BIBLE.EXP") == 1) << c.name;
     EXPECT_EQ(job.keysLeft, 0u) << c.name;
   }
+}
+
+// UTF-16 sources: the first, read before anything is written, stops the job with a notice; a
+// later one is logged and skipped like a source that cannot be opened.
+TEST(ListFile, SourcesSavedAsUtf16) {
+  const std::string utf16(
+      "\xFF\xFE"
+      "1\0 \0a\0\r\0\n\0",
+      12);
+  const std::string list = std::string(kHeadings) + "GEN.TXT\r\nGe\r\nEXO.TXT\r\nEx\r\n";
+  const std::string said = " GEN.TXT" + std::string(texts::kIsUtf16Text);
+  const ListJob first = runList(list, {{"GEN.TXT", utf16}, {"EXO.TXT", "1 b\r\n"}}, "x");
+  EXPECT_EQ(first.status, " " + said + "\n " + test::trimRight(message(3)));  // column 1 is blank
+  EXPECT_FALSE(first.expExists || first.logExists || first.expCreated);
+  EXPECT_EQ(first.keysLeft, 0u);
+
+  const ListJob later = runList(list, {{"GEN.TXT", "1 a\r\n"}, {"EXO.TXT", utf16}});
+  EXPECT_EQ(later.exp, "$$$ Ge 1:1\r\na\r\n");
+  EXPECT_NE(later.log.find(" 1: GEN.TXT\r\n EXO.TXT" + std::string(texts::kIsUtf16Text) + "\r\n" +
+                           message(59) + "\r\n1" + message(56)),
+            std::string::npos)
+      << later.log;
+  EXPECT_TRUE(later.expCreated && later.jobDone);
 }
 
 TEST(ListFile, AnExpFileThatCannotBeCreatedEndsTheJob) {

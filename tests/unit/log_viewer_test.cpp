@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "screen_areas.h"
 #include "test_support.h"
@@ -25,7 +26,7 @@ struct LogViewerRun {
   LogViewerRun(std::string_view keys, const std::string& entry) : program(keys) {
     program.loadMessages();
     ProgramState& s = program.state();
-    s.entries.at(1) = Entry{entry, EntryTable::kArchive, false};
+    s.entries.slot(1) = Entry{entry, EntryTable::kArchive, false};
     s.entryCount = 1;
     s.cursor = 1;
   }
@@ -34,9 +35,14 @@ struct LogViewerRun {
     program.keys().finish(program.screen());
   }
   std::string msg(int n) { return std::string(program.state().msg(n)); }
-  Rows viewingStatus(const std::string& logName) { return {msg(90) + logName, msg(3) + msg(92)}; }
-  Rows closingStatus(const std::string& logName) { return {" " + msg(47) + " " + logName, msg(3)}; }
-  const std::vector<std::string>& shots() { return program.keys().snapshots(); }
+  Rows viewingStatus(const std::string& logName) {
+    return {msg(msg::kViewingJobLog) + logName, msg(msg::kPressAnyKey) + msg(msg::kLogViewerHelp)};
+  }
+  Rows closingStatus(const std::string& logName) {
+    return {std::string(" ").append(msg(msg::kEndOfFile)).append(" ").append(logName),
+            msg(msg::kPressAnyKey)};
+  }
+  std::vector<std::string> shots() { return program.keys().snapshots(); }
   test::TestProgram program;
 };
 
@@ -107,10 +113,11 @@ TEST(LogViewer, ShowsPagesOfFifteenLogLinesAndTheClosingNotice) {
 
 TEST(LogViewer, ControlBytesInTheLogShowAsGlyphs) {
   LogViewerRun run("x", "GEN.TXT");
-  run.program.dir().write("GEN.LOG", "\x01\x1b[31mred\t\x0c\n\x07|\x8e\r\n");
+  // A line feed behind the first line's CR LF is a character of the line.
+  run.program.dir().write("GEN.LOG", "log\r\n\x01\x1b[31mred\t\x0c\n\x07|\x8e\r\n");
   run.view();
   EXPECT_EQ(workAreaRows(run.program.screen().text()),
-            Rows{"\u263A\u2190[31mred\u25CB\u2640\u25D9\u2022|\u00C4"});
+            (Rows{"log", "\u263A\u2190[31mred\u25CB\u2640\u25D9\u2022|\u00C4"}));
 }
 
 TEST(LogViewer, TheLogIsNamedAfterTheEntrysStem) {
@@ -139,7 +146,9 @@ TEST(LogViewer, AMissingLogIsReportedWithTheEntrysName) {
     LogViewerRun run("<Screen>x", entry);
     run.program.dir().write("OTHER.LOG", "x\r\n");
     run.view();
-    EXPECT_EQ(statusAreaRows(run.shots()[0]), (Rows{run.msg(93) + entry, run.msg(3)})) << entry;
+    EXPECT_EQ(statusAreaRows(run.shots()[0]),
+              (Rows{run.msg(msg::kNoJobLogFor) + entry, run.msg(msg::kPressAnyKey)}))
+        << entry;
     EXPECT_EQ(workAreaRows(run.shots()[0]), Rows{}) << entry;
     EXPECT_EQ(run.program.keys().keysLeft(), 0u) << entry;
   }

@@ -109,7 +109,11 @@ TEST(LongLine, EmptyLinesAndTheEndOfTheFileInEachForm) {
        "bc\r\n",
        Form::C,
        {"", ""}},
-      {"a lone line feed is a character", "abc\ndef\r\nx", Form::A, {"abc\ndef", "x"}},
+      {"a line feed ends the lines of a unix text", "abc\ndef\r\nx", Form::A, {"abc", "def"}},
+      {"a lone line feed behind the first carriage return is a character",
+       "x\r\nabc\ndef\r\n",
+       Form::A,
+       {"x", "abc\ndef"}},
       {"A keeps a lone carriage return of an empty line", "\rabc\r\n", Form::A, {"\rabc", "\x1a"}},
       {"A on a carriage return before an empty line", "\r\r\nabc", Form::A, {"\r", "abc"}},
       {"C on a lone carriage return", "\rabc", Form::C, {"", "abc"}},
@@ -222,8 +226,9 @@ TEST(LongLine, ReadNextTextLineSkipsBlankLinesAndLooksAtSegmentOneOnly) {
   EXPECT_TRUE(s.jobFiles.sourceFile.eof());
 }
 
-// The reader forms one character at a time, exactly as their steps read, on a string: the
-// yardstick for the bulk readers, whose scans cross the file buffer's refills.
+// The reader forms one character at a time, the straightforward way, on the bytes as the text
+// stream hands them over: the reference model for the bulk readers, whose scans cross the file
+// buffer's refills.
 class ModelReader {
  public:
   explicit ModelReader(std::string bytes) : in_(std::move(bytes)) {}
@@ -236,6 +241,7 @@ class ModelReader {
 
   Line read(Form form) { return form == Form::C ? readTestBefore() : readTestAfter(form); }
   size_t position() const { return pos_; }
+  size_t size() const { return in_.size(); }
 
  private:
   bool atEndOfLine() const { return pos_ >= in_.size() || in_[pos_] == '\r' || in_[pos_] == 26; }
@@ -324,14 +330,16 @@ std::string randomText(unsigned seed, bool withCtrlZ) {
 TEST(LongLine, EachFormReadsAsItsStepsDoOneCharacterAtATime) {
   for (unsigned seed = 1; seed <= 6; ++seed) {
     for (Form form : {Form::A, Form::B, Form::C}) {
-      const std::string text = randomText(seed, form != Form::C);
+      // Odd seeds make Unix texts: their first line ends in a line feed.
+      const std::string text =
+          (seed % 2 == 1 ? "first\n" : "first\r\n") + randomText(seed, form != Form::C);
       test::TestProgram program;
       program.dir().write("in.txt", text);
       ProgramState& s = program.state();
       s.jobFiles.sourceFile.bind("in.txt");
       s.jobFiles.sourceFile.openRead();
-      ModelReader model(text);
-      for (int read = 1; model.position() < text.size() && read < 100000; ++read) {
+      ModelReader model(test::asReadersGetIt(text));
+      for (int read = 1; model.position() < model.size() && read < 100000; ++read) {
         const size_t before = model.position();
         const ModelReader::Line want = model.read(form);
         if (form == Form::A) readSourceLine(s);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "test_support.h"
 
@@ -59,24 +60,25 @@ class LineUnderRepair {
   // The expected entries, behind the prefix of a 10-character reference.
   std::string at() const { return " " + s.currentRef.str() + "     "; }
   std::string move(const std::string& pattern, const std::string& replacement) const {
-    return at() + std::string(s.msg(80)) + ">{..." + pattern + "<" + std::string(s.msg(81)) + ">" +
-           replacement + "{...}<";
+    return at() + std::string(s.msg(msg::kChangedStart)) + ">{..." + pattern + "<" +
+           std::string(s.msg(msg::kChangedTo)) + ">" + replacement + "{...}<";
   }
   std::string braceAtStart(const std::string& pattern) const {
-    return at() + std::string(s.msg(74)) + ">{..." + pattern + "<" + std::string(s.msg(75)) +
-           std::string(s.msg(84));
+    return at() + std::string(s.msg(msg::kWarningAt)) + ">{..." + pattern + "<" +
+           std::string(s.msg(msg::kAfterPlace)) + std::string(s.msg(msg::kBraceAtLineStart));
   }
   std::string noOpeningBrace(const std::string& pattern) const {
-    return at() + std::string(s.msg(74)) + ">" + pattern + "<" + std::string(s.msg(75)) +
-           std::string(s.msg(76)) + ">{<" + std::string(s.msg(77)) + s.currentRef.str();
+    return at() + std::string(s.msg(msg::kWarningAt)) + ">" + pattern + "<" +
+           std::string(s.msg(msg::kAfterPlace)) + std::string(s.msg(msg::kNoBraceStart)) + ">{<" +
+           std::string(s.msg(msg::kNoBraceBeforeRef)) + s.currentRef.str();
   }
   std::string replaced(const std::string& search, const std::string& replacement) const {
-    return at() + std::string(s.msg(95)) + ">" + search + "<" + std::string(s.msg(94)) + ">" +
-           replacement + "<";
+    return at() + std::string(s.msg(msg::kSubstitutionReplaced)) + ">" + search + "<" +
+           std::string(s.msg(msg::kSubstitutionBy)) + ">" + replacement + "<";
   }
   std::string loneQuote() const {
-    return at() + std::string(s.msg(74)) + "> \" <" + std::string(s.msg(75)) +
-           std::string(s.msg(83));
+    return at() + std::string(s.msg(msg::kWarningAt)) + "> \" <" +
+           std::string(s.msg(msg::kAfterPlace)) + std::string(s.msg(msg::kLoneQuotationMark));
   }
 
   test::TestProgram program;
@@ -253,15 +255,16 @@ TEST(RepairRules, TheReferenceFillsFifteenColumnsOfTheEntry) {
     r.s.currentRef = c.ref;
     r.setLine({"a \" b"});
     r.repair();
-    EXPECT_EQ(r.warnings(), Lines{c.prefix + std::string(r.s.msg(74)) + "> \" <" +
-                                  std::string(r.s.msg(75)) + std::string(r.s.msg(83))})
+    EXPECT_EQ(r.warnings(), Lines{c.prefix + std::string(r.s.msg(msg::kWarningAt)) + "> \" <" +
+                                  std::string(r.s.msg(msg::kAfterPlace)) +
+                                  std::string(r.s.msg(msg::kLoneQuotationMark))})
         << c.ref;
   }
 }
 
-// The repair rules as plainly stated, every substitution entry tried in turn: the reference the
-// indexed substitutions must match.
-void repairLinePlainly(LineUnderRepair& r) {
+// The repair rules the straightforward way, every substitution entry tried in turn: the
+// reference model the indexed substitutions must match.
+void repairLineByModel(LineUnderRepair& r) {
   ProgramState& s = r.s;
   const int last = std::min(s.substCount, s.substitutions.substFilled);
   for (int i = 1; i <= s.longLine.segmentCount; ++i) {
@@ -299,7 +302,7 @@ void compareOnRandomLines(LineUnderRepair& fast, LineUnderRepair& plain, std::mt
     fast.setLine(segments);
     plain.setLine(segments);
     fast.repair();
-    repairLinePlainly(plain);
+    repairLineByModel(plain);
     ASSERT_EQ(fast.line(), plain.line()) << name << ", line " << trial;
     ASSERT_EQ(fast.s.changeCount, plain.s.changeCount) << name << ", line " << trial;
     ASSERT_EQ(fast.s.warnCount, plain.s.warnCount) << name << ", line " << trial;

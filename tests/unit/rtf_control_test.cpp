@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
+#include "rtf_document.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -28,7 +29,8 @@ TEST(RtfControl, RunsWriteTheirCodesInTheTablesOrder) {
       {R"(\fs20 )", false, R"(\@)", "", R"(\@)", false},
       {R"(\f1\b )", true, "", R"(\=)", R"(\+)", true},
       {R"(\f2 )", true, R"(\!)", R"(\!\-)", R"(\+)", true},
-      {R"(\f0\b )", true, R"(\=)", R"(\=\+\\)", R"(\\)", true},  // font 0 lets the styles follow
+      // font 0 lets the styles follow; with no font 1 or 2 written it writes no code of its own
+      {R"(\f0\b )", true, R"(\=)", R"(\=\\)", R"(\\)", true},
       {R"(\pard )", false, R"(\@)", "", "", true},
       {R"(\pard )", true, R"(\@)", "\\@\r\n", "", true},
       {R"(\pard\plain\pard )", true, R"(\@)", "\\@\r\n\r\n", "", true},
@@ -56,6 +58,24 @@ TEST(RtfControl, RunsWriteTheirCodesInTheTablesOrder) {
     EXPECT_EQ(s.pendingCode.view(), c.pendingAfter) << c.run;
     EXPECT_EQ(s.bodyStarted, c.bodyAfter) << c.run;
   }
+}
+
+// Writers that set font 0 at the start of every paragraph: its code "\+" is written only where
+// font 1 or 2 wrote theirs since the body started or since the last font 0.
+TEST(RtfControl, FontZeroWritesItsCodeOnlyBehindFontOneOrTwo) {
+  const struct Case {
+    const char* body;
+    const char* text;
+  } cases[] = {
+      {R"(\f0 a\par \f0 b)", "a\r\nb"},
+      {R"(\f0\b a)", R"(\\a)"},
+      {R"(\fs20 a\f0 b)", R"(\!a\!b)"},
+      {R"({\f1 a}\f0 b\par \f0 c)", R"(\=a\+\+b)"
+                                    "\r\nc"},
+      {R"(\f2 a\f0 b\f0 c)", R"(\-a\+\+bc)"},
+      {R"(\f1 a\f2 b\f0 c)", R"(\=a\+\-b\+\+c)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(test::convertBody(c.body), c.text) << c.body;
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include <sstream>
 #include <vector>
 
+#include "core/message_ids.h"
 #include "rtf_document.h"
+#include "screen_areas.h"
+#include "view/exp_viewer.h"
 
 namespace kelvoran {
 namespace {
@@ -73,17 +76,45 @@ TEST(Rtf, TheJobLeavesTheExpFileAndItsLogOnly) {
   EXPECT_EQ(filesIn(program.dir().path()), (std::set<std::string>{"DOC.RTF", "DOC.EXP", "DOC.LOG",
                                                                   "exptemp.tmp", "messages.txt"}));
   const std::string log = program.dir().read("DOC.LOG");
-  const std::string layoutLine =
-      std::string(s.msg(65)) + std::string(s.msg(69)) + std::string(s.msg(73)) + "\r\n";
-  const std::string closing = std::string(s.msg(57)) + "\r\n" + std::string(s.msg(59)) + "\r\n";
+  const std::string layoutLine = std::string(s.msg(msg::kSourceLabel)) +
+                                 std::string(s.msg(msg::kLayoutWord)) +
+                                 std::string(s.msg(msg::kRtfInputKind)) + "\r\n";
+  const std::string closing = std::string(s.msg(msg::kRtfFinished)) + "\r\n" +
+                              std::string(s.msg(msg::kCheckNotRun)) + "\r\n";
   EXPECT_NE(log.find("\r\n" + layoutLine + closing + "\r\n"), std::string::npos) << log;
-  EXPECT_NE(log.find(std::string(s.msg(89))), std::string::npos);
+  EXPECT_NE(log.find(std::string(s.msg(msg::kEndOfJobLog))), std::string::npos);
 }
 
 TEST(Rtf, AnEarlierExpFileIsReplaced) {
   test::TestProgram program;
   program.dir().write("DOC.EXP", "old contents, longer than the new ones\r\n");
   EXPECT_EQ(test::convertDocument(program, "\\pard new"), "$$$ 0\r\nnew");
+}
+
+// The text ends in front of a Ctrl-Z; with more behind it, the warning log says so and the job
+// ends with the notice of the job log. A DOS file's usual end says nothing.
+TEST(Rtf, ATextThatEndsAtACtrlZWithMoreBehindIsWarned) {
+  const std::string warning =
+      " The source text ends at a Ctrl-Z in line 2; the rest was not converted.";
+  const struct Case {
+    const char* document;
+    const char* keys;
+    const char* exp;
+    bool warned;
+  } cases[] = {
+      {"\\pard a\r\nb\x1a"
+       "c",
+       "x", "$$$ 0\r\nab", true},
+      {"\\pard a\r\nb\x1a\x1a\r\n \x1a", "", "$$$ 0\r\nab", false},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram program(c.keys);
+    EXPECT_EQ(test::convertDocument(program, c.document), c.exp) << c.document;
+    const std::string log = program.dir().read("DOC.LOG");
+    EXPECT_EQ(log.find(warning) != std::string::npos, c.warned) << log;
+    EXPECT_EQ(program.state().logHasEntries, c.warned);
+    EXPECT_EQ(program.keys().keysLeft(), 0u);
+  }
 }
 
 TEST(Rtf, NoJobStartsWithoutTablesOrSource) {
@@ -212,6 +243,59 @@ TEST_F(RealWriters, EveryWordOfTheDocumentIsInTheExpFile) {
 
     for (const std::string& piece : c.coded)
       EXPECT_NE(text.find(piece), std::string::npos) << c.document << ": " << piece;
+  }
+}
+
+// The snapshots of the EXP viewer on DOC.EXP, one behind each key of keys, and a key for the
+// closing notice. A last entry that is the file's last line is shown with the closing notice,
+// which then takes the next key: the snapshots left over show the screen at the end.
+std::vector<std::string> viewerShots(const std::string& exp, const std::string& keys) {
+  std::string script;
+  for (char key : keys) script += std::string(1, key) + "<Screen>";
+  test::TestProgram program(script + "x");
+  program.loadMessages();
+  program.dir().write("DOC.EXP", exp);
+  ProgramState& s = program.state();
+  s.entries.slot(1) = Entry{"DOC.RTF", EntryTable::kArchive, true};
+  s.entryCount = 1;
+  s.cursor = 1;
+  viewExp(s);
+  program.keys().finish(program.screen());
+  return program.keys().snapshots();
+}
+
+// Writers set font 0 at the start of every paragraph: a paragraph that begins with "$$$" still
+// gives a line that begins with the entry marker, and the EXP viewer finds every entry, by v
+// from one to the next and by b (an entry's "book" is its number).
+TEST_F(RealWriters, EntriesBeginTheirLinesAndTheViewerFindsThem) {
+  for (const std::string document :
+       {"psalms-pandoc", "psalms-libreoffice", "proverbs-pandoc", "proverbs-libreoffice"}) {
+    size_t paragraphs = 0;
+    for (const std::string& line :
+         lines(test::asReadersGetIt(fixture(document.substr(0, document.find('-')) + ".txt"))))
+      if (line.starts_with("$$$")) ++paragraphs;
+    ASSERT_GT(paragraphs, 1u) << document;
+
+    test::TestProgram program;
+    const std::string exp = test::convertDocument(program, fixture(document + ".rtf"));
+    std::vector<std::string> entries;
+    for (const std::string& line : lines(exp))
+      if (line.starts_with("$$$ ") && line != "$$$ 0") entries.push_back(line);
+    ASSERT_EQ(entries.size(), paragraphs) << document;
+
+    const std::vector<std::string> byVerse = viewerShots(exp, std::string(paragraphs, 'v'));
+    const std::vector<std::string> byBook = viewerShots(exp, std::string(paragraphs - 1, 'b'));
+    ASSERT_EQ(byVerse.size(), paragraphs) << document;
+    ASSERT_EQ(byBook.size(), paragraphs - 1) << document;
+    // The portion that each key shows begins with the entry it went to.
+    for (size_t k = 0; k < paragraphs; ++k) {
+      for (const auto& [shots, shot] : {std::pair{&byVerse, k}, std::pair{&byBook, k - 1}}) {
+        if (k == 0 && shots == &byBook) continue;
+        const test::Rows rows = test::workAreaRows(shots->at(shot));
+        EXPECT_NE(std::find(rows.begin(), rows.end(), entries[k].substr(0, 78)), rows.end())
+            << document << (shots == &byVerse ? ", v " : ", b ") << shot + 1 << ": " << entries[k];
+      }
+    }
   }
 }
 

@@ -26,7 +26,7 @@ TEST(RtfText, StylesSizesFontsAndParagraphsBecomeCodes) {
       {R"({\b\ul word})", R"(\_word\_)"},       {R"({\i\ul word})", R"(\~word\~)"},
       {R"({\b\i\ul word})", R"(\_\^\~word\~)"}, {R"({\fs20 small})", R"(\!small\!)"},
       {R"({\fs28 big})", R"(\$big\$)"},         {R"({\f1 word})", R"(\=word\+)"},
-      {R"({\f2 word})", R"(\-word\+)"},         {R"({\f0 word})", R"(\+word)"},
+      {R"({\f2 word})", R"(\-word\+)"},         {R"({\f0 word})", "word"},
       {R"({\b\fs20 small})", R"(\!small\!)"},   {R"({\b bold \plain plain})", R"(\\bold \\plain)"},
       {R"(a{\b b\sectd c})", R"(a\\b\\c)"},     {R"(a{\b b\pard c})", "a\\\\b\\\\\r\nc"},
       {R"(text\par more)", "text\r\nmore"},     {R"(a\line b)", "a\r\nb"},
@@ -50,9 +50,6 @@ TEST(RtfText, EscapesSkippedGroupsAndLineEnds) {
       {"a{\\*\\x never closed", "a"},
       {"a\\", "a"},
       {"a\\'e", "a"},
-      {"a\x1a"
-       "b",
-       "a"},  // the text ends in front of a Ctrl-Z
   };
   expectConverted(std::begin(cases), std::end(cases));
 }

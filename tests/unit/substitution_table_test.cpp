@@ -55,7 +55,7 @@ Loaded load(const std::string& file, const std::string& keys = "") {
 
 std::string each(std::string_view chars, std::string (*entry)(char)) {
   std::string out;
-  for (char c : chars) out += (out.empty() ? "" : "|") + entry(c);
+  for (char c : chars) out += std::string(out.empty() ? "" : "|") + entry(c);
   return out;
 }
 
@@ -68,16 +68,22 @@ TEST(SubstitutionTable, RecordsExpandByTheFirstWildcardLetterOfTheSearchText) {
     std::string expected;
   } cases[] = {
       {{"x0", "0x"},
-       each("0123456789", [](char c) { return "x" + std::string(1, c) + ">" + c + "x"; })},
+       each("0123456789",
+            [](char c) { return std::string("x") + std::string(1, c) + ">" + c + "x"; })},
       {{"Xp", "pX"}, "X,>,X|X.>.X|X:>:X|X;>;X|X!>!X|X?>?X"},
-      {{"xa", "y"}, each(kLower, [](char c) { return "x" + std::string(1, c) + ">" + c + "y"; })},
+      {{"xa", "y"},
+       each(kLower, [](char c) { return std::string("x") + std::string(1, c) + ">" + c + "y"; })},
       {{"aA", "B"}, each(kLower, [](char c) { return std::string(1, c) + "A>" + c + "B"; })},
       {{"aa", "a"}, each(kLower, [](char c) { return std::string(1, c) + "a>" + c; })},
       {{"xy", "yx"}, "xy>yx"},
       // A new text without the letter gets the character in front, cut to 3.
-      {{"xa", "yz"}, each(kLower, [](char c) { return "x" + std::string(1, c) + ">" + c + "yz"; })},
+      {{"xa", "yz"},
+       each(kLower, [](char c) { return std::string("x") + std::string(1, c) + ">" + c + "yz"; })},
       {{"xa", "yzw"},
-       each(kLower, [](char c) { return "x" + std::string(1, c) + ">" + c + "yz"; })},
+       each(kLower,
+            [](char c) {
+              return std::string("x").append(1, c).append(">").append(1, c).append("yz");
+            })},
       // "A" comes before "p" in the order of the wildcard letters.
       {{"Ap", "pA"}, each(kUpper, [](char c) { return std::string(1, c) + "p>p" + c; })},
       {{"  ", " "}, "  > "},
@@ -112,7 +118,7 @@ TEST(SubstitutionTable, EntriesThatWouldRepeatForEverAreRefusedWithOneNoticePerR
                              "<Screen>1<Screen>2<Screen>3<Screen>4<Screen>5");
   std::string expected = "xy>yx";
   for (char c : kLower)
-    if (c != 'b') expected += "|" + std::string(1, c) + "b>b" + c;
+    if (c != 'b') expected += std::string("|") + std::string(1, c) + "b>b" + c;
   for (char c = '0'; c <= '9'; ++c) expected += "|x" + std::string(1, c) + ">" + c + "x";
   EXPECT_EQ(loaded.entries, expected);
   const char* notices[] = {"refused in line 2", "refused in line 3", "refused in line 4",

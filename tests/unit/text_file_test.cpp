@@ -1,4 +1,5 @@
-// The DOS text stream: line ends, Ctrl-Z, capacities, reading past the end, regular files only.
+// The text stream: DOS and Unix line ends, the byte order mark and UTF-16 marks, Ctrl-Z,
+// capacities, reading past the end, regular files only.
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,10 @@ TEST(TextFile, ReadsLinesByTheDosRules) {
   } cases[] = {
       {"crlf", "ab\r\ncd\r\n", 255, {"ab", "cd", "", ""}},
       {"lone cr", "ab\rcd", 255, {"ab", "cd", "", ""}},
-      {"lone lf is a character", "ab\ncd\r\nx", 255, {"ab\ncd", "x", "", ""}},
+      {"a lone lf behind the first cr is a character",
+       "ab\r\ncd\nef\r\n",
+       255,
+       {"ab", "cd\nef", "", ""}},
       {"cr cr lf", "a\r\r\nb", 255, {"a", "", "b", ""}},
       {"ctrl-z ends the text",
        "ab\r\ncd\x1a"
@@ -53,6 +57,114 @@ TEST(TextFile, ReadsLinesByTheDosRules) {
       {"empty file", "", 255, {"", "", "", ""}},
   };
   for (const Case& c : cases) EXPECT_EQ(readLines(c.bytes, c.capacity, 4), c.lines) << c.name;
+}
+
+// Everything the stream hands to its readers, byte by byte, read the way they read it.
+std::string handedBytes(TextFile& f) {
+  std::string bytes;
+  for (std::string_view text = f.available(); !text.empty(); text = f.available()) {
+    bytes += text;
+    f.consume(text.size());
+  }
+  return bytes;
+}
+
+TEST(TextFile, UnixTextsByteOrderMarksAndUtf16MarksAsTheReadersGetThem) {
+  const std::string far(70000, 'x');  // the first line end in the second buffer
+  // A carriage return as the last byte of the first read, its line feed the first of the next.
+  const std::string border = "a\n" + std::string(65536 - 3, 'y') + "\r\nz\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string handed;
+    test::Lines lines;  // the first four lines read
+    bool utf16;
+  } cases[] = {
+      {"lf", "ab\ncd\n", "ab\r\ncd\r\n", {"ab", "cd", "", ""}, false},
+      {"cr lf", "ab\r\ncd\r\n", "ab\r\ncd\r\n", {"ab", "cd", "", ""}, false},
+      {"lone cr in a dos text", "ab\rcd\r\n", "ab\rcd\r\n", {"ab", "cd", "", ""}, false},
+      {"lone cr in a unix text", "ab\ncd\ref\n", "ab\r\ncd\ref\r\n", {"ab", "cd", "ef", ""}, false},
+      {"lf then cr lf", "a\n\r\nb", "a\r\n\r\nb", {"a", "", "b", ""}, false},
+      {"cr cr lf in a unix text", "a\nb\r\r\nc", "a\r\nb\r\r\nc", {"a", "b", "", "c"}, false},
+      {"cr lf then a lone lf", "a\r\nb\nc", "a\r\nb\nc", {"a", "b\nc", "", ""}, false},
+      {"decided behind a ctrl-z", "a\x1a\nb", "a\x1a\r\nb", {"a", "", "", ""}, false},
+      {"decided in a later buffer", far + "\nb", far + "\r\nb", {far, "b", "", ""}, false},
+      {"cr and lf in two reads",
+       border,
+       "a\r\n" + border.substr(2, 65533) + "\r\nz\r\n",
+       {"a", border.substr(2, 65533), "z", ""},
+       false},
+      {"byte order mark",
+       "\xEF\xBB\xBF"
+       "ab\r\n",
+       "ab\r\n",
+       {"ab", "", "", ""},
+       false},
+      {"byte order mark and lf",
+       "\xEF\xBB\xBF"
+       "ab\ncd",
+       "ab\r\ncd",
+       {"ab", "cd", "", ""},
+       false},
+      {"byte order mark alone", "\xEF\xBB\xBF", "", {"", "", "", ""}, false},
+      {"a mark behind the start is text",
+       "a\xEF\xBB\xBF",
+       "a\xEF\xBB\xBF",
+       {"a\xEF\xBB\xBF", "", "", ""},
+       false},
+      {"half a mark", "\xEF\xBB", "\xEF\xBB", {"\xEF\xBB", "", "", ""}, false},
+      {"utf-16 little-endian",
+       std::string("\xFF\xFE"
+                   "a\0",
+                   4),
+       std::string("\xFF\xFE"
+                   "a\0",
+                   4),
+       {std::string("\xFF\xFE"
+                    "a\0",
+                    4),
+        "", "", ""},
+       true},
+      {"utf-16 big-endian",
+       std::string("\xFE\xFF\0a", 4),
+       std::string("\xFE\xFF\0a", 4),
+       {std::string("\xFE\xFF\0a", 4), "", "", ""},
+       true},
+      {"empty file", "", "", {"", "", "", ""}, false},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    dir.write("t.txt", c.bytes);
+    FileSystem fs;
+    TextFile f(fs);
+    f.bind("t.txt");
+    f.openRead();
+    EXPECT_EQ(f.startsWithUtf16(), c.utf16) << c.name;
+    EXPECT_EQ(handedBytes(f), c.handed) << c.name;
+    EXPECT_EQ(readLines(c.bytes, SIZE_MAX, 4), c.lines) << c.name;
+    f.openReadAsWritten();  // the program's own files and copies: every byte as it stands
+    EXPECT_EQ(handedBytes(f), c.bytes) << c.name;
+  }
+}
+
+TEST(TextFile, RandomTextsAreHandedOverAsWorkedOutByteByByte) {
+  std::mt19937 random(19970811);
+  for (int round = 0; round < 24; ++round) {
+    std::string bytes = round % 3 == 0 ? "\xEF\xBB\xBF" : "";
+    // Mostly long runs, so that line ends, pairs and Ctrl-Z fall on the borders of the reads.
+    while (bytes.size() < 200000) {
+      const size_t run = random() % 3 == 0 ? random() % 70000 : random() % 40;
+      bytes += std::string(run, 'a' + round);
+      bytes += "\r\n\r\n\n\x1a"[random() % 6];
+    }
+    test::TempDir dir;
+    dir.write("t.txt", bytes);
+    FileSystem fs;
+    TextFile f(fs);
+    f.bind("t.txt");
+    f.openRead();
+    ASSERT_EQ(handedBytes(f), test::asReadersGetIt(bytes)) << "round " << round;
+  }
 }
 
 TEST(TextFile, CtrlZIsTheEndOfTextYetReadCharPassesIt) {
@@ -105,9 +217,9 @@ TEST(TextFile, AvailableTextEndsInFrontOfEachCtrlZAcrossRefills) {
   EXPECT_EQ(joined.find('\x1a'), std::string::npos);
 }
 
-// A line read whole one character at a time by the DOS rules: the reference for readLine and
-// copyLine.
-std::string readLinePlainly(TextFile& f) {
+// A line read whole one character at a time with readChar and eoln: the reference model for
+// readLine and copyLine.
+std::string readLineByModel(TextFile& f) {
   std::string line;
   while (!f.eoln()) line += static_cast<char>(f.readChar());
   if (f.peek() == TextFile::kCR) {
@@ -152,7 +264,7 @@ TEST(TextFile, ReadAndCopiedLinesMatchReadingCharacterByCharacterAcrossRefills) 
         continue;
       }
       fast.readLine(line, capacity);
-      const std::string want = readLinePlainly(plain);
+      const std::string want = readLineByModel(plain);
       ASSERT_EQ(line, want.substr(0, capacity)) << capacity << ", line " << n;
       copied.copyLine(copy);
       wholeLines += want + "\r\n";

@@ -80,6 +80,11 @@ int syncFile(FileHandle file) {
   return fsync(static_cast<int>(file)) == 0 ? 0 : errno;
 }
 
+int seekFileHandle(FileHandle file, FileSeek to) {
+  const off_t at = lseek(static_cast<int>(file), 0, to == FileSeek::Start ? SEEK_SET : SEEK_END);
+  return at < 0 ? errno : 0;
+}
+
 int closeFileHandle(FileHandle file) {
   return ::close(static_cast<int>(file)) == 0 ? 0 : errno;
 }

@@ -4,6 +4,7 @@
 #include "platform/file_system.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,31 @@ bool equalsIgnoringCase(const std::string& a, const std::string& b) {
   return true;
 }
 
+std::string directoryPart(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// The rename is on the disk only once its directory is: a sync that the file system does not
+// offer for directories leaves it to the system, as a plain rename would.
+void syncDirectoryOf(const std::string& path) {
+  const int fd = ::open(directoryPart(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  ::close(fd);
+}
+
+// The permission bits a file created now gets.
+mode_t newFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0644 & ~mask;
+}
+
+// The longest chain of symbolic links followed, as the system itself allows.
+constexpr int kMaxLinks = 40;
+
 }  // namespace
 
 std::string FileSystem::currentDirectory() const {
@@ -35,6 +61,15 @@ std::string FileSystem::currentDirectory() const {
   }
   buf.resize(buf.find('\0'));
   return buf;
+}
+
+bool FileSystem::currentDirectoryRemoved() const {
+  std::string buf(4096, '\0');
+  while (getcwd(buf.data(), buf.size()) == nullptr) {
+    if (errno != ERANGE) return errno == ENOENT;
+    buf.resize(buf.size() * 2);
+  }
+  return false;
 }
 
 bool FileSystem::changeDirectory(const std::string& path) {
@@ -113,8 +148,13 @@ std::string FileSystem::absolutePath(const std::string& path) const {
   return cwd == "/" ? "/" + path : cwd + "/" + path;
 }
 
+int FileSystem::changeRefusal() const {
+  return refusesChanges_ ? EACCES : 0;
+}
+
 void FileSystem::remove(const std::string& path) {
   if (injectFault(IoOp::Delete)) throw FatalIoError{kInjectedError, path};
+  if (refusesChanges_) throw FatalIoError{EACCES, path};
   const std::string absolute = absolutePath(path);
   if (unlink(path.c_str()) != 0) throw FatalIoError{errno, path};
   unregisterTempFile(absolute);
@@ -122,13 +162,70 @@ void FileSystem::remove(const std::string& path) {
 
 void FileSystem::rename(const std::string& from, const std::string& to) {
   if (injectFault(IoOp::Rename)) throw FatalIoError{kInjectedError, from};
+  if (refusesChanges_) throw FatalIoError{EACCES, from};
   const std::string absolute = absolutePath(from);
   if (::rename(from.c_str(), to.c_str()) != 0) throw FatalIoError{errno, from};
   unregisterTempFile(absolute);
 }
 
+void FileSystem::discardTemporary(const std::string& path) noexcept {
+  try {
+    const std::string absolute = absolutePath(path);
+    if (unlink(path.c_str()) == 0 || errno == ENOENT) unregisterTempFile(absolute);
+  } catch (...) {  // the current directory is gone: the registered path still leads to it
+  }
+}
+
+std::string FileSystem::replacementTarget(const std::string& path) const {
+  std::string target = path;
+  for (int link = 0; link < kMaxLinks; ++link) {
+    struct stat st;
+    if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+    std::string next(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    const ssize_t length = readlink(target.c_str(), next.data(), next.size());
+    if (length < 0 || static_cast<size_t>(length) >= next.size()) return target;
+    next.resize(static_cast<size_t>(length));
+    const size_t slash = target.rfind('/');
+    if (next[0] != '/' && slash != std::string::npos) next = target.substr(0, slash + 1) + next;
+    target = next;
+  }
+  return target;
+}
+
+int FileSystem::replaceRefusal(const std::string& target) const {
+  struct stat st;
+  if (stat(target.c_str(), &st) != 0) return 0;
+  if (!S_ISREG(st.st_mode)) return EISDIR;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(target.c_str(), W_OK) != 0)
+    return EACCES;
+  return 0;
+}
+
+void FileSystem::replaceFile(const std::string& from, const std::string& target) {
+  if (injectFault(IoOp::Rename)) throw FatalIoError{kInjectedError, target};
+  if (refusesChanges_) throw FatalIoError{EACCES, target};
+  struct stat earlier;
+  if (stat(target.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
+    // The owner first: a change of owner may clear the set-id bits that chmod then restores.
+    struct stat fresh;
+    if (stat(from.c_str(), &fresh) == 0 &&
+        (fresh.st_uid != earlier.st_uid || fresh.st_gid != earlier.st_gid)) {
+      const int ignored = chown(from.c_str(), earlier.st_uid, earlier.st_gid);
+      (void)ignored;  // only a privileged process may give a file away
+    }
+    if (chmod(from.c_str(), earlier.st_mode & 07777) != 0) throw FatalIoError{errno, target};
+  } else if (chmod(from.c_str(), newFileMode()) != 0) {
+    throw FatalIoError{errno, target};
+  }
+  const std::string absolute = absolutePath(from);
+  if (::rename(from.c_str(), target.c_str()) != 0) throw FatalIoError{errno, target};
+  unregisterTempFile(absolute);
+  syncDirectoryOf(target);
+}
+
 bool FileSystem::linkOnto(const std::string& from, const std::string& to) {
   if (injectFault(IoOp::Link)) throw FatalIoError{kInjectedError, from};
+  if (refusesChanges_) throw FatalIoError{EACCES, to};
   if (!hardLinks_) return false;
   // The link is made under a fresh name beside `to` first, because link() never replaces.
   const size_t slash = to.rfind('/');
@@ -140,7 +237,8 @@ bool FileSystem::linkOnto(const std::string& from, const std::string& to) {
     const std::string fresh = prefix + std::to_string(random() % 1000000000u) + ".lnk";
     if (::link(from.c_str(), fresh.c_str()) != 0) {
       if (errno == EEXIST) continue;
-      if (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK) return false;
+      // A file system without hard links, or the file on another one than the backup's name.
+      if (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK || errno == EXDEV) return false;
       throw FatalIoError{errno, from};
     }
     const std::string absolute = absolutePath(fresh);

@@ -4,6 +4,7 @@
 #include "platform/temp_files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
 #include <unistd.h>
@@ -13,13 +14,16 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <random>
 
 namespace kelvoran {
 namespace {
 
-// A job has at most two temporary files at a time (the check pass's and the RTF converter's);
-// the spare slots cover files a failed job left behind.
-constexpr size_t kTempFileSlots = 8;
+// A job has at most six temporary files at a time (the RTF job: its middle stage, the new EXP
+// file, the job log and its two working logs; a checking job: the EXP file's new text, its
+// backup's, the job log and the working logs); the spare slots cover files that could not be
+// removed on the way out of a failure.
+constexpr size_t kTempFileSlots = 16;
 
 struct TempFileSlot {
   std::array<char, PATH_MAX> path{};
@@ -97,6 +101,31 @@ void removeTempFilesNow() {
 std::string tempNamePrefix(const std::string& dir) {
   const std::string start = dir.empty() || dir.ends_with('/') ? dir : dir + "/";
   return start + std::string(kNameStart) + hostName() + "-" + std::to_string(getpid()) + "-";
+}
+
+FileHandle createTempFile(const std::string& dir, std::string& name, int& error) {
+  std::random_device seed;
+  std::mt19937 random(seed());
+  const std::string prefix = tempNamePrefix(dir);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = prefix + std::to_string(random() % 1000000000u) + ".tmp";
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      error = errno;
+      return kNoFile;
+    }
+    if (name[0] == '/') {
+      registerTempFile(name);
+    } else {
+      std::array<char, PATH_MAX> cwd{};
+      if (getcwd(cwd.data(), cwd.size()) != nullptr)
+        registerTempFile(std::string(cwd.data()) + (cwd[1] == '\0' ? "" : "/") + name);
+    }
+    return fd;
+  }
+  error = EEXIST;
+  return kNoFile;
 }
 
 void removeStaleTempFiles(const std::string& dir) {

@@ -1,8 +1,8 @@
 // TerminalConsole on ncursesw: setup, drawing the buffer's cells, key decoding, resize, and the
-// terminal's restoration on an orderly end, before the fatal report and on SIGINT, SIGTERM and
-// SIGHUP. The signal path keeps a prepared restore sequence and the terminal's original modes in
-// fixed storage, since a handler may only write() and tcsetattr(); the temporary files of a
-// running job are removed there too.
+// terminal's restoration on an orderly end, before the fatal report and on SIGINT, SIGTERM,
+// SIGHUP and SIGQUIT. The signal path keeps a prepared restore sequence and the terminal's original
+// modes in fixed storage, since a handler may only write() and tcsetattr(); the temporary files of
+// a running job are removed there too.
 #define NCURSES_WIDECHAR 1
 #include "platform/terminal.h"
 
@@ -21,33 +21,77 @@
 
 #include "core/program_texts.h"
 #include "platform/cp437.h"
+#include "platform/dos_codes.h"
 #include "platform/io_error.h"
+#include "platform/key_map.h"
 #include "platform/temp_files.h"
 
 namespace kelvoran {
 namespace {
 
-// The extended code of keys the DOS key map does not name: no screen acts on it, yet every
-// "any key" wait ends on it.
-constexpr uint8_t kOtherKey = 255;
-
-struct ScanCode {
-  int key;
-  uint8_t code;
+struct NamedKey {
+  int curses;
+  TermKey key;
 };
 
-constexpr ScanCode kScanCodes[] = {
-    {KEY_UP, 72},   {KEY_DOWN, 80}, {KEY_LEFT, 75},   {KEY_RIGHT, 77},
-    {KEY_HOME, 71}, {KEY_END, 79},  {KEY_PPAGE, 73},  {KEY_NPAGE, 81},
-    {KEY_IC, 82},   {KEY_DC, 83},   {KEY_A1, 71},     {KEY_C1, 79},
-    {KEY_A3, 73},   {KEY_C3, 81},   {KEY_F(11), 133}, {KEY_F(12), 134}};
+constexpr NamedKey kNamedKeys[] = {
+    {KEY_UP, TermKey::Up},
+    {KEY_DOWN, TermKey::Down},
+    {KEY_LEFT, TermKey::Left},
+    {KEY_RIGHT, TermKey::Right},
+    {KEY_HOME, TermKey::Home},
+    {KEY_END, TermKey::End},
+    {KEY_PPAGE, TermKey::PageUp},
+    {KEY_NPAGE, TermKey::PageDown},
+    {KEY_IC, TermKey::Insert},
+    {KEY_DC, TermKey::Delete},
+    {KEY_A1, TermKey::KeypadUpperLeft},
+    {KEY_A3, TermKey::KeypadUpperRight},
+    {KEY_C1, TermKey::KeypadLowerLeft},
+    {KEY_C3, TermKey::KeypadLowerRight},
+    {KEY_F(11), TermKey::F11},
+    {KEY_F(12), TermKey::F12},
+    {KEY_ENTER, TermKey::Enter},
+    {KEY_BACKSPACE, TermKey::Backspace},
+    {KEY_RESIZE, TermKey::Resize},
+};
 
-uint8_t scanCodeFor(wint_t key) {
-  if (key >= KEY_F(1) && key <= KEY_F(10)) return static_cast<uint8_t>(59 + (key - KEY_F(1)));
-  for (const ScanCode& s : kScanCodes)
-    if (static_cast<wint_t>(s.key) == key) return s.code;
-  return kOtherKey;
+// A code from get_wch in the key map's terms.
+TermCode termCode(int kind, wint_t ch) {
+  if (kind != KEY_CODE_YES) return TermCode::character(static_cast<char32_t>(ch));
+  if (ch >= KEY_F(1) && ch <= KEY_F(10))
+    return TermCode::named(static_cast<TermKey>(static_cast<int>(TermKey::F1) + (ch - KEY_F(1))));
+  for (const NamedKey& k : kNamedKeys)
+    if (static_cast<wint_t>(k.curses) == ch) return TermCode::named(k.key);
+  return TermCode::named(TermKey::Other);
 }
+
+// The codes behind an Esc: whatever get_wch has waiting, without waiting for more.
+class WaitingCodes : public TermCodeSource {
+ public:
+  WaitingCodes() = default;
+  ~WaitingCodes() override {
+    if (polled_) nodelay(stdscr, FALSE);
+  }
+  WaitingCodes(const WaitingCodes&) = delete;
+  WaitingCodes& operator=(const WaitingCodes&) = delete;
+
+  TermCode poll() override {
+    if (!polled_) nodelay(stdscr, TRUE);
+    polled_ = true;
+    wint_t ch = 0;
+    const int kind = get_wch(&ch);
+    if (kind == ERR) return {};
+    lastKey_ = static_cast<int>(ch);
+    return termCode(kind, ch);
+  }
+  // Only a named key is ever put back, the last one read.
+  void putBack(TermCode) override { ungetch(lastKey_); }
+
+ private:
+  bool polled_ = false;
+  int lastKey_ = 0;
+};
 
 // DOS colour order (1 blue, 4 red) to curses order (1 red, 4 blue).
 constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
@@ -61,7 +105,7 @@ short pairFor(int fg, int bg) {
 }
 
 int cursesForeground(int dosFg) {
-  return kCursesColour[dosFg & 7] + (dosFg >= 8 ? 8 : 0);
+  return kCursesColour[dosFg & 7] + (dosFg >= dos::kFirstBright ? 8 : 0);
 }
 
 // The glyph the terminal is given for a cell: exactly one column wide and never a control
@@ -86,6 +130,10 @@ wchar_t shownGlyph(char32_t ch) {
 struct SignalRestore {
   std::array<char, 512> sequence{};
   size_t length = 0;
+  // Puts the keypad back into the mode whose keys are decoded, on SIGCONT: after Ctrl-Z and fg
+  // the terminal would otherwise send the next arrow key in its other form.
+  std::array<char, 64> resume{};
+  size_t resumeLength = 0;
   termios modes{};
   volatile std::sig_atomic_t haveModes = 0;
   volatile std::sig_atomic_t active = 0;
@@ -105,7 +153,7 @@ void appendCapability(std::string& out, const char* value) {
 void blockEndSignals(int how) {
   sigset_t set;
   sigemptyset(&set);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, sig);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&set, sig);
   sigprocmask(how, &set, nullptr);
 }
 
@@ -119,9 +167,13 @@ void prepareSignalRestore() {
   appendCapability(seq, capability("cnorm"));
   appendCapability(seq, capability("rmkx"));
   appendCapability(seq, capability("rmcup"));
+  std::string resume;
+  appendCapability(resume, capability("smkx"));
   blockEndSignals(SIG_BLOCK);
   signalRestore.length = std::min(seq.size(), signalRestore.sequence.size());
   seq.copy(signalRestore.sequence.data(), signalRestore.length);
+  signalRestore.resumeLength = resume.size() <= signalRestore.resume.size() ? resume.size() : 0;
+  resume.copy(signalRestore.resume.data(), signalRestore.resumeLength);
   signalRestore.active = 1;
   blockEndSignals(SIG_UNBLOCK);
 }
@@ -136,12 +188,25 @@ void onEndSignal(int sig) {
   _exit(128 + sig);
 }
 
+void onContinue(int) {
+  if (!signalRestore.active) return;
+  const int saved = errno;
+  ssize_t ignored = write(STDOUT_FILENO, signalRestore.resume.data(), signalRestore.resumeLength);
+  (void)ignored;
+  errno = saved;
+}
+
 void installEndSignalHandlers() {
   struct sigaction action {};
   action.sa_handler = onEndSignal;
   sigemptyset(&action.sa_mask);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&action.sa_mask, sig);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&action.sa_mask, sig);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(sig, &action, nullptr);
+  struct sigaction resume {};
+  resume.sa_handler = onContinue;
+  resume.sa_flags = SA_RESTART;
+  sigemptyset(&resume.sa_mask);
+  sigaction(SIGCONT, &resume, nullptr);
 }
 
 }  // namespace
@@ -211,10 +276,10 @@ void TerminalConsole::draw() {
       if (colour_) {
         const int fg = brightColours_ ? cursesForeground(cell.fg) : kCursesColour[cell.fg & 7];
         pair = pairFor(fg, kCursesColour[cell.bg & 7]);
-        if (cell.fg >= 8 && !brightColours_) attrs |= A_BOLD;
+        if (cell.fg >= dos::kFirstBright && !brightColours_) attrs |= A_BOLD;
       } else {
-        if (cell.bg != 0) attrs |= A_REVERSE;
-        if (cell.fg >= 8) attrs |= A_BOLD;
+        if (cell.bg != dos::kBlack) attrs |= A_REVERSE;
+        if (cell.fg >= dos::kFirstBright) attrs |= A_BOLD;
       }
       cchar_t shown;
       setcchar(&shown, text, attrs, pair, nullptr);
@@ -226,36 +291,6 @@ void TerminalConsole::draw() {
   const int col = std::clamp(window.left + last_->cursorCol() - 1, 1, ScreenBuffer::kWidth);
   move(row - 1, col - 1);
   refresh();
-}
-
-uint8_t TerminalConsole::extended(uint8_t code) {
-  pending_ = code;
-  return 0;
-}
-
-// What an Esc with more input right behind it is. The numeric keypad, which keypad() puts in
-// application mode, sends Esc, "O" and its character + 64 on terminals whose description does not
-// name those keys (tmux, screen). Any other sequence, and an Alt combination, is -1: one key that
-// no screen acts on, never an Esc that opens a question followed by stray letters.
-int TerminalConsole::keyAfterEscape() {
-  nodelay(stdscr, TRUE);
-  wint_t ch = 0;
-  const int kind = get_wch(&ch);
-  int key = -1;
-  if (kind == ERR) {
-    key = 27;
-  } else if (kind == KEY_CODE_YES) {
-    ungetch(static_cast<int>(ch));  // a key of its own, after a plain Esc
-    key = 27;
-  } else if (ch == L'O') {
-    if (get_wch(&ch) == OK && (ch == L'M' || (ch >= L'j' && ch <= L'y')))
-      key = static_cast<int>(ch) - 64;
-  } else if (ch == L'[') {
-    while (get_wch(&ch) == OK && !(ch >= 0x40 && ch <= 0x7E)) {
-    }
-  }
-  nodelay(stdscr, FALSE);
-  return key;
 }
 
 uint8_t TerminalConsole::nextByte() {
@@ -279,21 +314,11 @@ uint8_t TerminalConsole::nextByte() {
       continue;
     }
     if (!largeEnough()) continue;  // the key would answer a screen the user cannot see
-    if (kind == KEY_CODE_YES) {
-      if (ch == KEY_ENTER) return 13;
-      if (ch == KEY_BACKSPACE) return 8;
-      return extended(scanCodeFor(ch));
-    }
-    if (ch == 27) {
-      const int key = keyAfterEscape();
-      return key >= 0 ? static_cast<uint8_t>(key) : extended(kOtherKey);
-    }
-    if (ch == L'\r' || ch == L'\n') return 13;
-    if (ch == 127 || ch == 8) return 8;
-    if (ch == 0) return extended(kOtherKey);  // Ctrl-Space: a plain 0 would start an extended key
-    if (ch < 0x80) return static_cast<uint8_t>(ch);
-    const int byte = unicodeToCp437(static_cast<char32_t>(ch));
-    if (byte > 0) return static_cast<uint8_t>(byte);
+    WaitingCodes waiting;
+    const DosKey key = decodeKey(termCode(kind, ch), waiting);
+    if (key.count == 0) continue;
+    if (key.count == 2) pending_ = key.bytes[1];
+    return key.bytes[0];
   }
 }
 

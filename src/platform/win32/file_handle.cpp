@@ -100,6 +100,12 @@ int syncFile(FileHandle file) {
   return syncFileData(file);
 }
 
+int seekFileHandle(FileHandle file, FileSeek to) {
+  const DWORD method = to == FileSeek::Start ? FILE_BEGIN : FILE_END;
+  return SetFilePointerEx(handleOf(file), {}, nullptr, method) ? 0
+                                                               : static_cast<int>(GetLastError());
+}
+
 int closeFileHandle(FileHandle file) {
   return CloseHandle(handleOf(file)) ? 0 : static_cast<int>(GetLastError());
 }

@@ -65,7 +65,7 @@ bool moveReplacing(const std::wstring& from, const std::wstring& to, int& error)
 
 // A read-only target is replaced all the same and its successor made read-only too, as a POSIX
 // rename replaces a file without write permission.
-bool replaceFile(const std::wstring& from, const std::wstring& to, int& error) {
+bool moveOnto(const std::wstring& from, const std::wstring& to, int& error) {
   const DWORD attributes = GetFileAttributesW(to.c_str());
   const bool readOnly =
       attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
@@ -209,8 +209,19 @@ std::string FileSystem::absolutePath(const std::string& path) const {
   return narrowed(fullPathOf(widened(path)));
 }
 
+int FileSystem::changeRefusal() const {
+  return refusesChanges_ ? ERROR_ACCESS_DENIED : 0;
+}
+
+bool FileSystem::currentDirectoryRemoved() const {
+  if (GetFileAttributesW(L".") != INVALID_FILE_ATTRIBUTES) return false;
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
 void FileSystem::remove(const std::string& path) {
   if (injectFault(IoOp::Delete)) throw FatalIoError{kInjectedError, path};
+  if (refusesChanges_) throw FatalIoError{ERROR_ACCESS_DENIED, path};
   const std::string absolute = absolutePath(path);
   if (!DeleteFileW(widened(path).c_str())) throw FatalIoError{lastError(), path};
   unregisterTempFile(absolute);
@@ -218,14 +229,79 @@ void FileSystem::remove(const std::string& path) {
 
 void FileSystem::rename(const std::string& from, const std::string& to) {
   if (injectFault(IoOp::Rename)) throw FatalIoError{kInjectedError, from};
+  if (refusesChanges_) throw FatalIoError{ERROR_ACCESS_DENIED, from};
   const std::string absolute = absolutePath(from);
   int error = 0;
-  if (!replaceFile(widened(from), widened(to), error)) throw FatalIoError{error, from};
+  if (!moveOnto(widened(from), widened(to), error)) throw FatalIoError{error, from};
+  unregisterTempFile(absolute);
+}
+
+void FileSystem::discardTemporary(const std::string& path) noexcept {
+  try {
+    const std::string absolute = absolutePath(path);
+    if (DeleteFileW(widened(path).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND)
+      unregisterTempFile(absolute);
+  } catch (...) {  // the current directory is gone: the registered path still leads to it
+  }
+}
+
+std::string FileSystem::replacementTarget(const std::string& path) const {
+  const std::wstring wide = widened(path);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+    return path;
+  // A reparse point is followed to the file it finally leads to, as a symbolic link is on POSIX.
+  const HANDLE handle =
+      CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return path;
+  std::wstring final(MAX_PATH, L'\0');
+  DWORD length = GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()),
+                                           FILE_NAME_NORMALIZED);
+  if (length >= final.size()) {
+    final.resize(length);
+    length = GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()),
+                                       FILE_NAME_NORMALIZED);
+  }
+  CloseHandle(handle);
+  if (length == 0 || length >= final.size()) return path;
+  final.resize(length);
+  if (final.starts_with(L"\\\\?\\UNC\\")) return "\\\\" + narrowed(final.substr(8));
+  if (final.starts_with(L"\\\\?\\")) return narrowed(final.substr(4));
+  return narrowed(final);
+}
+
+int FileSystem::replaceRefusal(const std::string& target) const {
+  const DWORD attributes = GetFileAttributesW(widened(target).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
+  constexpr DWORD kNoFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE;
+  constexpr DWORD kProtected = kNoFile | FILE_ATTRIBUTE_READONLY;
+  return (attributes & kProtected) != 0 ? ERROR_ACCESS_DENIED : 0;
+}
+
+void FileSystem::replaceFile(const std::string& from, const std::string& target) {
+  if (injectFault(IoOp::Rename)) throw FatalIoError{kInjectedError, target};
+  if (refusesChanges_) throw FatalIoError{ERROR_ACCESS_DENIED, target};
+  const std::wstring wideFrom = widened(from);
+  const std::wstring wideTarget = widened(target);
+  // The new version keeps the attributes the user gave the earlier one (hidden, system).
+  const DWORD earlier = GetFileAttributesW(wideTarget.c_str());
+  if (earlier != INVALID_FILE_ATTRIBUTES) {
+    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD fresh = GetFileAttributesW(wideFrom.c_str());
+    if (fresh != INVALID_FILE_ATTRIBUTES && (earlier & kKept) != 0)
+      SetFileAttributesW(wideFrom.c_str(), (fresh & ~kKept) | (earlier & kKept));
+  }
+  const std::string absolute = absolutePath(from);
+  int error = 0;
+  if (!moveOnto(wideFrom, wideTarget, error)) throw FatalIoError{error, target};
   unregisterTempFile(absolute);
 }
 
 bool FileSystem::linkOnto(const std::string& from, const std::string& to) {
   if (injectFault(IoOp::Link)) throw FatalIoError{kInjectedError, from};
+  if (refusesChanges_) throw FatalIoError{ERROR_ACCESS_DENIED, to};
   if (!hardLinks_) return false;
   // CreateHardLinkW never replaces: the link is made under a fresh name beside `to` first.
   const size_t separator = lastSeparator(to);
@@ -253,7 +329,7 @@ bool FileSystem::linkOnto(const std::string& from, const std::string& to) {
     }
     const bool injected = injectFault(IoOp::Rename);
     int error = kInjectedError;
-    if (injected || !replaceFile(wideFresh, widened(to), error)) {
+    if (injected || !moveOnto(wideFresh, widened(to), error)) {
       DeleteFileW(wideFresh.c_str());
       unregisterTempFile(absolute);
       throw FatalIoError{error, to};

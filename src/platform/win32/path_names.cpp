@@ -41,4 +41,8 @@ std::string directoryPart(std::string_view path) {
   return std::string(dir);
 }
 
+std::string namePart(std::string_view path) {
+  return std::string(path.substr(path.find_last_of("\\/") + 1));
+}
+
 }  // namespace kelvoran

@@ -9,13 +9,15 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
+#include <random>
 
 #include "platform/win32/wide_text.h"
 
 namespace kelvoran {
 namespace {
 
-constexpr size_t kTempFileSlots = 8;
+// As on POSIX: at most six at a time, and spares for files that could not be removed.
+constexpr size_t kTempFileSlots = 16;
 constexpr size_t kLongestPath = 4096;
 
 struct TempFileSlot {
@@ -106,6 +108,28 @@ void removeTempFilesNow() {
 std::string tempNamePrefix(const std::string& dir) {
   return withSlash(dir) + std::string(kNameStart) + hostName() + "-" +
          std::to_string(GetCurrentProcessId()) + "-";
+}
+
+FileHandle createTempFile(const std::string& dir, std::string& name, int& error) {
+  std::random_device seed;
+  std::mt19937 random(seed());
+  const std::string prefix = tempNamePrefix(dir);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = prefix + std::to_string(random() % 1000000000u) + ".tmp";
+    const FileHandle file = openFileHandle(name, FileOpen::CreateNew, error);
+    if (file == kNoFile) {
+      if (isNameTaken(error)) continue;
+      return kNoFile;
+    }
+    std::array<wchar_t, kLongestPath> full{};
+    const DWORD length = GetFullPathNameW(widened(name).c_str(), static_cast<DWORD>(full.size()),
+                                          full.data(), nullptr);
+    if (length > 0 && length < full.size())
+      registerTempFile(narrowed(std::wstring_view(full.data(), length)));
+    return file;
+  }
+  error = ERROR_FILE_EXISTS;
+  return kNoFile;
 }
 
 void removeStaleTempFiles(const std::string& dir) {

@@ -6,7 +6,7 @@
 
 namespace kelvoran {
 
-std::string systemErrorText(int code) {
+std::string platformErrorText(int code) {
   wchar_t* text = nullptr;
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,

@@ -5,7 +5,7 @@
 
 namespace kelvoran {
 
-std::string systemErrorText(int code) {
+std::string platformErrorText(int code) {
   return std::strerror(code);
 }
 

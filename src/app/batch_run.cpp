@@ -1,0 +1,176 @@
+// Start-up for a batch and the loop over its FILEs. A job counts as done when it wrote its EXP
+// file and, where a check was asked for, the check question came and was answered. The start
+// directory (for the reference files and for relative FILEs) is the one the command was
+// started in.
+#include "app/batch_run.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/batch_console.h"
+#include "app/command_line.h"
+#include "app/driver.h"
+#include "browser/job_dispatch.h"
+#include "browser/job_report.h"
+#include "convert/job_files.h"
+#include "core/program_state.h"
+#include "core/program_texts.h"
+#include "core/screen.h"
+#include "data/message_table.h"
+#include "data/substitution_table.h"
+#include "platform/io_error.h"
+#include "platform/output_text.h"
+#include "platform/path_names.h"
+#include "platform/read_check.h"
+
+namespace kelvoran {
+namespace {
+
+std::string upperCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return text;
+}
+
+bool isConvertible(const std::string& name) {
+  const std::string last = upperCase(name.substr(name.size() < 3 ? 0 : name.size() - 3));
+  return last == "TXT" || last == "LIS" || last == "RTF";
+}
+
+struct Source {
+  std::string given;  // as on the command line, for the report
+  std::string directory;
+  std::string name;
+};
+
+Source locate(const ProgramState& s, const std::string& given) {
+  Source source;
+  source.given = given;
+  const std::string absolute = s.files.absolutePath(given);
+  source.directory = directoryPart(absolute);
+  source.name = namePart(absolute);
+  return source;
+}
+
+// The job files' common part: the directory and the name up to its first point, in one case.
+std::string jobFilesKey(const Source& source) {
+  const size_t point = source.name.find('.');
+  return source.directory + "/" + upperCase(source.name.substr(0, point));
+}
+
+bool startUp(ProgramState& s, BatchConsole& console) {
+  console.startJob(std::string(texts::kProgramName), BatchAnswers{});
+  drawTitleFrame(s);
+  s.quitRequested = false;
+  loadMessageTable(s);
+  if (!s.messagesMissing) loadSubstitutionTable(s);
+  if (s.messagesMissing || s.substMissing) {
+    std::string_view first = missingFileText(s);
+    first.remove_prefix(1);
+    console.writeLine(std::string(first) + "." + lookedForText(s));
+    return false;
+  }
+  checkReferenceFiles(s);
+  if (s.quitRequested) {
+    showTablesMissingNotice(s);
+    return false;
+  }
+  return loadStandardTables(s);
+}
+
+class Batch {
+ public:
+  Batch(ProgramState& s, BatchConsole& console, const CommandLine& line, std::FILE* out)
+      : s_(s), console_(console), line_(line), out_(out) {}
+
+  int run() {
+    std::vector<Source> sources;
+    for (const std::string& file : line_.files) sources.push_back(locate(s_, file));
+    int status = 0;
+    for (const Source& source : sources)
+      if (!runOne(source)) status = 1;
+    return status;
+  }
+
+ private:
+  bool runOne(const Source& source) {
+    BatchAnswers answers;
+    answers.check = line_.check || line_.command == Command::Check;
+    answers.books = line_.books;
+    answers.apocrypha = line_.apocrypha;
+    answers.table = line_.table;
+    console_.startJob(escapeForOutput(source.given), answers);
+    const auto [earlier, isNew] = jobFiles_.try_emplace(jobFilesKey(source), source.given);
+    if (!isNew) console_.writeLine(std::string(texts::kSameJobFiles) + earlier->second);
+    const bool done = runJob(source, answers);
+    console_.endJob();
+    return done;
+  }
+
+  bool runJob(const Source& source, const BatchAnswers& answers) {
+    if (const int code = readFailureCode(joinPath(source.directory, source.name))) {
+      console_.writeLine(std::string(texts::kCannotOpen) + systemErrorText(code));
+      return false;
+    }
+    if (line_.command == Command::Convert && !isConvertible(source.name)) {
+      console_.writeLine(texts::kNotConvertible);
+      return false;
+    }
+    if (!s_.files.changeDirectory(source.directory)) {
+      console_.writeLine(std::string(texts::kCannotOpen) + source.directory);
+      return false;
+    }
+    try {
+      if (const std::optional<FatalIoError> failure = runFileJob(s_, source.name)) {
+        console_.writeLine(texts::runtimeErrorRow(*failure));
+        return false;
+      }
+      if (s_.sourceOpenError != 0) {
+        console_.writeLine(std::string(texts::kCannotOpen) + systemErrorText(s_.sourceOpenError));
+        return false;
+      }
+      reportJob(s_);
+    } catch (const UnansweredQuestion& question) {
+      console_.writeLine(std::string(texts::kUnanswered) + question.text);
+      return false;
+    }
+    if (!s_.jobDone || !s_.expCreated || console_.refused()) return false;
+    const bool checked = console_.checkChosen() && !console_.checkLeftUndone();
+    std::string report = escapeForOutput(source.given) + ": " + std::string(texts::kWrote) +
+                         escapeForOutput(s_.expName.str()) + std::string(texts::kAnd) +
+                         escapeForOutput(s_.logName.str());
+    if (checked) {
+      report += std::string(texts::kChecked) + std::to_string(s_.warnCount) +
+                std::string(texts::kWarnings) + std::to_string(s_.changeCount) +
+                std::string(texts::kChangesBackup) +
+                escapeForOutput(derivedName(s_.files, s_.expName.str(), "SAV"));
+    } else {
+      report += texts::kNotChecked;
+    }
+    std::fprintf(out_, "%s\n", report.c_str());
+    std::fflush(out_);
+    return checked || !answers.check || !asksCheck(source.name);
+  }
+
+  // RTF jobs ask no check question: --check does nothing for them.
+  static bool asksCheck(const std::string& name) {
+    const std::string last = upperCase(name.substr(name.size() < 3 ? 0 : name.size() - 3));
+    return last == "TXT" || last == "LIS" || last == "EXP";
+  }
+
+  ProgramState& s_;
+  BatchConsole& console_;
+  const CommandLine& line_;
+  std::FILE* out_;
+  std::map<std::string, std::string> jobFiles_;  // job files' key -> the FILE that wrote them
+};
+
+}  // namespace
+
+int runBatch(ProgramState& s, BatchConsole& console, const CommandLine& line, std::FILE* out) {
+  if (!startUp(s, console)) return 1;
+  return Batch(s, console, line, out).run();
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,276 @@
+// The parser. Options stand anywhere before the first FILE, as "--opt VALUE" or "--opt=VALUE";
+// "--" ends them. The first word that is no option names a command when it is one, else the
+// interactive program's DIR. Whether an option suits the command is decided at the end, since
+// an option may come before the command.
+#include "app/command_line.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/parse_number.h"
+#include "platform/output_text.h"
+
+namespace kelvoran {
+namespace {
+
+// The parts of a message, one after the other.
+template <typename... Parts>
+std::string joined(const Parts&... parts) {
+  std::string text;
+  (text += ... += parts);
+  return text;
+}
+
+std::string quoted(const std::string& word) {
+  return joined("'", escapeForOutput(word), "'");
+}
+
+constexpr unsigned bit(Command c) {
+  return 1u << static_cast<unsigned>(c);
+}
+constexpr unsigned kEveryRun =
+    bit(Command::Interactive) | bit(Command::Convert) | bit(Command::Check);
+
+struct CommandSpec {
+  std::string_view name;
+  Command command;
+};
+
+constexpr std::array<CommandSpec, 2> kCommands = {{
+    {"convert", Command::Convert},
+    {"check", Command::Check},
+}};
+
+std::string commandName(Command command) {
+  for (const CommandSpec& spec : kCommands)
+    if (spec.command == command) return std::string(spec.name);
+  return "the interactive program";
+}
+
+// Stores an option's value; returns a usage error or nothing.
+using Apply = std::string (*)(CommandLine&, const std::string&);
+
+struct OptionSpec {
+  std::string_view name;
+  bool takesValue;
+  unsigned commands;  // the commands it belongs to
+  Apply apply;
+};
+
+std::optional<BookChoice> parseBookChoice(std::string_view text) {
+  BookChoice choice;
+  if (text.size() == 1) {
+    const char upper =
+        (text[0] >= 'a' && text[0] <= 'z') ? static_cast<char>(text[0] - 32) : text[0];
+    if (std::string_view("ONAWX").find(upper) != std::string_view::npos) {
+      choice.kind = BookChoice::Kind::Letter;
+      choice.letter = upper;
+      return choice;
+    }
+  }
+  if (const std::optional<int32_t> book = parseNumber(text)) {
+    choice.kind = BookChoice::Kind::Single;
+    choice.first = choice.last = *book;
+    return choice;
+  }
+  // A range: the first "-" that has a number on either side (a number may carry a sign).
+  for (size_t dash = text.find('-', 1); dash != std::string_view::npos;
+       dash = text.find('-', dash + 1)) {
+    const std::optional<int32_t> first = parseNumber(text.substr(0, dash));
+    const std::optional<int32_t> last = parseNumber(text.substr(dash + 1));
+    if (first && last) {
+      choice.kind = BookChoice::Kind::Range;
+      choice.first = *first;
+      choice.last = *last;
+      return choice;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string applyData(CommandLine& line, const std::string& value) {
+  line.dataDir = value;
+  return {};
+}
+
+std::string applyCheck(CommandLine& line, const std::string&) {
+  line.check = true;
+  return {};
+}
+
+std::string applyBooks(CommandLine& line, const std::string& value) {
+  const std::optional<BookChoice> choice = parseBookChoice(value);
+  if (!choice)
+    return joined("--books takes O, N, A, W, X, a book number or a range such as 30-60, not ",
+                  quoted(value));
+  line.books = *choice;
+  return {};
+}
+
+std::string applyApocrypha(CommandLine& line, const std::string& value) {
+  if (value == "yes") {
+    line.apocrypha = true;
+  } else if (value == "no") {
+    line.apocrypha = false;
+  } else {
+    return joined("--apocrypha takes yes or no, not ", quoted(value));
+  }
+  return {};
+}
+
+std::string applyTable(CommandLine& line, const std::string& value) {
+  line.table = value;
+  return {};
+}
+
+constexpr std::array<OptionSpec, 5> kOptions = {{
+    {"data", true, kEveryRun, applyData},
+    {"check", false, bit(Command::Convert), applyCheck},
+    {"books", true, bit(Command::Convert), applyBooks},
+    {"apocrypha", true, bit(Command::Convert), applyApocrypha},
+    {"table", true, bit(Command::Convert), applyTable},
+}};
+
+const OptionSpec* findOption(std::string_view name) {
+  for (const OptionSpec& spec : kOptions)
+    if (spec.name == name) return &spec;
+  return nullptr;
+}
+
+std::optional<Command> findCommand(std::string_view word) {
+  for (const CommandSpec& spec : kCommands)
+    if (spec.name == word) return spec.command;
+  return std::nullopt;
+}
+
+bool isOptionWord(std::string_view word) {
+  return word.size() > 1 && word[0] == '-';
+}
+
+bool isBatch(Command command) {
+  return command == Command::Convert || command == Command::Check;
+}
+
+class Parser {
+ public:
+  explicit Parser(const std::vector<std::string>& words) : words_(words) {}
+
+  ParsedCommandLine run() {
+    ParsedCommandLine result;
+    result.error = parseWords();
+    if (result.error.empty() && !finished_) result.error = checkWhole();
+    result.line = line_;
+    return result;
+  }
+
+ private:
+  std::string parseWords() {
+    bool optionsEnded = false;
+    bool commandKnown = false;
+    for (next_ = 0; next_ < words_.size(); ++next_) {
+      const std::string& word = words_[next_];
+      if (!optionsEnded && word == "--") {
+        optionsEnded = true;
+        continue;
+      }
+      if (!optionsEnded && isOptionWord(word)) {
+        if (!line_.files.empty())
+          return joined(quoted(word), " after a FILE: options stand before the first FILE");
+        std::string error = parseOption(word);
+        if (!error.empty() || finished_) return error;
+        continue;
+      }
+      if (!commandKnown) {
+        commandKnown = true;
+        if (const std::optional<Command> command = findCommand(word)) {
+          line_.command = *command;
+        } else {
+          line_.startDir = word;
+        }
+        continue;
+      }
+      if (!isBatch(line_.command))
+        return joined("unexpected argument ", quoted(word), " after the directory");
+      line_.files.push_back(word);
+    }
+    return {};
+  }
+
+  std::string parseOption(const std::string& word) {
+    if (word == "--help" || word == "-h") return finish(Command::Help);
+    if (word == "--version" || word == "-V") return finish(Command::Version);
+    if (word.size() < 3 || word[1] != '-') return joined("unknown option ", quoted(word));
+    const size_t equals = word.find('=');
+    const std::string name = word.substr(2, equals == std::string::npos ? equals : equals - 2);
+    const OptionSpec* spec = findOption(name);
+    if (spec == nullptr) return joined("unknown option ", quoted("--" + name));
+    const std::string shown = joined("--", name);
+    for (const OptionSpec* seen : used_)
+      if (seen == spec) return shown + " is given twice";
+    used_.push_back(spec);
+    std::string value;
+    if (!spec->takesValue) {
+      if (equals != std::string::npos) return shown + " takes no value";
+    } else if (equals != std::string::npos) {
+      value = word.substr(equals + 1);
+    } else if (next_ + 1 < words_.size()) {
+      value = words_[++next_];
+    } else {
+      return shown + " needs a value";
+    }
+    if (spec->takesValue && value.empty()) return shown + " needs a value";
+    return spec->apply(line_, value);
+  }
+
+  std::string finish(Command command) {
+    line_ = CommandLine{};
+    line_.command = command;
+    finished_ = true;
+    return {};
+  }
+
+  std::string checkWhole() const {
+    for (const OptionSpec* spec : used_)
+      if ((spec->commands & bit(line_.command)) == 0)
+        return joined("--", spec->name, " is no option of ", commandName(line_.command));
+    if (line_.books.kind != BookChoice::Kind::None && line_.table)
+      return "--books and --table exclude each other";
+    if (!isBatch(line_.command)) return {};
+    if (line_.files.empty()) return commandName(line_.command) + " needs at least one FILE";
+    for (const std::string& file : line_.files) {
+      if (line_.command == Command::Convert && isExpName(file))
+        return joined(escapeForOutput(file), " is an EXP file: check it with 'kelvoran check'");
+      if (line_.command == Command::Check && !isExpName(file))
+        return joined(escapeForOutput(file), " is no EXP file: convert it with 'kelvoran convert'");
+    }
+    return {};
+  }
+
+  const std::vector<std::string>& words_;
+  size_t next_ = 0;
+  bool finished_ = false;
+  CommandLine line_;
+  std::vector<const OptionSpec*> used_;
+};
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& words) {
+  return Parser(words).run();
+}
+
+std::optional<int> statusWithoutRun(const ParsedCommandLine& parsed) {
+  if (!parsed.error.empty()) return kUsageStatus;
+  if (parsed.line.command == Command::Help || parsed.line.command == Command::Version) return 0;
+  return std::nullopt;
+}
+
+bool isExpName(const std::string& name) {
+  if (name.size() < 3) return false;
+  std::string last = name.substr(name.size() - 3);
+  for (char& c : last)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return last == "EXP";
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,102 @@
+// The numbers of the texts in the message table, by name, so that code says which notice or log
+// text it writes. The texts themselves come from the message file at start-up (users may replace
+// it); only the numbering is fixed here.
+#pragma once
+
+namespace kelvoran::msg {
+
+inline constexpr int kBrowserHelp1 = 1;
+inline constexpr int kBrowserHelp2 = 2;
+inline constexpr int kPressAnyKey = 3;
+inline constexpr int kIntro1 = 4;
+inline constexpr int kIntro2 = 5;
+inline constexpr int kDrivePrompt = 6;
+inline constexpr int kCannotChangeTo = 7;
+inline constexpr int kNotAvailable = 8;
+inline constexpr int kFaultyRecord = 9;
+inline constexpr int kChapterCountOfBook = 10;
+inline constexpr int kIsNotANumber = 11;
+inline constexpr int kVerseCountOfChapter = 12;
+inline constexpr int kBookNumbersHeading = 13;
+inline constexpr int kBookMenu1 = 14;
+inline constexpr int kBookMenu2 = 15;
+inline constexpr int kOneBookPrompt = 16;
+inline constexpr int kInvalidBook = 17;
+inline constexpr int kFirstBookPrompt = 18;
+inline constexpr int kLastBookPromptStart = 19;
+inline constexpr int kLastBookPromptEnd = 20;
+inline constexpr int kInvalidLastBookStart = 21;
+inline constexpr int kInvalidLastBookEnd = 22;
+inline constexpr int kApocryphaQuestion = 23;
+inline constexpr int kUserTable1 = 24;
+inline constexpr int kUserTablePrompt = 25;
+inline constexpr int kTableNameStart = 26;
+inline constexpr int kNoBookTableFile = 27;
+inline constexpr int kNoVerseTableFile = 28;
+inline constexpr int kBadTableName = 29;
+inline constexpr int kWorking = 30;
+inline constexpr int kStatus = 31;
+inline constexpr int kDoneConverting = 32;
+inline constexpr int kOverlongLine = 33;
+inline constexpr int kOverlongLineEnd = 34;
+inline constexpr int kOverlongLineAdvice = 35;
+inline constexpr int kTextEndedEarly = 36;
+inline constexpr int kCheckTableFiles = 37;
+inline constexpr int kTextGoesOn = 38;
+inline constexpr int kFinishedFile = 39;
+inline constexpr int kIsReady = 40;
+inline constexpr int kJobCancelled = 41;
+inline constexpr int kNoExpFileCreated = 42;
+inline constexpr int kJobEnded = 43;
+inline constexpr int kLayoutNotRecognised = 44;
+inline constexpr int kExpViewerHelp1 = 45;
+inline constexpr int kExpViewerHelp2 = 46;
+inline constexpr int kEndOfFile = 47;
+inline constexpr int kNoExpFileFor = 48;
+inline constexpr int kQuitQuestion = 49;
+inline constexpr int kStandardTablesMissing = 50;
+inline constexpr int kFarewell1 = 51;
+inline constexpr int kFarewell2 = 52;
+inline constexpr int kFarewell3 = 53;
+inline constexpr int kFarewell4 = 54;
+inline constexpr int kJobLogDetails = 55;
+inline constexpr int kBooksConverted = 56;
+inline constexpr int kRtfFinished = 57;
+inline constexpr int kCheckQuestion = 58;
+inline constexpr int kCheckNotRun = 59;
+inline constexpr int kCheckHeading = 60;
+inline constexpr int kCheckingReferences = 61;
+inline constexpr int kWarningsTitle = 62;
+inline constexpr int kChangesTitle = 63;
+inline constexpr int kLogNameLabel = 64;
+inline constexpr int kSourceLabel = 65;
+inline constexpr int kExpNameLabel = 66;
+inline constexpr int kDirectoryLabel = 67;
+inline constexpr int kDateLabel = 68;
+inline constexpr int kLayoutWord = 69;
+inline constexpr int kListFileLog1 = 70;
+inline constexpr int kSourcesConverted = 71;
+inline constexpr int kCannotBeOpenedSkipped = 72;
+inline constexpr int kRtfInputKind = 73;
+inline constexpr int kWarningAt = 74;
+inline constexpr int kAfterPlace = 75;
+inline constexpr int kNoBraceStart = 76;
+inline constexpr int kNoBraceBeforeRef = 77;
+inline constexpr int kEndOfConversionWarnings = 78;
+inline constexpr int kNothingToReport = 79;
+inline constexpr int kChangedStart = 80;
+inline constexpr int kChangedTo = 81;
+inline constexpr int kLoneQuotationMark = 83;
+inline constexpr int kBraceAtLineStart = 84;
+inline constexpr int kBackupLabel = 85;
+inline constexpr int kListTooShort1 = 86;
+inline constexpr int kListTooShort2 = 87;
+inline constexpr int kEndOfJobLog = 89;
+inline constexpr int kViewingJobLog = 90;
+inline constexpr int kShowLogQuestion = 91;
+inline constexpr int kLogViewerHelp = 92;
+inline constexpr int kNoJobLogFor = 93;
+inline constexpr int kSubstitutionBy = 94;
+inline constexpr int kSubstitutionReplaced = 95;
+
+}  // namespace kelvoran::msg

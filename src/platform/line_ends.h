@@ -1,0 +1,30 @@
+// The text rules that depend on a file's first bytes: the mark at its very start (a UTF-8 byte
+// order mark, which is no part of the text, or a UTF-16 mark), whether it is a Unix text (its first
+// carriage return or line feed is a line feed), and a Unix text's line ends handed to the readers
+// as carriage return and line feed. Pure functions on bytes; the stream that reads them is
+// TextFile.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace kelvoran {
+
+enum class TextMark { None, Utf8, Utf16 };
+
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// The mark the file's first bytes (as many as it has, up to three) begin with.
+TextMark textMark(std::string_view start);
+
+enum class LineEnds { Undecided, Dos, Unix };
+
+// Dos or Unix by the first carriage return or line feed in bytes, Undecided without either.
+LineEnds findLineEnds(std::string_view bytes);
+
+// Copies bytes to out with a carriage return put in front of every line feed that has none, and
+// returns the number of bytes written (at most twice bytes.size()). crBefore tells whether the
+// byte in front of bytes was a carriage return; it is then set for the next piece.
+size_t expandLineFeeds(std::string_view bytes, char* out, bool& crBefore);
+
+}  // namespace kelvoran

@@ -1,0 +1,37 @@
+// The running binary's directory on POSIX systems that offer /proc/self/exe (the link the
+// kernel keeps to the program's file, whatever name or PATH it was started by).
+#include "platform/executable_path.h"
+
+#include <unistd.h>
+
+#include <vector>
+
+#include "platform/path_names.h"
+
+namespace kelvoran {
+
+std::string executableDirectory() {
+  std::vector<char> buffer(4096);
+  for (;;) {
+    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length < 0) return {};
+    if (static_cast<size_t>(length) < buffer.size()) {
+      std::string path(buffer.data(), static_cast<size_t>(length));
+      const size_t slash = path.rfind('/');
+      if (slash == std::string::npos) return {};
+      return slash == 0 ? "/" : path.substr(0, slash);
+    }
+    buffer.resize(buffer.size() * 2);  // the path was cut: try again with room for it
+  }
+}
+
+std::string installedDataDirectory(std::string_view binDir) {
+  if (binDir.empty()) return {};
+  // A binary in a bin directory gives the plain path a user would type.
+  if (binDir.ends_with("/bin") && binDir.size() > 4)
+    return joinPath(binDir.substr(0, binDir.size() - 4), "share/kelvoran");
+  if (binDir == "/bin") return "/share/kelvoran";
+  return joinPath(joinPath(binDir, ".."), "share/kelvoran");
+}
+
+}  // namespace kelvoran
