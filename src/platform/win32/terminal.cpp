@@ -14,18 +14,18 @@
 
 #include "core/program_texts.h"
 #include "platform/cp437.h"
+#include "platform/dos_codes.h"
 #include "platform/io_error.h"
+#include "platform/key_map.h"
 #include "platform/temp_files.h"
 
 namespace kelvoran {
 namespace {
 
 constexpr int kInterruptedStatus = 130;
-// The extended code of keys the DOS key map does not name, as on POSIX.
-constexpr uint8_t kOtherKey = 255;
-constexpr uint8_t kF1 = 59, kF10 = 68, kF11 = 87, kF12 = 88;
-constexpr uint8_t kDosF11 = 133, kDosF12 = 134;
-constexpr uint8_t kFirstMovementKey = 71, kLastMovementKey = 83;  // Home ... Del
+// The console's scan codes of F11 and F12, which the DOS keyboard reports as 133 and 134; every
+// other key the program knows has the same scan code in both.
+constexpr WORD kConsoleF11 = 87, kConsoleF12 = 88;
 
 // What the control handler needs to put the console back; it runs on a thread of its own.
 struct ConsoleRestore {
@@ -89,12 +89,27 @@ bool isModifier(WORD virtualKey) {
   return false;
 }
 
+// The character of a key that has one, for consoles that report it without (wine's on a
+// terminal gives Esc as its virtual key alone); 0 for any other key.
+uint8_t characterOf(WORD virtualKey) {
+  switch (virtualKey) {
+    case VK_ESCAPE:
+      return dos::kEsc;
+    case VK_RETURN:
+      return dos::kEnter;
+    case VK_BACK:
+      return dos::kBackspace;
+    case VK_TAB:
+      return dos::kTab;
+  }
+  return 0;
+}
+
 uint8_t extendedCode(WORD scanCode) {
-  if (scanCode >= kF1 && scanCode <= kF10) return static_cast<uint8_t>(scanCode);
-  if (scanCode >= kFirstMovementKey && scanCode <= kLastMovementKey)
-    return static_cast<uint8_t>(scanCode);
-  if (scanCode == kF11) return kDosF11;
-  if (scanCode == kF12) return kDosF12;
+  if (scanCode >= dos::kF1 && scanCode <= dos::kF10) return static_cast<uint8_t>(scanCode);
+  if (scanCode >= dos::kHome && scanCode <= dos::kDel) return static_cast<uint8_t>(scanCode);
+  if (scanCode == kConsoleF11) return dos::kF11;
+  if (scanCode == kConsoleF12) return dos::kF12;
   return kOtherKey;
 }
 
@@ -105,8 +120,13 @@ std::string keyBytes(const KEY_EVENT_RECORD& key) {
   const bool alt = (state & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED)) != 0;
   const bool ctrl = (state & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)) != 0;
   if (isModifier(key.wVirtualKeyCode)) return std::string();
-  if (alt && !ctrl) return std::string{'\0', static_cast<char>(kOtherKey)};  // AltGr types
-  if (ch == 0) return std::string{'\0', static_cast<char>(extendedCode(key.wVirtualScanCode))};
+  if (alt && !ctrl)
+    return std::string{dos::kExtended, static_cast<char>(kOtherKey)};  // AltGr types
+  if (ch == 0) {
+    if (const uint8_t known = characterOf(key.wVirtualKeyCode))
+      return std::string(1, static_cast<char>(known));
+    return std::string{dos::kExtended, static_cast<char>(extendedCode(key.wVirtualScanCode))};
+  }
   if (ch < 0x80) return std::string(1, static_cast<char>(ch));
   const int byte = unicodeToCp437(static_cast<char32_t>(ch));
   return byte > 0 ? std::string(1, static_cast<char>(byte)) : std::string();
@@ -170,7 +190,7 @@ void TerminalConsole::draw() {
     const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
     DWORD done = 0;
     FillConsoleOutputCharacterW(restore.ownBuffer, L' ', cells, COORD{0, 0}, &done);
-    FillConsoleOutputAttribute(restore.ownBuffer, 7, cells, COORD{0, 0}, &done);
+    FillConsoleOutputAttribute(restore.ownBuffer, dos::kLightGrey, cells, COORD{0, 0}, &done);
     const std::string_view notice = texts::kWindowTooSmall;
     const std::wstring text(
         notice.begin(),
