@@ -149,7 +149,10 @@ std::optional<std::string> FileSystem::driveDirectory(uint8_t key) const {
   if (letter < L'A' || letter > L'Z' || !isDriveReady(letter)) return std::nullopt;
   // "X:" alone is the drive's current directory (its "=X:" variable), or its root.
   const wchar_t drive[] = {letter, L':', L'\0'};
-  return narrowed(fullPathOf(drive));
+  std::string dir = narrowed(fullPathOf(drive));
+  // The full path of "X:" may end in a separator; a directory is named without one.
+  if (!isRootDirectory(dir) && (dir.ends_with('\\') || dir.ends_with('/'))) dir.pop_back();
+  return dir;
 }
 
 bool FileSystem::listDirectory(std::vector<DirEntry>& entries) const {
