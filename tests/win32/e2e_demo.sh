@@ -4,23 +4,13 @@
 # leave must be the same bytes (the job log's directory and date lines apart). Arguments:
 # kelvoran.exe, the share/ directory, the demo directory and the Linux build's kelvoran (the
 # run is skipped without it).
-WINE_EXE=$(realpath "$1")
 LINUX_BIN=${4:-}
 if [[ ! -x $LINUX_BIN ]]; then
   echo "no Linux build at '$LINUX_BIN' to compare with: skipped" >&2
   exit 77
 fi
-source "$(dirname "$0")/../e2e/harness.sh" "$WINE_EXE" "$2"
+source "$(dirname "$0")/wine_harness.sh" "$1" "$2"
 DEMO=$(realpath "$3")
-# The program the harness starts: kelvoran.exe under wine, in the tests' wine prefix.
-E2E_BIN="$E2E_DIR/kelvoran-wine"
-cat >"$E2E_BIN" <<EOF2
-export WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
-exec wine '$WINE_EXE'
-EOF2
-chmod +x "$E2E_BIN"
-# A wine start makes its prefix first: the first screen may take a while.
-E2E_TIMEOUT=120
 
 # run_demo: the user's session in RUN_DIR with the binary E2E_BIN.
 run_demo() {
