@@ -40,14 +40,34 @@ void Bench::addReferenceFiles() const {
 
 namespace {
 
-double timeOnce(const Bench::Timed& timed) {
+// The processor time the process has used so far, in the program's own code and in the system.
+struct CpuTimes {
+  double user = 0;
+  double system = 0;
+};
+
+CpuTimes cpuTimes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
+}
+
+struct Run {
+  double seconds = 0;
+  CpuTimes cpu;  // used during the run
+};
+
+Run timeOnce(const Bench::Timed& timed) {
   for (const fs::path& output : timed.outputs) fs::remove(output);
   if (timed.prepare) timed.prepare();
   ::sync();
+  const CpuTimes cpuBefore = cpuTimes();
   const auto start = std::chrono::steady_clock::now();
   timed.run();
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  return took.count();
+  const CpuTimes cpuAfter = cpuTimes();
+  return {took.count(), {cpuAfter.user - cpuBefore.user, cpuAfter.system - cpuBefore.system}};
 }
 
 }  // namespace
@@ -55,15 +75,20 @@ double timeOnce(const Bench::Timed& timed) {
 double Bench::bestSeconds(int runs, const std::vector<fs::path>& outputs,
                           const std::function<void()>& job) {
   double best = 1e30;
-  for (int i = 0; i < runs; ++i) best = std::min(best, timeOnce({outputs, {}, job}));
+  for (int i = 0; i < runs; ++i) best = std::min(best, timeOnce({outputs, {}, job}).seconds);
   return best;
 }
 
 Bench::BestTimes Bench::bestInTurn(int runs, const Timed& job, const Timed& copy) {
   BestTimes best{1e30, 1e30};
   for (int i = 0; i < runs; ++i) {
-    best.job = std::min(best.job, timeOnce(job));
-    best.copy = std::min(best.copy, timeOnce(copy));
+    const Run run = timeOnce(job);
+    if (run.seconds < best.job) {
+      best.job = run.seconds;
+      best.jobUser = run.cpu.user;
+      best.jobSystem = run.cpu.system;
+    }
+    best.copy = std::min(best.copy, timeOnce(copy).seconds);
   }
   return best;
 }
@@ -76,6 +101,8 @@ void Bench::copyFile(const fs::path& file, const fs::path& target) {
   for (ssize_t n; (n = ::read(in, buffer.data(), buffer.size())) > 0;)
     if (::write(out, buffer.data(), static_cast<size_t>(n)) != n)
       throw std::runtime_error("the copy cannot write");
+  // The jobs sync what replaces a user's file before they close it; so does their yardstick.
+  if (::fsync(out) != 0) throw std::runtime_error("the copy cannot sync");
   ::close(in);
   ::close(out);
 }
@@ -98,8 +125,13 @@ void Bench::print(const Figures& f) {
   const double mb = static_cast<double>(f.bytes) / 1e6;
   const double rate = mb / f.seconds;
   const double copyRate = mb / f.copySeconds;
-  std::printf("%-28s %7.1f MB  %8.1f MB/s  copy %8.1f MB/s  ratio %5.2f  peak %5.1f MiB\n",
+  std::printf("%-28s %7.1f MB  %8.1f MB/s  copy %8.1f MB/s  ratio %5.2f  peak %5.1f MiB",
               f.name.c_str(), mb, rate, copyRate, rate / copyRate, f.peakMiB);
+  if (f.jobUser + f.jobSystem > 0)
+    std::printf("  of %.0f ms: user %.0f, system %.0f", f.seconds * 1e3, f.jobUser * 1e3,
+                f.jobSystem * 1e3);
+  if (!f.note.empty()) std::printf("  %s", f.note.c_str());
+  std::printf("\n");
   std::fflush(stdout);
 }
 

@@ -17,6 +17,11 @@ struct Figures {
   double seconds = 0;      // the job measured, best of its runs
   double copySeconds = 0;  // a plain copy of the same input, best of its runs
   double peakMiB = 0;      // peak resident memory during the job
+  // The processor time of the job's best run: in the program's own code, and in the system
+  // (reading, writing and syncing); the rest of its time it waited.
+  double jobUser = 0;
+  double jobSystem = 0;
+  std::string note;  // printed behind the figures, where they need a word
 };
 
 class Bench {
@@ -43,11 +48,14 @@ class Bench {
   struct BestTimes {
     double job = 0;
     double copy = 0;
+    double jobUser = 0;  // processor time of the job's best run
+    double jobSystem = 0;
   };
   // The best time of each, their runs taken in turn (job, copy, job, ...), so that on a shared
   // machine both meet the same load; each run starts as bestSeconds describes.
   static BestTimes bestInTurn(int runs, const Timed& job, const Timed& copy);
-  // One run of a plain buffered copy of file (read and write in 64 KiB blocks) to `target`.
+  // One run of a plain buffered copy of file (read and write in 64 KiB blocks) to `target`,
+  // synced before it is closed.
   static void copyFile(const std::filesystem::path& file, const std::filesystem::path& target);
   // Starts a new peak-memory window (where the system allows it) and reads its peak.
   static void resetPeakMemory();

@@ -1,7 +1,7 @@
 // The check pass on an EXP file of ten Bibles' size (45 MB) with the shipped substitution list,
 // as the EXP job runs it (job logs opened, the check, the logs merged), against a plain copy.
 // The text holds notes in braces with a mark behind them and the faults the shipped list
-// repairs; every run starts from the same unchecked file. Goal: a fifth of the copy's rate,
+// repairs; every run starts from the same unchecked file. Goal: a third of the copy's rate,
 // peak memory under 16 MB.
 
 #include <array>
@@ -107,6 +107,8 @@ void measureCheck(Bench& bench) {
       {{dir / "COPY.EXP"}, {}, [&] { Bench::copyFile(dir / "UNCHECKED.EXP", dir / "COPY.EXP"); }});
   f.seconds = best.job;
   f.copySeconds = best.copy;
+  f.jobUser = best.jobUser;
+  f.jobSystem = best.jobSystem;
   f.peakMiB = Bench::peakMemoryMiB();
   Bench::print(f);
   for (const char* name : {"UNCHECKED.EXP", "BENCH.EXP", "BENCH.SAV", "BENCH.LOG", "COPY.EXP"})

@@ -1,5 +1,6 @@
 // The layout #1 conversion of a whole Bible's size and ten times that, through a program state
-// on a scripted console (the check declined, the end notice taken), against a plain copy.
+// on a scripted console (the check declined, the end notice taken), against a plain copy. Goal
+// on the 45 MB text: three fifths of the copy's rate, peak memory under 16 MB.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -48,6 +49,8 @@ void measureLayout1(Bench& bench) {
     f.peakMiB = Bench::peakMemoryMiB();
     f.seconds = best.job;
     f.copySeconds = best.copy;
+    f.jobUser = best.jobUser;
+    f.jobSystem = best.jobSystem;
     Bench::print(f);
     for (const auto& output : copyOutputs) std::filesystem::remove(output);
   }

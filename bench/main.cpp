@@ -1,26 +1,64 @@
-// kelvoran_bench: runs every measurement in one process and prints one line of figures each
+// kelvoran_bench: runs the measurements in one process and prints one line of figures each
 // (MB/s of the job, MB/s of a plain copy of the same input, their ratio, peak memory). The
-// scratch directory is made below the directory given as the argument, else below /tmp.
+// scratch directory is made below the directory given as the first argument, else below /tmp;
+// names behind it pick measurements (layout1, unix, viewer, scan, check, verify, worst,
+// startup), else all run.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string_view>
 
 #include "bench.h"
 #include "core/program_texts.h"
 #include "measurements.h"
 
+namespace {
+
+struct Measurement {
+  std::string_view name;
+  void (*measure)(kelvoran::bench::Bench&);
+};
+
+constexpr Measurement kMeasurements[] = {
+    {"layout1", kelvoran::bench::measureLayout1},
+    {"unix", kelvoran::bench::measureUnixText},
+    {"viewer", kelvoran::bench::measureExpViewer},
+    {"scan", kelvoran::bench::measureDirectoryScan},
+    {"check", kelvoran::bench::measureCheck},
+    {"verify", kelvoran::bench::measureVerify},
+    {"worst", kelvoran::bench::measureWorstInputs},
+    {"startup", kelvoran::bench::measureBatchStartup},
+};
+
+bool chosen(std::string_view name, int argc, char** argv) {
+  if (argc <= 2) return true;
+  for (int i = 2; i < argc; ++i)
+    if (name == argv[i]) return true;
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace kelvoran::bench;
+  for (int i = 2; i < argc; ++i) {
+    bool known = false;
+    for (const Measurement& m : kMeasurements) known = known || m.name == argv[i];
+    if (!known) {
+      std::fprintf(stderr, "kelvoran_bench: no measurement named %s\n", argv[i]);
+      return 2;
+    }
+  }
   try {
     Bench bench(argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::temp_directory_path());
     bench.addReferenceFiles();
     std::printf(
         "MB = 10^6 bytes. Each rate is the best of its runs; before every run its outputs are\n"
-        "removed and written data is synced. Peak: resident high-water mark during the job.\n");
-    measureLayout1(bench);
-    measureExpViewer(bench);
-    measureDirectoryScan(bench);
-    measureCheck(bench);
+        "removed and written data is synced. Peak: resident high-water mark during the job.\n"
+        "Of N ms: the wall time of the job's best run and the processor time it took in the\n"
+        "program (user) and in the system (system); the rest it waited, mostly for syncs.\n");
+    for (const Measurement& m : kMeasurements)
+      if (chosen(m.name, argc, argv)) m.measure(bench);
   } catch (const kelvoran::FatalIoError& error) {
     std::fprintf(stderr, "%s\n", kelvoran::texts::runtimeErrorText(error).c_str());
     return 1;

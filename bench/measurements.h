@@ -9,6 +9,8 @@ class Bench;
 
 // The layout #1 converter on Bible-like texts of 4.5 MB and 45 MB.
 void measureLayout1(Bench& bench);
+// The layout #1 converter on a 45 MB Unix text with a byte order mark against its DOS twin.
+void measureUnixText(Bench& bench);
 // The EXP viewer on a 45 MB EXP file: the time from a key to the finished screen for u, c and b.
 void measureExpViewer(Bench& bench);
 
@@ -16,5 +18,11 @@ void measureExpViewer(Bench& bench);
 void measureDirectoryScan(Bench& bench);
 // The check pass with the shipped substitution list on a 45 MB EXP file.
 void measureCheck(Bench& bench);
+// The verse completeness check on a whole Bible EXP file made from the shipped tables.
+void measureVerify(Bench& bench);
+// The check pass and each converter on the worst inputs for them, of 4.5 MB each.
+void measureWorstInputs(Bench& bench);
+// The real binary's batch run of a one-verse text, start to end, on tmpfs where there is one.
+void measureBatchStartup(Bench& bench);
 
 }  // namespace kelvoran::bench

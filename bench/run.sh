@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the benchmark in Release and runs it; an argument names the directory for its scratch
-# files (default /tmp).
+# Builds the benchmark in Release and runs it; the first argument names the directory for its
+# scratch files (default /tmp), names behind it pick measurements (default all).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
-cmake --build --preset release --target kelvoran_bench -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+cmake --build --preset release --target kelvoran_bench -j 4 >/dev/null
 exec build/release/bench/kelvoran_bench "$@"

@@ -18,6 +18,7 @@
 #include "core/reference_files.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/end_signals.h"
 #include "platform/error_output.h"
 #include "platform/executable_path.h"
 #include "platform/file_system.h"
@@ -33,10 +34,10 @@ namespace {
 
 // Exit status when the terminal cannot be used at all (an unknown TERM).
 constexpr int kNoTerminalStatus = 1;
-int usageError(const std::string& message) {
+
+void printUsageError(const std::string& message) {
   std::fprintf(stderr, "%s: %s\n%s\n", texts::kProgramName.data(), message.c_str(),
                texts::kTryHelp.data());
-  return kUsageStatus;
 }
 
 // Where the reference files are looked for beyond the start directory; a relative --data is
@@ -55,8 +56,10 @@ ReferenceLookup referenceLookup(const FileSystem& files, const CommandLine& line
 int runInteractive(const CommandLine& line) {
   FileSystem files;
   const ReferenceLookup lookup = referenceLookup(files, line);
-  if (line.startDir && !files.changeDirectory(*line.startDir))
-    return usageError(escapeForOutput(*line.startDir) + std::string(texts::kNoDirectory));
+  if (line.startDir && !files.changeDirectory(*line.startDir)) {
+    printUsageError(escapeForOutput(*line.startDir) + std::string(texts::kNoDirectory));
+    return kUsageStatus;
+  }
   if (!isTerminal(StandardStream::Input) || !isTerminal(StandardStream::Output)) {
     std::fprintf(stderr, "%s\n", texts::kNeedsTerminal.data());
     return kUsageStatus;
@@ -78,12 +81,13 @@ int runInteractive(const CommandLine& line) {
   } catch (const FatalIoError& e) {
     terminal->close();
     removeTempFilesNow();  // the user's files still stand under their own names
-    writeErrorLine(escapeForOutput(texts::runtimeErrorText(e)));
+    writeErrorLine(texts::fatalReportLine(e));
     return e.code;
   }
 }
 
 int runCommandLineBatch(const CommandLine& line) {
+  removeTempFilesOnEndSignals();
   FileSystem files;
   SystemClock clock;
   BatchConsole front(stderr, isTerminal(StandardStream::Error));
@@ -95,7 +99,7 @@ int runCommandLineBatch(const CommandLine& line) {
     return runBatch(*state, front, line, stdout);
   } catch (const FatalIoError& e) {
     removeTempFilesNow();
-    writeErrorLine(escapeForOutput(texts::runtimeErrorText(e)));
+    writeErrorLine(texts::fatalReportLine(e));
     return e.code;
   }
 }
@@ -109,7 +113,7 @@ int main(int argc, char** argv) {
   const ParsedCommandLine parsed = parseCommandLine(words);
   const CommandLine& line = parsed.line;
   if (!parsed.error.empty()) {
-    usageError(parsed.error);
+    printUsageError(parsed.error);
   } else if (line.command == Command::Help) {
     std::fputs(texts::kHelp.data(), stdout);
   } else if (line.command == Command::Version) {
@@ -124,6 +128,7 @@ int main(int argc, char** argv) {
       return runInteractive(line);
     case Command::Convert:
     case Command::Check:
+    case Command::Verify:
       return runCommandLineBatch(line);
   }
   return 0;

@@ -6,6 +6,7 @@
 
 #include "core/message_ids.h"
 #include "core/program_texts.h"
+#include "data/book_range.h"
 #include "data/message_table.h"
 #include "platform/cp437.h"
 #include "platform/dos_codes.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr uint8_t kEnter = dos::kEnter;
 constexpr uint8_t kAnyKey = dos::kSpace;
 constexpr int32_t kLastBook = 83;
-constexpr int32_t kFirstApocryphaBook = 40;
-constexpr int32_t kLastApocryphaBook = 56;
 // More keys than any job asks for: a dialog that asks again and again.
 constexpr long kKeysPerJob = 10000;
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
@@ -186,8 +185,9 @@ uint8_t BatchConsole::answerMenu() {
         return 'Q';
       }
       if (books.last < books.first || books.last > kLastBook) {
-        refuse(std::string(trimmed(message(msg::kInvalidLastBookStart))) +
-               std::to_string(books.first) + std::string(message(msg::kInvalidLastBookEnd)));
+        refuse(trimmed(std::string(message(msg::kInvalidLastBookStart)) +
+                       std::to_string(books.first) +
+                       std::string(message(msg::kInvalidLastBookEnd))));
         return 'Q';
       }
       if (books.first < kFirstApocryphaBook && books.last > kLastApocryphaBook &&

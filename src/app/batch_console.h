@@ -14,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "platform/console.h"
+#include "platform/screen_buffer.h"
 
 namespace kelvoran {
 

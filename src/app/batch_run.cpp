@@ -11,11 +11,13 @@
 #include "app/batch_console.h"
 #include "app/command_line.h"
 #include "app/driver.h"
+#include "app/verify_command.h"
 #include "browser/job_dispatch.h"
 #include "browser/job_report.h"
 #include "convert/job_files.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
+#include "core/reference_files.h"
 #include "core/screen.h"
 #include "data/message_table.h"
 #include "data/substitution_table.h"
@@ -170,6 +172,7 @@ class Batch {
 
 int runBatch(ProgramState& s, BatchConsole& console, const CommandLine& line, std::FILE* out) {
   if (!startUp(s, console)) return 1;
+  if (line.command == Command::Verify) return runVerifyCommand(s, console, line, out);
   return Batch(s, console, line, out).run();
 }
 

@@ -29,16 +29,17 @@ constexpr unsigned bit(Command c) {
   return 1u << static_cast<unsigned>(c);
 }
 constexpr unsigned kEveryRun =
-    bit(Command::Interactive) | bit(Command::Convert) | bit(Command::Check);
+    bit(Command::Interactive) | bit(Command::Convert) | bit(Command::Check) | bit(Command::Verify);
 
 struct CommandSpec {
   std::string_view name;
   Command command;
 };
 
-constexpr std::array<CommandSpec, 2> kCommands = {{
+constexpr std::array<CommandSpec, 3> kCommands = {{
     {"convert", Command::Convert},
     {"check", Command::Check},
+    {"verify", Command::Verify},
 }};
 
 std::string commandName(Command command) {
@@ -128,7 +129,7 @@ constexpr std::array<OptionSpec, 5> kOptions = {{
     {"check", false, bit(Command::Convert), applyCheck},
     {"books", true, bit(Command::Convert), applyBooks},
     {"apocrypha", true, bit(Command::Convert), applyApocrypha},
-    {"table", true, bit(Command::Convert), applyTable},
+    {"table", true, bit(Command::Convert) | bit(Command::Verify), applyTable},
 }};
 
 const OptionSpec* findOption(std::string_view name) {
@@ -147,8 +148,14 @@ bool isOptionWord(std::string_view word) {
   return word.size() > 1 && word[0] == '-';
 }
 
+// Verify looks the pair up beside each FILE itself, so the name must stay there; the user-table
+// dialog's rule of 1 to 8 characters holds as well.
+bool isTableName(std::string_view name) {
+  return !name.empty() && name.size() <= 8 && name.find_first_of("/\\") == std::string_view::npos;
+}
+
 bool isBatch(Command command) {
-  return command == Command::Convert || command == Command::Check;
+  return command == Command::Convert || command == Command::Check || command == Command::Verify;
 }
 
 class Parser {
@@ -235,12 +242,15 @@ class Parser {
         return joined("--", spec->name, " is no option of ", commandName(line_.command));
     if (line_.books.kind != BookChoice::Kind::None && line_.table)
       return "--books and --table exclude each other";
+    if (line_.command == Command::Verify && line_.table && !isTableName(*line_.table))
+      return joined("--table takes a table name of 1 to 8 characters without a directory, not ",
+                    quoted(*line_.table));
     if (!isBatch(line_.command)) return {};
     if (line_.files.empty()) return commandName(line_.command) + " needs at least one FILE";
     for (const std::string& file : line_.files) {
       if (line_.command == Command::Convert && isExpName(file))
         return joined(escapeForOutput(file), " is an EXP file: check it with 'kelvoran check'");
-      if (line_.command == Command::Check && !isExpName(file))
+      if ((line_.command == Command::Check || line_.command == Command::Verify) && !isExpName(file))
         return joined(escapeForOutput(file), " is no EXP file: convert it with 'kelvoran convert'");
     }
     return {};

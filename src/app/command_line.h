@@ -11,7 +11,7 @@
 
 namespace kelvoran {
 
-enum class Command { Interactive, Convert, Check, Help, Version };
+enum class Command { Interactive, Convert, Check, Help, Version, Verify };
 
 // The answer to the book range menu of a layout #2 text: a menu letter (O N A W X), one book
 // (the S dialog) or a range (the R dialog). The numbers are as given; whether they name books is

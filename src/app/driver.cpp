@@ -8,6 +8,9 @@
 #include "core/program_texts.h"
 #include "core/reference_files.h"
 #include "core/screen.h"
+#include "data/book_table.h"
+#include "data/message_table.h"
+#include "data/substitution_table.h"
 #include "platform/dos_codes.h"
 
 namespace kelvoran {

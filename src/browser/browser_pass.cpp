@@ -12,6 +12,7 @@
 #include "browser/job_dispatch.h"
 #include "browser/job_guard.h"
 #include "browser/job_report.h"
+#include "core/entry_table.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "convert/job_files.h"
+#include "core/entry_table.h"
 #include "core/program_state.h"
 #include "platform/path_names.h"
 
@@ -101,7 +102,7 @@ void testHasExp(ProgramState& s, ScanListing& listing, int index) {
   if (!s.files.exists(candidate)) return;
   listing.probe.bind(candidate);
   if (listing.probe.tryOpenRead()) {
-    listing.probe.close();
+    listing.probe.discard();  // an open test only: nothing of the file's is at stake
     entry.hasExp = true;
   }
 }

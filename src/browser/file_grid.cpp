@@ -6,6 +6,7 @@
 #include <string>
 
 #include "browser/shown_names.h"
+#include "core/entry_table.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
@@ -76,6 +77,26 @@ void moveTo(ProgramState& s, GridCursor& g, int column, int row, int cursor) {
   g.column = column;
   g.row = row;
   s.cursor = cursor;
+}
+
+// An arrow key moves the cursor one cell, scrolling at the grid's first and last rows; the grid's
+// edges and its last entry stop it. Other extended keys do nothing.
+void moveByArrow(ProgramState& s, GridCursor& g, uint8_t key) {
+  if (key == dos::kUp && g.row > 1) {
+    moveTo(s, g, g.column, g.row - 1, s.cursor - kColumns);
+  } else if (key == dos::kUp && g.topLine > 1) {
+    scrollBack(s, g);
+  } else if (key == dos::kDown && s.cursor + kColumns <= s.entryCount) {
+    if (g.row < g.rowLimit) {
+      moveTo(s, g, g.column, g.row + 1, s.cursor + kColumns);
+    } else {
+      scrollOn(s, g);
+    }
+  } else if (key == dos::kLeft && g.column > 1) {
+    moveTo(s, g, g.column - 1, g.row, s.cursor - 1);
+  } else if (key == dos::kRight && g.column < kColumns && s.cursor < s.entryCount) {
+    moveTo(s, g, g.column + 1, g.row, s.cursor + 1);
+  }
 }
 
 // A drive that cannot be used: messages 7 and 8 around the drive string, a key, and the grid
@@ -162,21 +183,7 @@ void runFileGrid(ProgramState& s) {
     if (key == dos::kEnter || key == dos::kEsc) {
       ended = key == dos::kEsc || !empty;
     } else if (extended) {
-      if (key == dos::kUp && g.row > 1) {
-        moveTo(s, g, g.column, g.row - 1, s.cursor - kColumns);
-      } else if (key == dos::kUp && g.topLine > 1) {
-        scrollBack(s, g);
-      } else if (key == dos::kDown && s.cursor + kColumns <= s.entryCount) {
-        if (g.row < g.rowLimit) {
-          moveTo(s, g, g.column, g.row + 1, s.cursor + kColumns);
-        } else {
-          scrollOn(s, g);
-        }
-      } else if (key == dos::kLeft && g.column > 1) {
-        moveTo(s, g, g.column - 1, g.row, s.cursor - 1);
-      } else if (key == dos::kRight && g.column < kColumns && s.cursor < s.entryCount) {
-        moveTo(s, g, g.column + 1, g.row, s.cursor + 1);
-      }
+      moveByArrow(s, g, key);
     } else if (key == 'd' || key == 'D') {
       if (changeDrive(s)) {
         s.cursor = 1;

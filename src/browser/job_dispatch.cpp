@@ -17,6 +17,7 @@
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "platform/io_error.h"
 
 namespace kelvoran {
 namespace {

@@ -30,7 +30,8 @@ class JobStreamsScope {
 // A row of the StatusArea that holds at most its width; the next output starts on the next row.
 void writeRow(ProgramState& s, std::string_view bytes) {
   ScreenBuffer& screen = s.console.screen();
-  screen.writeName(bytes, static_cast<size_t>(kStatusArea.right - kStatusArea.left + 1));
+  const int width = kStatusArea.right - kStatusArea.left + 1;
+  screen.writeName(bytes, static_cast<size_t>(width));
   if (screen.cursorCol() != 1) writeLineEnd(s);
 }
 

@@ -4,8 +4,6 @@
 // a segment in which nothing of interest occurs is looked at once.
 #include "check/repair_rules.h"
 
-#include <string.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -56,8 +54,14 @@ size_t findText(std::string_view text, std::string_view search, size_t from = 0)
   const size_t anchor = search.find_first_not_of(' ');
   if (anchor == std::string_view::npos) return text.find(search, from);
   for (size_t at = text.find(search[anchor], from + anchor); at != std::string_view::npos;
-       at = text.find(search[anchor], at + 1))
-    if (text.substr(at - anchor, search.size()) == search) return at - anchor;
+       at = text.find(search[anchor], at + 1)) {
+    // A search text holds at most three characters: compared in place, without a call.
+    const size_t start = at - anchor;
+    if (start + search.size() > text.size()) return std::string::npos;
+    size_t i = 0;
+    while (i < search.size() && text[start + i] == search[i]) ++i;
+    if (i == search.size()) return start;
+  }
   return std::string::npos;
 }
 
@@ -113,9 +117,61 @@ uint32_t bracePatternsIn(std::string_view text) {
   return patterns;
 }
 
+// The nearest segment in front of `segment` at which the walk back from a closing brace stops:
+// an empty one, where the walk ends, or one that holds the opening bracket; 0 when there is
+// none. Moves never make a segment empty or bring an opening bracket into one, so while the
+// segments behind it are repaired it stays what it is.
+int walkStop(const LongLine& line, int segment, char opening) {
+  for (int at = segment - 1; at >= 1; --at)
+    if (line.segments[at].empty() || line.segments[at].find(opening) != std::string::npos)
+      return at;
+  return 0;
+}
+
+// applyBraceRule with the segment where the walk stops known: the walk back from a closing brace
+// looks at its own segment and then at that one alone, the segments between holding no opening
+// bracket, so a line of many closing braces costs no walk over the whole line for each. After a
+// move the pattern is sought again from the first place the move can have changed.
+void moveMarks(ProgramState& s, int segment, int stop, std::string_view pattern,
+               std::string_view opening, std::string_view replacement, std::string_view closing) {
+  LongLine& line = s.longLine;
+  std::string& text = line.segments[segment];
+  for (size_t brace = text.find(pattern); brace != std::string::npos;) {
+    int at = segment;
+    size_t k = std::string_view(text).rfind(opening[0], brace);
+    if (k == std::string::npos && stop > 0 && !line.segments[stop].empty()) {
+      at = stop;
+      k = std::string_view(line.segments[stop]).rfind(opening[0]);
+    }
+    if (k == std::string::npos) {
+      writePieces(startWarning(s), {s.msg(msg::kWarningAt), ">", pattern, "<",
+                                    s.msg(msg::kAfterPlace), s.msg(msg::kNoBraceStart), ">",
+                                    opening, "<", s.msg(msg::kNoBraceBeforeRef), s.currentRef});
+      return;
+    }
+    if (k == 0 && at == 1) {
+      writePieces(startWarning(s), {s.msg(msg::kWarningAt), ">", opening, "...", pattern, "<",
+                                    s.msg(msg::kAfterPlace), s.msg(msg::kBraceAtLineStart)});
+      return;
+    }
+    text.erase(brace + 1, pattern.size() - 1);
+    std::string& target = line.segments[at];
+    target.insert(k, replacement);
+    size_t changed = brace;
+    // Only a blank in the opening brace's own segment goes.
+    if (k > 0 && target[k - 1] == ' ') target.erase(k - 1, 1);
+    if (at == segment) changed = std::min(changed, k == 0 ? 0 : k - 1);
+    writePieces(startChange(s),
+                {s.msg(msg::kChangedStart), ">", opening, "...", pattern, "<",
+                 s.msg(msg::kChangedTo), ">", replacement, opening, "...", closing, "<"});
+    // In front of `changed` the segment is as it was, and held no occurrence.
+    brace = text.find(pattern, changed < pattern.size() ? 0 : changed - (pattern.size() - 1));
+  }
+}
+
 // A rule whose pattern does not occur in the segment does nothing, so only the others are
 // tried; the patterns are looked for again after each move, which may make new ones.
-void applyBraceRules(ProgramState& s, int segment) {
+void applyBraceRules(ProgramState& s, int segment, int stop) {
   const std::string& text = s.longLine.segments[segment];
   uint32_t patterns = bracePatternsIn(text);
   for (int series = 1; series <= 3; ++series)
@@ -123,7 +179,7 @@ void applyBraceRules(ProgramState& s, int segment) {
                                              : std::span<const BraceRule>(kLaterSeries)) {
       if ((patterns & rule.bit) == 0) continue;
       const int32_t changes = s.changeCount;
-      applyBraceRule(s, segment, rule.pattern, kOpening, rule.replacement, kClosing);
+      moveMarks(s, segment, stop, rule.pattern, kOpening, rule.replacement, kClosing);
       if (s.changeCount != changes) patterns = bracePatternsIn(text);
     }
 }
@@ -152,19 +208,21 @@ bool applySubstitutions(ProgramState& s, int segment, const SubstitutionIndex& i
         writeChange(s, index.changeText(number));
         replaced = true;
         // Pairs of characters new to the segment start from the one in front of the new text.
-        index.scan(text, at == 0 ? 0 : at - 1, at + replacement.size(), number, candidates);
+        index.addCandidates(text, at == 0 ? 0 : at - 1, at + replacement.size(), number,
+                            candidates);
       }
     }
   }
   return replaced;
 }
 
-void repairScannedSegment(ProgramState& s, int segment, const SubstitutionIndex& index,
+// `stop` is walkStop's for the segment.
+void repairScannedSegment(ProgramState& s, int segment, int stop, const SubstitutionIndex& index,
                           SegmentScan& scan) {
   const std::string& text = s.longLine.segments[segment];
   if (scan.found & SubstitutionIndex::kBraceMark) {
     const int32_t changes = s.changeCount;
-    applyBraceRules(s, segment);
+    applyBraceRules(s, segment, stop);
     if (s.changeCount != changes) scan.found = index.scan(text, scan.candidates);  // it changed
   }
   const bool replaced =
@@ -226,20 +284,20 @@ void SubstitutionIndex::addKeys(const uint8_t* text, size_t from, size_t to, int
   }
 }
 
-uint8_t SubstitutionIndex::scanRange(std::string_view text, size_t from, size_t to, int after,
-                                     EntrySet& set, bool clearFirst) const {
+uint8_t SubstitutionIndex::scan(std::string_view text, EntrySet& set) const {
   constexpr size_t kBlock = 16;
   constexpr size_t kBlocks = 16;  // the blocks of a run, whose flags are gathered before any key
   constexpr uint8_t kKeys = kPairKey | kSingleKey;
-  to = std::min(to, text.size());
+  const size_t to = text.size();
   // The last character pairs with the one behind the text: at worst a candidate too many, one
   // whose search text would end behind the text.
   const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
   const uint8_t* flagsOf = pairFlags_.data();
   uint8_t found = 0;
+  bool clearFirst = true;
   // The flags of a run's blocks come first, every look independent of the others and a whole
   // block in one unrolled stretch; the keys are sought one by one only in blocks that hold any.
-  for (size_t run = from; run < to; run += kBlock * kBlocks) {
+  for (size_t run = 0; run < to; run += kBlock * kBlocks) {
     const size_t runEnd = std::min(to, run + kBlock * kBlocks);
     std::array<uint8_t, kBlocks> blockFlags;
     size_t blocks = 0;
@@ -265,8 +323,7 @@ uint8_t SubstitutionIndex::scanRange(std::string_view text, size_t from, size_t 
     }
     for (size_t block = 0; block < blocks; ++block)
       if (blockFlags[block] & kKeys)
-        addKeys(bytes, run + block * kBlock, std::min(runEnd, run + (block + 1) * kBlock), after,
-                set);
+        addKeys(bytes, run + block * kBlock, std::min(runEnd, run + (block + 1) * kBlock), 0, set);
   }
   return found;
 }
@@ -274,52 +331,19 @@ uint8_t SubstitutionIndex::scanRange(std::string_view text, size_t from, size_t 
 void applyBraceRule(ProgramState& s, int segment, std::string_view pattern,
                     std::string_view opening, std::string_view replacement,
                     std::string_view closing) {
-  LongLine& line = s.longLine;
-  std::string& text = line.segments[segment];
-  for (size_t brace = text.find(pattern); brace != std::string::npos; brace = text.find(pattern)) {
-    // The walk goes back from the closing brace to the nearest opening one, across segments.
-    int at = segment;
-    std::ptrdiff_t k = static_cast<std::ptrdiff_t>(brace);
-    bool found = false;
-    while (k >= 0) {
-      if (line.segments[at][static_cast<size_t>(k)] == opening[0]) {
-        found = true;
-        break;
-      }
-      if (--k < 0 && at > 1) {
-        --at;
-        k = static_cast<std::ptrdiff_t>(line.segments[at].size()) - 1;
-      }
-    }
-    if (!found) {
-      writePieces(startWarning(s), {s.msg(msg::kWarningAt), ">", pattern, "<",
-                                    s.msg(msg::kAfterPlace), s.msg(msg::kNoBraceStart), ">",
-                                    opening, "<", s.msg(msg::kNoBraceBeforeRef), s.currentRef});
-      return;
-    }
-    if (k == 0 && at == 1) {
-      writePieces(startWarning(s), {s.msg(msg::kWarningAt), ">", opening, "...", pattern, "<",
-                                    s.msg(msg::kAfterPlace), s.msg(msg::kBraceAtLineStart)});
-      return;
-    }
-    text.erase(brace + 1, pattern.size() - 1);
-    std::string& target = line.segments[at];
-    const auto place = static_cast<size_t>(k);
-    target.insert(place, replacement);
-    // Only a blank in the opening brace's own segment goes.
-    if (place > 0 && target[place - 1] == ' ') target.erase(place - 1, 1);
-    writePieces(startChange(s),
-                {s.msg(msg::kChangedStart), ">", opening, "...", pattern, "<",
-                 s.msg(msg::kChangedTo), ">", replacement, opening, "...", closing, "<"});
-  }
+  moveMarks(s, segment, walkStop(s.longLine, segment, opening[0]), pattern, opening, replacement,
+            closing);
 }
 
 void repairLine(ProgramState& s, const SubstitutionIndex& index) {
   const int count = s.longLine.segmentCount;
+  int stop = 0;
   for (int segment = 1; segment <= count; ++segment) {
+    const std::string& text = s.longLine.segments[segment];
     SegmentScan scan;
-    scan.found = index.scan(s.longLine.segments[segment], scan.candidates);
-    repairScannedSegment(s, segment, index, scan);
+    scan.found = index.scan(text, scan.candidates);
+    repairScannedSegment(s, segment, stop, index, scan);
+    if (text.empty() || text.find(kOpening[0]) != std::string::npos) stop = segment;
   }
 }
 
@@ -330,7 +354,7 @@ SegmentScan scanUsualLine(const SubstitutionIndex& index, std::string_view line)
 }
 
 void repairScannedLine(ProgramState& s, const SubstitutionIndex& index, SegmentScan& scan) {
-  repairScannedSegment(s, 1, index, scan);
+  repairScannedSegment(s, 1, 0, index, scan);
 }
 
 }  // namespace kelvoran

@@ -4,6 +4,7 @@
 // lines and the counts in the job log are the check pass's.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -43,18 +44,18 @@ class SubstitutionIndex {
   // the search text, "<", message 94, ">", the new text, "<".
   std::string_view changeText(int number) const { return changeTexts_[number]; }
   // Looks at the characters of text from `from` to before `to`: adds to `set` each entry
-  // numbered above `after` whose search text may begin there, and returns the flags of all
-  // that it found.
-  uint8_t scan(const std::string& text, size_t from, size_t to, int after, EntrySet& set) const {
-    return scanRange(text, from, to, after, set, false);
+  // numbered above `after` whose search text may begin there. For a few characters: the pairs
+  // that a replacement has made.
+  void addCandidates(const std::string& text, size_t from, size_t to, int after,
+                     EntrySet& set) const {
+    addKeys(reinterpret_cast<const uint8_t*>(text.data()), from, std::min(to, text.size()), after,
+            set);
   }
   // The same on the whole text with a new set, which is cleared and filled only when a search
-  // text may begin somewhere (the flags tell); most segments hold none, and pay no clearing.
-  // The character behind the text is looked at as the last one's partner: a string's NUL, or a
-  // line end in a buffer.
-  uint8_t scan(std::string_view text, EntrySet& set) const {
-    return scanRange(text, 0, text.size(), 0, set, true);
-  }
+  // text may begin somewhere, and the flags of all that it found; most segments hold none, and
+  // pay no clearing. The character behind the text is looked at as the last one's partner: a
+  // string's NUL, or a line end in a buffer.
+  uint8_t scan(std::string_view text, EntrySet& set) const;
 
  private:
   // A key is a pair of characters (first << 8 | second) or one character (kSingleKeys + it).
@@ -73,8 +74,6 @@ class SubstitutionIndex {
     const uint8_t pair[2] = {first, second};
     return pairFlags_[pairAt(pair)];
   }
-  uint8_t scanRange(std::string_view text, size_t from, size_t to, int after, EntrySet& set,
-                    bool clearFirst) const;
   void addKeys(const uint8_t* text, size_t from, size_t to, int after, EntrySet& set) const;
   void addKey(uint32_t key, int after, EntrySet& set) const;
 

@@ -7,6 +7,7 @@
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "core/screen.h"
+#include "platform/clock.h"
 #include "platform/path_names.h"
 
 namespace kelvoran {
@@ -133,6 +134,8 @@ bool createExpFile(ProgramState& s, const std::string& source, TextFile& output)
     job.sourceFile.close();
     return false;
   }
+  // The commit's sync then finds little left to write.
+  output.syncInSteps();
   return true;
 }
 

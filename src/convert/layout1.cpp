@@ -16,6 +16,7 @@
 #include "core/marker.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
+#include "core/short_string.h"
 
 namespace kelvoran {
 namespace {
@@ -24,11 +25,13 @@ namespace {
 // a mark other than a sign or "$", as the first word of a continuation line does, is no number;
 // a word of up to nine decimal digits, the usual verse number, is read at once since it can be
 // nothing else.
+bool mayBeginNumber(char first) {
+  return (first >= '0' && first <= '9') || first == ' ' || first == '+' || first == '-' ||
+         first == '$';
+}
+
 std::optional<int32_t> verseNumber(std::string_view word) {
-  if (word.empty()) return std::nullopt;
-  const char first = word[0];
-  if ((first < '0' || first > '9') && first != ' ' && first != '+' && first != '-' && first != '$')
-    return std::nullopt;
+  if (word.empty() || !mayBeginNumber(word[0])) return std::nullopt;
   if (word.size() > 9) return parseNumber(word);
   int32_t value = 0;
   for (const char c : word) {
@@ -36,6 +39,27 @@ std::optional<int32_t> verseNumber(std::string_view word) {
     value = value * 10 + (c - '0');
   }
   return value;
+}
+
+// The usual verse line, a verse number of up to nine digits and a blank in front of its text:
+// the number and the text, taken in one look at the digits. Empty for any other line.
+struct UsualVerse {
+  int32_t number = 0;
+  std::string_view text;
+  bool found = false;
+};
+
+UsualVerse usualVerse(std::string_view line) {
+  constexpr size_t kDigits = 9;
+  UsualVerse verse;
+  size_t at = 0;
+  for (; at < line.size() && at < kDigits && line[at] >= '0' && line[at] <= '9'; ++at)
+    verse.number = verse.number * 10 + (line[at] - '0');
+  if (at > 0 && at < line.size() && line[at] == ' ') {
+    verse.text = line.substr(at + 1);
+    verse.found = true;
+  }
+  return verse;
 }
 
 // The references of one chapter: the header, the chapter and ":" are set once, and each verse
@@ -63,7 +87,8 @@ class ChapterReferences {
   }
 
  private:
-  char text_[String255::kCapacity + 2 * 11 + 1 + 2];
+  static constexpr size_t kNumberChars = 11;  // a 32-bit number with its sign
+  char text_[String255::kCapacity + 2 * kNumberChars + 1 + 2];
   size_t prefix_ = 0;
   size_t length_ = 0;
 };
@@ -89,10 +114,17 @@ void convertLayout1(ProgramState& s) {
     if (!usual.empty() && usual[0] != ' ' && !isMarkerLine(usual)) {
       // The usual verse or text line, which readNextTextLine would give as it stands, goes from
       // the source's buffer to the EXP file without the long line.
-      const FirstWord first = splitFirstWord(usual);
-      const std::optional<int32_t> number = verseNumber(first.word);
-      if (number) writeReference(*number);
-      job.expFile.writeLine(number ? first.rest : usual);
+      if (const UsualVerse verse = usualVerse(usual); verse.found) {
+        writeReference(verse.number);
+        job.expFile.writeLine(verse.text);
+      } else if (!mayBeginNumber(usual[0])) {
+        job.expFile.writeLine(usual);  // a continuation line, which no number begins
+      } else {
+        const FirstWord first = splitFirstWord(usual);
+        const std::optional<int32_t> number = verseNumber(first.word);
+        if (number) writeReference(*number);
+        job.expFile.writeLine(number ? first.rest : usual);
+      }
       passSourceLine(s, usual);
     } else {
       readNextTextLine(s);

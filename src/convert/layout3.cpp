@@ -12,6 +12,7 @@
 #include "convert/txt_conversion.h"
 #include "core/marker.h"
 #include "core/program_state.h"
+#include "core/short_string.h"
 
 namespace kelvoran {
 namespace {

@@ -19,6 +19,7 @@
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "core/screen.h"
+#include "core/short_string.h"
 
 namespace kelvoran {
 namespace {

@@ -12,6 +12,7 @@
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "core/short_string.h"
 
 namespace kelvoran {
 namespace {

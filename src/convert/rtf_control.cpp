@@ -1,6 +1,7 @@
 // The table of control words and the style codes, tested against the run in the table's order.
 #include "convert/rtf_control.h"
 
+#include <array>
 #include <string_view>
 
 #include "core/program_state.h"
@@ -67,15 +68,30 @@ void writeStyleCodes(ProgramState& s) {
   }
 }
 
-}  // namespace
+// The control words of a run. Every word sought begins with a backslash, so it occurs where one
+// of the run's backslashes begins it: the backslashes are found once, not searched for again by
+// each of the words.
+class RunWords {
+ public:
+  explicit RunWords(std::string_view run) : run_(run) {
+    for (size_t at = 0; at < run.size() && count_ < marks_.size(); ++at)
+      if (run[at] == '\\') marks_[count_++] = at;
+  }
+  bool holds(std::string_view word) const {
+    for (size_t i = 0; i < count_; ++i)
+      if (run_.substr(marks_[i], word.size()) == word) return true;
+    return false;
+  }
 
-void applyControlRun(ProgramState& s) {
-  const std::string_view run = s.rtfWord;
-  const auto holds = [run](std::string_view word) { return run.find(word) != run.npos; };
-  s.boldOn = holds("\\b\\") || holds("\\b ");
-  s.underlineOn = holds("\\ul\\") || holds("\\ul ");
-  s.italicOn = holds("\\i\\") || holds("\\i ");
+ private:
+  std::string_view run_;
+  std::array<size_t, String255::kCapacity> marks_;
+  size_t count_ = 0;
+};
 
+// The words that end formatting, a paragraph, a line or a section, in the table's order.
+void applyBreakWords(ProgramState& s, const RunWords& words) {
+  const auto holds = [&words](std::string_view word) { return words.holds(word); };
   if (holds("\\plain ")) writePendingCode(s);
   if (holds("\\pard ")) startOrCloseFormatting(s, true);
   if (holds("\\pard\\")) startOrCloseFormatting(s, true);
@@ -88,6 +104,18 @@ void applyControlRun(ProgramState& s) {
   if (holds("\\line ")) s.jobFiles.expFile.writeLineEnd();
   if (holds("\\sectd ")) startOrCloseFormatting(s, false);
   if (holds("\\sectd\\")) startOrCloseFormatting(s, false);
+}
+
+}  // namespace
+
+void applyControlRun(ProgramState& s) {
+  const RunWords words(s.rtfWord);
+  const auto holds = [&words](std::string_view word) { return words.holds(word); };
+  s.boldOn = holds("\\b\\") || holds("\\b ");
+  s.underlineOn = holds("\\ul\\") || holds("\\ul ");
+  s.italicOn = holds("\\i\\") || holds("\\i ");
+
+  applyBreakWords(s, words);
 
   bool sizeOrFont = false;
   const auto sizeOrFontWord = [&](std::string_view word, std::string_view code,

@@ -9,6 +9,7 @@
 #include "convert/rtf_control.h"
 #include "core/marker.h"
 #include "core/program_state.h"
+#include "core/short_string.h"
 
 namespace kelvoran {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "browser/entry_table.h"
 #include "convert/job_files.h"
 #include "convert/long_line.h"
+#include "core/entry_table.h"
 #include "core/reference_files.h"
 #include "core/short_string.h"
 #include "data/book_table.h"

@@ -1,6 +1,7 @@
 // The composed texts of program_texts.h.
 #include "core/program_texts.h"
 
+#include "platform/output_text.h"
 #include "platform/path_names.h"
 
 namespace kelvoran::texts {
@@ -20,6 +21,10 @@ std::string runtimeError(int code, const std::string& detail) {
 
 std::string runtimeErrorText(const FatalIoError& error) {
   return runtimeError(error.code, error.detail);
+}
+
+std::string fatalReportLine(const FatalIoError& error) {
+  return escapeForOutput(runtimeErrorText(error));
 }
 
 std::string runtimeErrorRow(const FatalIoError& error) {

@@ -19,6 +19,9 @@ inline constexpr std::string_view kUnfinishedFilesStand =
 // "Runtime error N: <system text>", then " (<detail>)" when the error names a file or an
 // operation: the fatal report that ends the program.
 std::string runtimeErrorText(const FatalIoError& error);
+// The fatal report as a line for standard error: its names' bytes escaped (escapeForOutput), so
+// that no name can move the cursor or retitle the user's terminal.
+std::string fatalReportLine(const FatalIoError& error);
 // The same with the file's directory left out: the first row of a failed job's notice, and the
 // command line's line for a failed job.
 std::string runtimeErrorRow(const FatalIoError& error);
@@ -57,7 +60,6 @@ inline constexpr std::string_view kCannotOpen = "cannot open: ";
 inline constexpr std::string_view kNotConvertible = "not a TXT, LIS or RTF file";
 inline constexpr std::string_view kUnanswered = "stopped at a question the options do not answer: ";
 inline constexpr std::string_view kSameJobFiles = "writes the same EXP and LOG files as ";
-inline constexpr std::string_view kNoExpWritten = "no EXP file written";
 
 // The command line's report of a job, on standard output.
 inline constexpr std::string_view kWrote = "wrote ";
@@ -77,60 +79,99 @@ inline constexpr std::string_view kNoDirectory = " is no directory that can be e
 
 inline constexpr std::string_view kHelp = R"(Usage:
   kelvoran [--data DIR] [DIR]
-  kelvoran [--data DIR] convert [--check] [--books CHOICE] [--apocrypha yes|no]
-           [--table NAME] FILE...
+  kelvoran [--data DIR] convert [--check] [--books CHOICE]
+           [--apocrypha yes|no] [--table NAME] FILE...
   kelvoran [--data DIR] check FILE...
+  kelvoran [--data DIR] verify [--table NAME] FILE...
   kelvoran --help | -h | --version | -V
 
-Kelvoran turns Bible texts into EXP files (verse-marked text in which every verse
-begins with a reference line such as "$$$ Ge 1:1") and checks EXP files. Every job
-leaves a job log (LOG) beside its source; a checked EXP file keeps its earlier text
-as a backup (SAV).
+Kelvoran turns Bible texts into EXP files (verse-marked text in which every
+verse begins with a reference line such as "$$$ Ge 1:1") and checks EXP files.
+Every job leaves a job log (LOG) beside its source; a checked EXP file keeps
+its earlier text as a backup (SAV).
 
 Commands:
-  (none) [DIR]   the interactive program (80x25 terminal, keyboard only), started
-                 in DIR or in the current directory
-  convert FILE...  convert TXT, LIS and RTF files as Enter does in the file grid
+  (none) [DIR]     the interactive program (a terminal of 80x25, keyboard
+                   only), started in DIR or in the current directory
+  convert FILE...  convert TXT, LIS and RTF files as Enter does in the grid
   check FILE...    check and repair EXP files
+  verify FILE...   report the verses of EXP files that are missing, repeated,
+                   out of order, beyond the tables or without text (nothing
+                   is written)
 
-Options (before the first FILE; --opt VALUE or --opt=VALUE; -- ends them):
-  --data DIR            take the four reference files from DIR and nowhere else
-  --check               convert: run the check pass on each new EXP file
-                        (RTF jobs are not checked)
-  --books CHOICE        convert, layout #2 texts: the books the text holds:
-                        O Old Testament 1-39, N New Testament 57-83,
-                        A apocrypha 40-56, W OT and NT without the apocrypha,
-                        X all 83, a book number (7), or a range (30-60)
-  --apocrypha yes|no    a range that takes in books 40 to 56: include them or not
-  --table NAME          convert, layout #2 texts: the user tables NAME.tob and
-                        NAME.tov in the text's directory
-  -h, --help            show this text
-  -V, --version         show the version
+Options stand before the first FILE, as --option VALUE or --option=VALUE;
+"--" ends them.
+  --data DIR          take the four reference files from DIR and nowhere else
+  --check             convert: run the check pass on each new EXP file (RTF
+                      jobs ask no such question and are not checked)
+  --books CHOICE      convert, layout #2 texts: the books the text holds:
+                      O Old Testament 1-39, N New Testament 57-83,
+                      A apocrypha 40-56, W OT and NT without the apocrypha,
+                      X all 83, a book number (7), or a range (30-60)
+  --apocrypha yes|no  a range that takes in books 40 to 56: with them or not
+  --table NAME        convert, layout #2 texts: the user tables NAME.tob and
+                      NAME.tov in the text's directory; verify: compare with
+                      NAME.tob and NAME.tov in each FILE's directory instead
+                      of the standard tables
+  -h, --help          show this text
+  -V, --version       show the version
 
 Reference files (messages.txt, orphd.str, bible.tob, bible.tov):
   With --data DIR only in DIR. Otherwise each file is looked for in the start
-  directory first (DIR, or the directory the command was started in) and then
+  directory first (DIR, or the directory the command was started in), then
   in the installation's data directory, BIN/../share/kelvoran.
 
-Each FILE is processed in its own directory: the EXP and LOG files (and the SAV
-backup of a check) are written beside it. Reports go to standard output, one line
-a job; notices and errors go to standard error.
+Each FILE is processed in its own directory: the EXP and LOG files (and the
+SAV backup of a check) are written beside it. Reports go to standard output,
+one line a job; notices and errors go to standard error.
 
 Exit status:
-  0  every job was done
-  1  a job was not done (no EXP file written, or an asked check did not run),
-     or a reference file is missing or faulty
-  2  the command line is faulty (nothing was run), or the interactive program
-     has no terminal
+  0  every job was done; for verify: no FILE has a finding
+  1  a job was not done (no EXP file written, or an asked check did not
+     run), or a reference file is missing or faulty; for verify: a FILE
+     has a finding or could not be verified
+  2  the command line is faulty (nothing was run), or the interactive
+     program has no terminal
 
 See the manual page kelvoran(1) for the input formats and examples.
 )";
-// The whole-screen notice while the window is smaller than the screen.
-inline constexpr std::string_view kWindowTooSmall =
-    "Please make this window at least 80 columns wide and 25 rows high.";
 
-// On Windows, when the program is started without a console to draw in.
-inline constexpr std::string_view kNoConsole =
-    "kelvoran: no console to draw in. Start kelvoran.exe in a console window.";
+}  // namespace kelvoran::texts
+
+namespace kelvoran::texts {
+
+// The verse completeness check's report, in the order its lines come: a finding is
+// "FILE:LINE: REF: <text>" (or "FILE:LINE: <text>" where no reference could be read), the other
+// lines "FILE: <text>".
+inline constexpr std::string_view kOutOfOrderAfter = "out of order, after ";
+inline constexpr std::string_view kAgainFirstAtLine = "again, first at line ";
+inline constexpr std::string_view kBeyond = "beyond ";
+inline constexpr std::string_view kWhichHas = ", which has ";
+inline constexpr std::string_view kVerses = " verses";
+inline constexpr std::string_view kChapters = " chapters";
+inline constexpr std::string_view kNotInTable = "not in the table";
+inline constexpr std::string_view kNoText = "no text";
+inline constexpr std::string_view kNotAReference = "not a reference: ";
+inline constexpr std::string_view kUnknownBook = "unknown book (";
+inline constexpr std::string_view kReferencesClose = " references)";
+inline constexpr std::string_view kMissing = "missing ";
+inline constexpr std::string_view kBooksNotInFile = "books not in the file: ";
+inline constexpr std::string_view kNoReferenceLines = "no reference lines";
+// The summary: "R references in B books; findings: O out of order, ..., M missing verses".
+inline constexpr std::string_view kSummaryReferences = " references in ";
+inline constexpr std::string_view kSummaryBooks = " books; findings: ";
+inline constexpr std::string_view kSummaryOutOfOrder = " out of order, ";
+inline constexpr std::string_view kSummaryAgain = " again, ";
+inline constexpr std::string_view kSummaryBeyond = " beyond the table, ";
+inline constexpr std::string_view kSummaryNoText = " no text, ";
+inline constexpr std::string_view kSummaryUnknown = " unknown books, ";
+inline constexpr std::string_view kSummaryNotReferences = " not references, ";
+inline constexpr std::string_view kSummaryMissing = " missing verses";
+
+// The verify command's lines on standard error about a table pair it cannot use, behind
+// "FILE: Table \"NAME" as the user-table dialog's other endings are.
+inline constexpr std::string_view kTableFaulty = "\": the table has a faulty record.";
+inline constexpr std::string_view kTableTooLarge =
+    "\": its verses take more than 16 MB of line numbers; it cannot be verified.";
 
 }  // namespace kelvoran::texts

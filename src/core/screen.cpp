@@ -6,6 +6,7 @@
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "platform/dos_codes.h"
+#include "platform/screen_buffer.h"
 
 namespace kelvoran {
 namespace {

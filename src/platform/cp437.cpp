@@ -48,6 +48,10 @@ int unicodeToCp437(char32_t ch) {
   return -1;
 }
 
+char32_t cp437Glyph(char32_t ch) {
+  return ch < 0x80 || unicodeToCp437(ch) >= 0 ? ch : U'?';
+}
+
 void appendUtf8(std::string& out, char32_t ch) {
   if (ch < 0x80) {
     out += static_cast<char>(ch);

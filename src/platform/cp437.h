@@ -13,6 +13,8 @@ char32_t cp437ToUnicode(uint8_t byte);
 // The CP437 byte of a character, or -1 when the code page has none.
 int unicodeToCp437(char32_t ch);
 std::string cp437ToUtf8(std::string_view cp437);
+// A character as a terminal that is not UTF-8 is given it: itself where CP437 has it, else "?".
+char32_t cp437Glyph(char32_t ch);
 // Decodes one UTF-8 sequence at the start of bytes; returns its length (0 when it is not valid
 // UTF-8) and the character in ch.
 size_t decodeUtf8(std::string_view bytes, char32_t& ch);

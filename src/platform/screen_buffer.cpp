@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/char_width.h"
 #include "platform/cp437.h"
 
 namespace kelvoran {
@@ -80,6 +81,20 @@ void ScreenBuffer::writeName(std::string_view bytes, size_t maxGlyphs) {
       len = 1;
     } else {
       writeGlyph(ch);
+    }
+    bytes.remove_prefix(len);
+  }
+}
+
+void ScreenBuffer::writeUtf8Text(std::string_view bytes) {
+  while (!bytes.empty()) {
+    char32_t ch;
+    size_t len = decodeUtf8(bytes, ch);
+    if (len == 0 || ch < 0x80) {
+      writeGlyph(cp437ToUnicode(static_cast<uint8_t>(bytes[0])));
+      len = 1;
+    } else {
+      writeGlyph(takesOneCell(ch) ? ch : U'?');
     }
     bytes.remove_prefix(len);
   }

@@ -44,6 +44,11 @@ class ScreenBuffer {
   // as their characters, one cell each; any other byte as its CP437 glyph. At most maxGlyphs
   // cells are written.
   void writeName(std::string_view bytes, size_t maxGlyphs = std::string_view::npos);
+  // Writes a file's text that is shown as UTF-8: a valid sequence is drawn as its character, one
+  // cell each, or as "?" where that character does not take one cell (C1 controls, format
+  // characters, combining marks, wide characters); a control character and a byte that is no
+  // part of a valid sequence are drawn as their CP437 glyphs.
+  void writeUtf8Text(std::string_view bytes);
   // Writes one Unicode glyph into the next cell.
   void writeGlyph(char32_t ch);
   // Blanks the cell under the cursor without moving it (line input's Backspace).

@@ -8,11 +8,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/console.h"
 #include "platform/screen_buffer.h"
 
 namespace kelvoran {
+
+// The front ends' own texts (the platform layer sees no program text): the whole-screen notice
+// while the window is smaller than the screen, and Windows' answer to a start without a console.
+inline constexpr std::string_view kWindowTooSmall =
+    "Please make this window at least 80 columns wide and 25 rows high.";
+inline constexpr std::string_view kNoConsole =
+    "kelvoran: no console to draw in. Start kelvoran.exe in a console window.";
 
 class TerminalConsole : public ConsoleFrontEnd {
  public:
@@ -35,6 +43,11 @@ class TerminalConsole : public ConsoleFrontEnd {
  private:
   TerminalConsole() = default;
   bool largeEnough() const;
+  struct CellLook {
+    unsigned attrs = 0;  // curses attributes
+    short pair = 0;
+  };
+  CellLook lookOf(const Cell& cell) const;
   void draw();
 
   std::optional<ScreenBuffer> last_;
@@ -42,6 +55,7 @@ class TerminalConsole : public ConsoleFrontEnd {
   bool colour_ = false;
   bool brightColours_ = false;
   bool alternateScreen_ = false;
+  bool utf8_ = false;  // the terminal's character set is UTF-8
   bool open_ = false;
 };
 

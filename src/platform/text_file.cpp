@@ -12,8 +12,8 @@
 
 namespace kelvoran {
 namespace {
-constexpr size_t kBufferSize = 64 * 1024;
-constexpr uint64_t kSyncStep = 2 * 1024 * 1024;
+constexpr size_t kBufferSize = size_t{64} * 1024;
+constexpr uint64_t kSyncStep = uint64_t{2} * 1024 * 1024;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void TextFile::bind(std::string path) {
 }
 
 void TextFile::discard() noexcept {
-  finishStepSync(false);
+  waitForStepSync();
   if (file_ != kNoFile) closeFileHandle(file_);
   file_ = kNoFile;
   mode_ = Mode::Closed;
@@ -360,9 +360,13 @@ void TextFile::startStepSync() {
   stepStart_ = written_;
 }
 
+void TextFile::waitForStepSync() noexcept {
+  if (stepSync_.joinable()) stepSync_.join();
+}
+
 void TextFile::finishStepSync(bool report) {
   if (!stepSync_.joinable()) return;
-  stepSync_.join();
+  waitForStepSync();
   // The failure of a step is the file's: the final sync may no longer see it.
   if (report && stepError_ != 0) throw FatalIoError{stepError_, reportName()};
 }

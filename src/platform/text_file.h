@@ -186,6 +186,8 @@ class TextFile {
   void startStepSync();
   // Waits for the step's sync in the background, if any; `report` throws its failure.
   void finishStepSync(bool report);
+  // The same wait, reporting nothing: for discard, which must not throw.
+  void waitForStepSync() noexcept;
 
   FileSystem& fs_;
   std::string path_;

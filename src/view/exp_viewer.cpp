@@ -9,11 +9,15 @@
 #include <string>
 #include <string_view>
 
+#include "convert/job_files.h"
+#include "core/entry_table.h"
 #include "core/marker.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "core/short_string.h"
 #include "platform/dos_codes.h"
+#include "view/text_encoding.h"
 
 namespace kelvoran {
 namespace {
@@ -27,7 +31,8 @@ constexpr int kStartLineCount = 49;
 
 class ExpViewer {
  public:
-  explicit ExpViewer(ProgramState& s) : s_(s), file_(s.jobFiles.sourceFile) {}
+  explicit ExpViewer(ProgramState& s)
+      : s_(s), file_(s.jobFiles.sourceFile), asUtf8_(showsAsUtf8(file_)) {}
 
   void run() {
     showOpening();
@@ -66,7 +71,7 @@ class ExpViewer {
 
   void showPending() {
     if (!pendingInFile_) return;
-    writeText(s_, pendingLine_);
+    writeFileText(s_, pendingLine_, asUtf8_);
     writeLineEnd(s_);
   }
 
@@ -179,6 +184,7 @@ class ExpViewer {
   int32_t pendingNo_ = 0;
   std::array<int32_t, kStartLineCount + 1> startLines_{};  // index 0 unused
   bool pendingInFile_ = false;
+  const bool asUtf8_;  // decided once, when the file is first opened
 };
 
 void showNoExp(ProgramState& s) {

@@ -5,10 +5,13 @@
 
 #include <string>
 
+#include "convert/job_files.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "core/short_string.h"
 #include "platform/dos_codes.h"
+#include "view/text_encoding.h"
 
 namespace kelvoran {
 namespace {
@@ -40,6 +43,7 @@ void viewLog(ProgramState& s) {
     showNoLog(s);
     return;
   }
+  const bool asUtf8 = showsAsUtf8(log);
   clearStatusArea(s);
   writeMessage(s, msg::kViewingJobLog);
   writeName(s, s.logName);
@@ -56,7 +60,7 @@ void viewLog(ProgramState& s) {
   // The first line is shown before the end is tested: an empty log shows one empty line.
   do {
     log.readLine(line, kLogLineCapacity);
-    writeText(s, line);
+    writeFileText(s, line, asUtf8);
     writeLineEnd(s);
     if (++lineCount == kPageLines + 1) {
       key = readPageKey(s);

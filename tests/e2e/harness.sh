@@ -54,7 +54,8 @@ message() {
 # start [TERM]: runs the program in the run directory, under the terminal type tmux gives its
 # panes unless TERM is named (a type whose keys differ from tmux's is the user's mismatch, not
 # the program's). The program's pid goes to "pid", its exit status to "status" once it has ended;
-# the pane then stays open, so the screen it left behind can still be read.
+# the pane then stays open, so the screen it left behind can still be read. E2E_ARGS, when set,
+# holds the program's arguments (words without blanks or quotes).
 start() {
   local term=${1:+TERM=$1}
   # The runner shares the program's process group, so a typed Ctrl-C reaches it too; its trap
@@ -63,7 +64,7 @@ start() {
 trap : INT
 cd "$RUN_DIR"
 stty -g >"$E2E_DIR/modes.before"
-$term LC_ALL=C.UTF-8 sh -c 'echo \$\$ > "$E2E_DIR/pid"; exec "$E2E_BIN"' 2>"$E2E_DIR/stderr"
+$term LC_ALL=C.UTF-8 sh -c 'echo \$\$ > "$E2E_DIR/pid"; exec "$E2E_BIN" ${E2E_ARGS:-}' 2>"$E2E_DIR/stderr"
 code=\$?
 stty -g >"$E2E_DIR/modes.after"
 echo \$code >"$E2E_DIR/status.part" && mv "$E2E_DIR/status.part" "$E2E_DIR/status"

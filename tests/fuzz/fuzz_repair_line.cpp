@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "brace_rule_model.h"
 #include "check/repair_rules.h"
 #include "core/program_state.h"
 #include "data/substitution_table.h"
@@ -90,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> repaired;
   for (int i = 1; i <= count; ++i) repaired.push_back(s.longLine.segments[i]);
 
-  // The same line again (the state before is gone), segment by segment: the brace rules through
-  // applyBraceRule, then every substitution entry in table order.
+  // The same line again (the state before is gone), segment by segment: the brace rules the
+  // straightforward way, then every substitution entry in table order.
   ProgramState& r = env.freshState();
   r.jobFiles.lowFile.bind("job.low");
   r.jobFiles.lowFile.create();
@@ -104,7 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (std::string_view mark : kBraceMarks) {
         if (mark == "'s" && series > 1) continue;
         const std::string pattern = std::string("}").append(mark);
-        applyBraceRule(r, i, pattern, "{", std::string(mark) + " ", "}");
+        while (test::moveMarkByModel(r.longLine, i, pattern, '{', std::string(mark) + " ") ==
+               test::BraceStep::Moved) {
+        }
       }
     substituteInOrder(r.longLine.segments[i], table);
   }

@@ -1,7 +1,7 @@
-// The check pass killed (SIGKILL) at many points of its run on an EXP file of a few MB: at every
-// moment the EXP name holds the old text or the checked one, whole, and a backup under the SAV
-// name is the old text. A killed run cannot remove its temporary file; at most that one file is
-// left, and the next check in the directory removes it.
+// The check pass and the conversions killed (SIGKILL) at many points of their runs on texts of a
+// few MB: at every moment the EXP name holds the old text or the new one, whole, the job log the
+// old or the new log, and a backup under the SAV name is the old text. A killed run cannot
+// remove its temporary files; they are hidden, and the next job in the directory removes them.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -16,6 +16,9 @@
 
 #include "check/exp_check.h"
 #include "convert/job_files.h"
+#include "convert/layout1.h"
+#include "convert/layout_detection.h"
+#include "convert/rtf.h"
 #include "core/program_state.h"
 #include "data/message_table.h"
 #include "data/substitution_table.h"
@@ -151,6 +154,121 @@ TEST(KillDuringCheck, TheExpNameHoldsTheOldOrTheNewTextWhole) {
   waitpid(startCheck(), &wstatus, 0);
   EXPECT_TRUE(tempFiles(dir.path()).empty());
   EXPECT_EQ(dir.read("BIG.EXP"), checked);
+}
+
+}  // namespace
+}  // namespace kelvoran
+
+namespace kelvoran {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// About 4 MB of layout #1 verses.
+std::string largeLayout1Text() {
+  std::string text = "$$$ Ge\r\n";
+  while (text.size() < 4 * 1024 * 1024)
+    for (int verse = 1; verse <= 50; ++verse)
+      text += std::to_string(verse) +
+              " In the beginning God created the heaven and the earth. And the earth was "
+              "without form, and void.\r\n";
+  return text;
+}
+
+// About 4 MB of an RTF document with an entry marker every fifty paragraphs.
+std::string largeRtfDocument() {
+  std::string text = "{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}}\\pard ";
+  for (int entry = 1; text.size() < 4 * 1024 * 1024; ++entry) {
+    text += "$$$ Entry " + std::to_string(entry) + "\\par\r\n";
+    for (int paragraph = 0; paragraph < 50; ++paragraph)
+      text += "{\\b In the beginning} God created the {\\i heaven} and the earth.\\par\r\n";
+  }
+  return text + "}";
+}
+
+// The whole conversion of the source in the current directory, as the grid starts it, the check
+// declined; in a child, which ends with the job.
+pid_t startConversion(const std::string& source) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  int status = 0;
+  try {
+    ScriptedConsole keys("nx");
+    Console console(keys);
+    FileSystem files;
+    const FixedClock clock(test::kTestTime);
+    ProgramState s(console, files, clock);
+    loadMessageTable(s);
+    loadSubstitutionTable(s);
+    s.fileName = source;
+    if (source.ends_with(".TXT")) {
+      detectTxtLayout(s);
+      convertLayout1(s);
+    } else {
+      convertRtf(s);
+    }
+    if (!s.jobDone) status = 2;
+  } catch (...) {
+    status = 1;
+  }
+  _exit(status);
+}
+
+int waitFor(pid_t child) {
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status;
+}
+
+TEST(KillDuringConversion, TheExpNameAndTheJobLogHoldTheOldOrTheNewTextWhole) {
+  const struct Case {
+    const char* source;
+    std::string text;
+  } cases[] = {{"BIG.TXT", largeLayout1Text()}, {"BIG.RTF", largeRtfDocument()}};
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    dir.addReferenceFiles();
+    dir.write(c.source, c.text);
+    const std::string oldExp = "$$$ Ge 1:1\r\nan earlier EXP file, edited by hand\r\n";
+    const std::string oldLog = "an earlier job log\r\n";
+    dir.write("BIG.EXP", oldExp);
+    dir.write("BIG.LOG", oldLog);
+
+    const Clock::time_point start = Clock::now();
+    const int status = waitFor(startConversion(c.source));
+    const Clock::duration runTime = Clock::now() - start;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.source;
+    const std::string newExp = dir.read("BIG.EXP");
+    const std::string newLog = dir.read("BIG.LOG");
+    ASSERT_GT(newExp.size(), 1024u * 1024u) << c.source;
+
+    int killedBefore = 0;
+    for (int i = 0; i < kKills; ++i) {
+      dir.write("BIG.EXP", oldExp);
+      dir.write("BIG.LOG", oldLog);
+      const pid_t child = startConversion(c.source);
+      sleepFor(runTime * (i + 1) / kKills * 11 / 10);
+      kill(child, SIGKILL);
+      const bool killed = WIFSIGNALED(waitFor(child));
+      const std::string exp = dir.read("BIG.EXP");
+      const std::string log = dir.read("BIG.LOG");
+      EXPECT_TRUE(exp == oldExp || exp == newExp)
+          << c.source << ", kill " << i << ": " << exp.size() << " bytes";
+      EXPECT_TRUE(log == oldLog || log == newLog) << c.source << ", kill " << i;
+      EXPECT_TRUE(log == oldLog || exp == newExp) << "the log only after its EXP file";
+      for (const char* working : {"BIG.LOW", "BIG.LOH", "exptemp.tmp"})
+        EXPECT_FALSE(dir.exists(working)) << c.source << ", kill " << i << ": " << working;
+      EXPECT_EQ(dir.read(c.source), c.text);
+      if (killed && exp == oldExp) ++killedBefore;
+    }
+    EXPECT_GT(killedBefore, 0) << c.source << ": no kill came while the job ran";
+
+    // A job to its end removes what the killed ones left.
+    waitFor(startConversion(c.source));
+    EXPECT_TRUE(tempFiles(dir.path()).empty()) << c.source;
+    EXPECT_EQ(dir.read("BIG.EXP"), newExp);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "app/batch_run.h"
 #include "app/command_line.h"
 #include "core/program_state.h"
+#include "core/program_texts.h"
+#include "platform/io_error.h"
 #include "test_support.h"
 
 namespace kelvoran::test {
@@ -25,7 +27,8 @@ std::string drain(std::FILE* file) {
 
 }  // namespace
 
-BatchResult runBatchCommand(const std::vector<std::string>& words, const std::string& dataDir) {
+BatchResult runBatchCommand(const std::vector<std::string>& words, const std::string& dataDir,
+                            long failAt) {
   BatchResult result;
   const ParsedCommandLine parsed = parseCommandLine(words);
   if (const std::optional<int> status = statusWithoutRun(parsed)) {
@@ -45,7 +48,13 @@ BatchResult runBatchCommand(const std::vector<std::string>& words, const std::st
     state->references.dataDir = parsed.line.dataDir ? *parsed.line.dataDir : dataDir;
     state->references.dataOnly = parsed.line.dataDir.has_value();
     const std::string start = files.currentDirectory();
-    result.status = runBatch(*state, front, parsed.line, out);
+    files.failOperation(failAt);
+    try {
+      result.status = runBatch(*state, front, parsed.line, out);
+    } catch (const FatalIoError& error) {  // outside any job: the program's fatal report
+      result.status = error.code;
+      std::fprintf(err, "%s\n", texts::runtimeErrorText(error).c_str());
+    }
     files.changeDirectory(start);
   }
   result.out = drain(out);

@@ -15,8 +15,9 @@ struct BatchResult {
 };
 
 // Runs `kelvoran WORDS` in the current directory; the reference files are looked for there
-// and in dataDir (none when empty).
-BatchResult runBatchCommand(const std::vector<std::string>& words, const std::string& dataDir = "");
+// and in dataDir (none when empty). failAt: the file operation that fails (0: none).
+BatchResult runBatchCommand(const std::vector<std::string>& words, const std::string& dataDir = "",
+                            long failAt = 0);
 
 // The words of a line split at blanks.
 std::vector<std::string> splitWords(const std::string& line);

@@ -39,6 +39,17 @@ bool makeSymlink(const std::filesystem::path& target, const std::filesystem::pat
 // differs by design: "" on POSIX, "windows" on Windows.
 std::string caseOverrideFolder();
 
+// The error numbers the file system refuses with: a directory or other file that is no regular
+// file (EISDIR on POSIX), and a protected file or folder (EACCES); Windows says
+// ERROR_ACCESS_DENIED to both.
+int directoryRefusalError();
+int accessRefusalError();
+// What opening a directory as a file, and a name that does not exist, fail with.
+int openedDirectoryError();
+int missingFileError();
+// Whether the current directory can be removed while the program stands in it (Windows keeps it).
+bool currentDirectoryCanBeRemoved();
+
 // A key of the drive change that names no drive of this system.
 char missingDriveKey();
 

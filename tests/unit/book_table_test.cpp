@@ -188,3 +188,32 @@ TEST(StandardTables, TheShippedFilesHold83BooksAnd1397ChaptersWithoutAFault) {
 
 }  // namespace
 }  // namespace kelvoran
+
+namespace kelvoran {
+namespace {
+
+// A table of more books than the program keeps loads its first 10000, with one notice; a table
+// of exactly that many says nothing.
+TEST(BookTable, ATableIsLoadedUpToItsFirst10000Books) {
+  for (const int books : {BookTable::kMaxBooks, BookTable::kMaxBooks + 5}) {
+    test::TestProgram program(books > BookTable::kMaxBooks ? "x" : "");
+    program.loadMessages();
+    std::string tob;
+    for (int book = 1; book <= books; ++book)
+      tob += "B" + std::to_string(book % 1000) + "\r\n1\r\n";
+    program.dir().write("big.tob", tob);
+    ProgramState& s = program.state();
+    loadFile(s, "big.tob", BookTable::kUser);
+    EXPECT_FALSE(s.tableError);
+    EXPECT_EQ(s.loadIndex, BookTable::kMaxBooks + 1) << books;
+    EXPECT_EQ(s.books.rows.size(), static_cast<size_t>(BookTable::kMaxBooks)) << books;
+    EXPECT_EQ(program.keys().keysLeft(), 0u) << books;
+    if (books > BookTable::kMaxBooks) {
+      EXPECT_EQ(program.row(3), "  Book table big.tob: only the first 10000 books are used." +
+                                    std::string(s.msg(msg::kPressAnyKey)));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvoran

@@ -12,6 +12,7 @@
 
 #include "browser_program.h"
 #include "core/message_ids.h"
+#include "system.h"
 
 namespace kelvoran {
 namespace {
@@ -50,6 +51,36 @@ TEST(BrowserPass, EscAsksWhetherToQuitAndOnlyYesQuits) {
     EXPECT_EQ(s.quitRequested, c.quits) << c.answer;
     EXPECT_EQ(program.keys().keysLeft(), 0u) << c.answer;
   }
+}
+
+// Keeps row 3 of every screen presented; answers Esc and N, the pass's quit question declined.
+class PresentedRows : public ConsoleFrontEnd {
+ public:
+  void present(const ScreenBuffer& screen) override { rows.push_back(screen.rowText(3)); }
+  uint8_t nextByte() override { return keys_[next_++ % 2]; }
+  std::vector<std::string> rows;
+
+ private:
+  const uint8_t keys_[2] = {27, 'N'};
+  size_t next_ = 0;
+};
+
+// A large directory takes a while to read: the busy notice is on the screen meanwhile.
+TEST(BrowserPass, TheBusyNoticeIsShownWhileTheDirectoryIsRead) {
+  test::TempDir dir;
+  fs::copy_file(test::shareDir() / "messages.txt", dir.path() / "messages.txt");
+  PresentedRows front;
+  Console console(front);
+  FileSystem files;
+  FixedClock clock(test::kTestTime);
+  ProgramState s(console, files, clock);
+  loadMessageTable(s);
+  runBrowserPass(s);
+  ASSERT_GE(front.rows.size(), 2u);
+  EXPECT_NE(front.rows[0].find(std::string(s.msg(msg::kWorking))), std::string::npos)
+      << front.rows[0];
+  EXPECT_NE(front.rows[1].find(std::string(s.msg(msg::kBrowserHelp1))), std::string::npos)
+      << front.rows[1];
 }
 
 TEST(BrowserPass, TheNextPassRescansTheDirectory) {
@@ -99,6 +130,28 @@ TEST(BrowserPass, ADirectoryThatCannotBeEnteredIsToldAndThePassStartsAgainWhereT
   EXPECT_EQ(test::cellsText(shots[1], 6), std::string(" ") + program.dir().path().string());
   EXPECT_EQ(test::cellsText(shots[1], 8), "             ..");
   EXPECT_EQ(s.files.currentDirectory(), program.dir().path().string());
+  EXPECT_EQ(program.keys().keysLeft(), 0u);
+}
+
+// Another program removes the current directory and its parent while the grid waits: the next
+// pass says so and runs in the nearest parent that still exists.
+TEST(BrowserPass, ARemovedCurrentDirectoryIsToldAndThePassGoesToItsNearestExistingParent) {
+  if (!test::currentDirectoryCanBeRemoved()) GTEST_SKIP() << "the system keeps it while in use";
+  test::BrowserProgram program("<Esc>n<Screen>k<Screen><Esc>N");
+  ProgramState& s = program.state();
+  const fs::path top = program.dir().path();
+  fs::create_directories(top / "a" / "b");
+  ASSERT_TRUE(s.files.changeDirectory((top / "a" / "b").string()));
+  program.keys().beforeKey(2, [&] { fs::remove_all(top / "a"); });
+  runBrowserPass(s);
+  runBrowserPass(s);
+  const auto& shots = program.shots();
+  const std::string notice = program.msg(msg::kCannotChangeTo) + (top / "a" / "b").string() +
+                             program.msg(msg::kNotAvailable);
+  EXPECT_EQ(test::cellsText(shots[0], 3), test::trimRight(notice.substr(0, 78)));
+  EXPECT_EQ(test::cellsText(shots[0], 4), notice.size() > 78 ? notice.substr(78) : "");
+  EXPECT_EQ(test::cellsText(shots[1], 6), " " + top.string());
+  EXPECT_EQ(s.files.currentDirectory(), top.string());
   EXPECT_EQ(program.keys().keysLeft(), 0u);
 }
 

@@ -14,7 +14,7 @@ std::string describe(const ParsedCommandLine& parsed) {
   if (!parsed.error.empty()) return "error: " + parsed.error;
   const CommandLine& line = parsed.line;
   std::ostringstream out;
-  const char* names[] = {"interactive", "convert", "check", "help", "version"};
+  const char* names[] = {"interactive", "convert", "check", "help", "version", "verify"};
   out << names[static_cast<int>(line.command)];
   if (line.dataDir) out << " data=" << *line.dataDir;
   if (line.startDir) out << " dir=" << *line.startDir;
@@ -85,6 +85,13 @@ TEST(CommandLine, EveryFormAndEveryUsageError) {
       // check.
       {{"check", "GEN.EXP", "b.exp"}, "check [GEN.EXP] [b.exp]", -1},
       {{"--data", "/d", "check", "GEN.EXP"}, "check data=/d [GEN.EXP]", -1},
+      // verify.
+      {{"verify", "GEN.EXP", "b.exp"}, "verify [GEN.EXP] [b.exp]", -1},
+      {{"--data=/d", "verify", "--table", "mine", "GEN.EXP"},
+       "verify data=/d table=mine [GEN.EXP]",
+       -1},
+      {{"--table=12345678", "verify", "GEN.EXP"}, "verify table=12345678 [GEN.EXP]", -1},
+      {{"./verify"}, "interactive dir=./verify", -1},
       // Usage errors.
       {{"--bogus"}, "error: unknown option '--bogus'", 2},
       {{"-x"}, "error: unknown option '-x'", 2},
@@ -119,6 +126,23 @@ TEST(CommandLine, EveryFormAndEveryUsageError) {
       {{"check", "GEN.TXT"},
        "error: GEN.TXT is no EXP file: convert it with 'kelvoran convert'",
        2},
+      {{"verify"}, "error: verify needs at least one FILE", 2},
+      {{"verify", "--table", "GEN.EXP"}, "error: verify needs at least one FILE", 2},
+      {{"verify", "GEN.TXT"},
+       "error: GEN.TXT is no EXP file: convert it with 'kelvoran convert'",
+       2},
+      {{"verify", "--check", "a.exp"}, "error: --check is no option of verify", 2},
+      {{"verify", "--books", "O", "a.exp"}, "error: --books is no option of verify", 2},
+      {{"verify", "--apocrypha=no", "a.exp"}, "error: --apocrypha is no option of verify", 2},
+      {{"verify", "--table", "123456789", "a.exp"},
+       "error: --table takes a table name of 1 to 8 characters without a directory, not "
+       "'123456789'",
+       2},
+      {{"verify", "--table", "../t", "a.exp"},
+       "error: --table takes a table name of 1 to 8 characters without a directory, not '../t'",
+       2},
+      {{"verify", "--table="}, "error: --table needs a value", 2},
+      {{"check", "--table", "t", "a.exp"}, "error: --table is no option of check", 2},
       {{"convert", "a.txt", "--check"},
        "error: '--check' after a FILE: options stand before the first FILE",
        2},

@@ -17,6 +17,7 @@
 #include "core/program_state.h"
 #include "platform/io_error.h"
 #include "platform/path_names.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -35,8 +36,9 @@ std::string repeat(std::string_view text, int times) {
 // job's logs open; the substitution table holds what the test adds.
 class CheckJob {
  public:
-  explicit CheckJob(const std::string& expName = "GEN.EXP", const std::string& bytes = "")
-      : s(program.state()), expName_(expName) {
+  explicit CheckJob(const std::string& expName = "GEN.EXP", const std::string& bytes = "",
+                    std::string_view keys = "")
+      : program(keys), s(program.state()), expName_(expName) {
     program.loadMessages();
     program.dir().write(expName, bytes);
   }
@@ -254,13 +256,31 @@ void checkByModel(ProgramState& s, const SubstitutionIndex& index) {
   } while (!s.jobFiles.sourceFile.eof());
 }
 
+// Text lines that cost the check most, each as long as the reader keeps whole: braces and
+// marks without an opening brace, marks moved to an opening brace segments away, a replacement
+// at almost every character.
+std::string costliestLines() {
+  const auto repeated = [](std::string_view pattern, size_t length) {
+    std::string text;
+    while (text.size() < length) text += pattern;
+    return text.substr(0, length);
+  };
+  std::string text;
+  for (const std::string& line :
+       {repeated("x}) x}; x}. ", 22600), "a {note " + repeated("}.}'s}\"}", 22592),
+        repeated("\"", 22600), repeated("  ,a", 22600), repeated("}", 22600)})
+    text += "$$$ Ge 1:1\r\n" + line + "\r\n";
+  return text;
+}
+
 TEST(CheckPass, RandomFilesComeOutAsTheStraightforwardLoopMakesThem) {
   std::mt19937 random(20030305);
-  for (int file = 0; file < 4; ++file) {
+  for (int file = 0; file < 5; ++file) {
     // Reference lines short and long, text lines, empty lines, lone carriage returns, runs of
-    // reference lines; several buffers long, so lines straddle the refills.
+    // reference lines; several buffers long, so lines straddle the refills. The last file holds
+    // the costliest lines.
     std::string text;
-    while (text.size() < 200000) {
+    while (file < 4 && text.size() < 200000) {
       const unsigned kind = random() % 10;
       if (kind < 4) {
         text += "$$$ Ge " + std::to_string(random() % 50) + ":" + std::to_string(random() % 30);
@@ -271,6 +291,7 @@ TEST(CheckPass, RandomFilesComeOutAsTheStraightforwardLoopMakesThem) {
       }
       text += random() % 6 == 0 ? "\r" : "\r\n";
     }
+    if (file == 4) text = costliestLines();
     CheckJob job("GEN.EXP", text);
     job.addEntry(",a", ", a");
     job.addEntry("  ", " ");
@@ -411,6 +432,66 @@ TEST(CheckPass, AFailureAtAnyStepLeavesTheTextWholeAndNoTemporaryFile) {
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace kelvoran
+
+namespace kelvoran {
+namespace {
+
+// A Ctrl-Z ends the text; a file that goes on behind one is not checked, since its rest would be
+// lost: the EXP file and its backup stay, and the job log and the screen say where the text ends.
+// The usual end of a DOS file is checked as ever.
+TEST(CheckPass, AFileThatGoesOnBehindACtrlZIsLeftAsItIs) {
+  const struct Case {
+    std::string text;
+    bool checked;
+  } cases[] = {
+      {"$$$ Ge 1:1\r\nx ,a\r\n\x1a$$$ Ge 1:2\r\nthe rest\r\n", false},
+      {"$$$ Ge 1:1\r\nx ,a\r\n\x1a\r\n", true},
+  };
+  for (const Case& c : cases) {
+    CheckJob job("GEN.EXP", c.text, c.checked ? "" : "x");
+    job.program.dir().write("GEN.SAV", "earlier backup");
+    job.addEntry(",a", ", a");
+    job.open();
+    EXPECT_EQ(runExpCheck(job.s), c.checked);
+    closeJobLogs(job.s);
+    const std::string log = job.read("GEN.LOG");
+    const std::string notice = " Not checked: the text ends at a Ctrl-Z in line 3.";
+    EXPECT_EQ(job.read("GEN.EXP") == c.text, !c.checked);
+    EXPECT_EQ(job.read("GEN.SAV") == "earlier backup", !c.checked);
+    EXPECT_EQ(log.find(notice) != std::string::npos, !c.checked) << log;
+    EXPECT_EQ(log.find(job.msg(msg::kBackupLabel)) != std::string::npos, c.checked) << log;
+    if (!c.checked) {
+      EXPECT_EQ(job.program.row(3), " " + notice + job.msg(msg::kPressAnyKey));
+    }
+    EXPECT_EQ(job.program.keys().keysLeft(), 0u);
+  }
+}
+
+// An EXP name that is a symbolic link: the file it leads to gets the checked text and keeps its
+// permission bits, the link stays a link, and the backup stands beside the link.
+TEST(CheckPass, ALinkedExpFileIsCheckedWhereItLeadsAndItsBackupStandsBesideTheLink) {
+  CheckJob job("texts/REAL.EXP", "$$$ Ge 1:1\r\nx ,a\r\n");
+  const std::filesystem::path dir = job.program.dir().path();
+  std::filesystem::permissions(dir / "texts/REAL.EXP", std::filesystem::perms(0640));
+  if (!test::makeSymlink("texts/REAL.EXP", dir / "GEN.EXP"))
+    GTEST_SKIP() << "the system makes no symbolic links here";
+  job.addEntry(",a", ", a");
+  job.s.fileName = "GEN.EXP";
+  prepareJobFiles(job.s);
+  job.s.jobFiles.sourceFile.close();
+  openJobLogs(job.s);
+  EXPECT_TRUE(runExpCheck(job.s));
+  closeJobLogs(job.s);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "GEN.EXP"));
+  EXPECT_EQ(job.read("texts/REAL.EXP"), "$$$ Ge 1:1\r\nx , a\r\n");
+  EXPECT_EQ(std::filesystem::status(dir / "texts/REAL.EXP").permissions(),
+            std::filesystem::perms(0640));
+  EXPECT_EQ(job.read("GEN.SAV"), "$$$ Ge 1:1\r\nx ,a\r\n");
+  EXPECT_FALSE(job.program.dir().exists("texts/REAL.SAV"));
 }
 
 }  // namespace

@@ -240,6 +240,47 @@ TEST(ExpViewer, ControlBytesAndEscapeSequencesShowAsGlyphs) {
       << "a line keeps its first 255 characters";
 }
 
+// A UTF-8 text as Linux and Windows editors save it (line feeds, a byte order mark) shows its
+// curly quotes and umlauts as its DOS twin's lines would be shown; a CP437 text shows its bytes
+// as CP437 glyphs; a file decided as UTF-8 by its first 64 KiB shows a later byte that is no
+// part of a sequence as its CP437 glyph.
+TEST(ExpViewer, Utf8TextsShowTheirCharactersAndOtherTextsTheirCp437Glyphs) {
+  const std::string quoted = "God\xE2\x80\x99s \xE2\x80\x9Cwords\xE2\x80\x9D to M\xC3\xBCller";
+  const std::string shownQuoted = "God\u2019s \u201Cwords\u201D to M\u00FCller";
+  std::string far;  // verse 2: more than 64 KiB of plain text
+  for (int i = 0; i < 900; ++i) far += std::string(77, 'x') + "\r\n";
+  const struct Case {
+    const char* what;
+    std::string bytes;
+    const char* keys;
+    Rows shown;
+  } cases[] = {
+      {"crlf",
+       "$$$ Ge 1:1\r\n" + quoted + "\r\n$$$ Ge 1:2\r\nz\r\n",
+       "<Esc>",
+       {"GEN.EXP", "$$$ Ge 1:1", shownQuoted}},
+      {"lf and a byte order mark",
+       "\xEF\xBB\xBF$$$ Ge 1:1\n" + quoted + "\n$$$ Ge 1:2\nz\n",
+       "<Esc>",
+       {"GEN.EXP", "$$$ Ge 1:1", shownQuoted}},
+      {"cp437",
+       "$$$ Ge 1:1\r\nK\x84se, M\x81ller, \xE2\x80\x99\r\n$$$ Ge 1:2\r\nz\r\n",
+       "<Esc>",
+       {"GEN.EXP", "$$$ Ge 1:1", "K\u00E4se, M\u00FCller, \u0393\u00C7\u00D6"}},
+      {"invalid behind 64 KiB",
+       "$$$ Ge 1:1\r\n" + quoted + "\r\n$$$ Ge 1:2\r\n" + far +
+           "$$$ Ex 1:1\r\nK\x84se \xE2\x80\x99\r\n$$$ Ex 1:2\r\nz\r\n",
+       "b<Esc>",
+       {"$$$ Ex 1:1", "K\u00E4se \u2019"}},
+  };
+  for (const Case& c : cases) {
+    ExpViewerRun run(c.keys, "GEN.TXT");
+    run.program.dir().write("GEN.EXP", c.bytes);
+    run.view();
+    EXPECT_EQ(lastRows(run.finalWorkArea(), c.shown.size()), c.shown) << c.what;
+  }
+}
+
 TEST(ExpViewer, AnEntryWithoutAnExpFileIsReported) {
   struct Case {
     const char* what;

@@ -111,7 +111,8 @@ void convertByModel(ProgramState& s) {
 
 TEST(Layout1, RandomTextsComeOutAsTheStraightforwardLoopMakesThem) {
   std::mt19937 random(20030305);
-  const char* words[] = {"1", "2", "17", "007", "+8", "$A", "x1", "In", "the", "", "$$$"};
+  const char* words[] = {"1",  "2",   "17", "007", "+8", "$A",        "x1",
+                         "In", "the", "",   "$$$", "3a", "123456789", "9999999999"};
   for (int text = 0; text < 4; ++text) {
     // Headers, verse and continuation lines, leading blanks, empty lines, lone carriage returns
     // and line feeds, lines longer than a segment; several buffers long.
@@ -220,6 +221,33 @@ TEST(Layout1, AnExpFileThatCannotBeCreatedEndsTheJobUntouched) {
   EXPECT_FALSE(s.jobDone);
   EXPECT_FALSE(s.jobFiles.sourceFile.isOpen());
   EXPECT_FALSE(program.dir().exists("GEN.LOG") || program.dir().exists("GEN.LOW"));
+}
+
+}  // namespace
+}  // namespace kelvoran
+
+namespace kelvoran {
+namespace {
+
+// A Ctrl-Z ends the source's text: with more behind it the warning log says where, before its
+// closing line; the usual end of a DOS file says nothing.
+TEST(Layout1, ATextThatEndsAtACtrlZWithMoreBehindItIsWarned) {
+  const std::string warning =
+      " The source text ends at a Ctrl-Z in line 3; the rest was not converted.\r\n";
+  const Job cut = convert(
+      "$$$ Ge\r\n1 a\r\n2 b\x1a"
+      "3 c\r\n");
+  EXPECT_EQ(cut.exp, "$$$ Ge 1:1\r\na\r\n$$$ Ge 1:2\r\nb\r\n");
+  test::TestProgram messages;
+  messages.loadMessages();
+  const std::string closing =
+      std::string(messages.state().msg(msg::kEndOfConversionWarnings)) + "\r\n";
+  const size_t at = cut.log.find(warning);
+  EXPECT_NE(at, std::string::npos) << cut.log;
+  EXPECT_LT(at, cut.log.find(closing)) << cut.log;
+
+  const Job usual = convert("$$$ Ge\r\n1 a\r\n\x1a\r\n\x1a");
+  EXPECT_EQ(usual.log.find("Ctrl-Z"), std::string::npos) << usual.log;
 }
 
 }  // namespace

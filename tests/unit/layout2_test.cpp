@@ -305,3 +305,55 @@ TEST(Layout2, AfterAFaultyUserTableTheNextJobAsksForATableAgainAndRuns) {
 
 }  // namespace
 }  // namespace kelvoran
+
+namespace kelvoran {
+namespace {
+
+// The warning of a text cut at a Ctrl-Z follows the warning of its length.
+TEST(Layout2, ATextThatEndsAtACtrlZWithMoreBehindItIsWarnedAfterItsLength) {
+  Layout2Job job("Onx", lines(3) + "\x1a" + lines(40));
+  job.run();
+  const std::string log = job.dir().read("GEN.LOG");
+  const size_t length = log.find(job.message(36));
+  const size_t cut =
+      log.find(" The source text ends at a Ctrl-Z in line 4; the rest was not converted.");
+  EXPECT_NE(length, std::string::npos) << log;
+  EXPECT_NE(cut, std::string::npos) << log;
+  EXPECT_LT(length, cut) << log;
+  EXPECT_EQ(referenceLines(job.dir().read("GEN.EXP")).size(), 3u);
+}
+
+// A count from the book table far beyond the verse table (2,000,000,000 chapters for book 40)
+// ends at the end of the verse table, as if every record past it read 0. The limit on the file
+// operations ends the test should the skip read on.
+TEST(Layout2, AChapterCountBeyondTheVerseTableEndsAtItsEnd) {
+  test::TestProgram program("Wn");
+  program.dir().addReferenceFiles();
+  program.loadMessages();
+  std::string tob = program.dir().read("bible.tob");
+  const size_t book40 = tob.find("1Es\r\n9\r\n");
+  ASSERT_NE(book40, std::string::npos);
+  tob.replace(book40, 8, "1Es\r\n2000000000\r\n");
+  program.dir().write("bible.tob", tob);
+  ProgramState& s = program.state();
+  loadSubstitutionTable(s);
+  s.tobName = "bible.tob";
+  s.dataFile.bind(referencePath(s, s.tobName));
+  s.tableChoice = BookTable::kStandard;
+  loadBookTable(s);
+  ASSERT_EQ(s.books.at(40, BookTable::kStandard).chapterCount, 2000000000);
+  program.dir().write("GEN.TXT", lines(23200));  // a little past the Old Testament
+  s.files.failOperation(1000000);
+  s.fileName = "GEN.TXT";
+  detectTxtLayout(s);
+  convertLayout2(s);
+  EXPECT_TRUE(s.jobDone);
+  const std::vector<std::string> refs = referenceLines(program.dir().read("GEN.EXP"));
+  EXPECT_EQ(refs.size(), 23200u);
+  EXPECT_NE(std::find(refs.begin(), refs.end(), "$$$ Mt 1:1"), refs.end())
+      << "the New Testament follows";
+  EXPECT_EQ(program.keys().keysLeft(), 0u);
+}
+
+}  // namespace
+}  // namespace kelvoran

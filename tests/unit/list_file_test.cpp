@@ -257,3 +257,25 @@ TEST(ListFile, OverlongLinesAreCutAndWarnedAbout) {
 
 }  // namespace
 }  // namespace kelvoran
+
+namespace kelvoran {
+namespace {
+
+// A listed source whose text ends at a Ctrl-Z with more behind it is named in the warning.
+TEST(ListFile, ASourceThatEndsAtACtrlZWithMoreBehindItIsWarnedByName) {
+  const ListJob job = runList(std::string(kHeadings) + "GEN.TXT\r\nGe\r\nEXO.TXT\r\nEx\r\n",
+                              {{"GEN.TXT",
+                                "1 In the beginning\r\n\x1a"
+                                "2 And the earth\r\n"},
+                               {"EXO.TXT", "1 Now these are the names\r\n\x1a"}});
+  EXPECT_EQ(job.exp, "$$$ Ge 1:1\r\nIn the beginning\r\n$$$ Ex 1:1\r\nNow these are the names\r\n");
+  EXPECT_NE(job.log.find(" The source text GEN.TXT ends at a Ctrl-Z in line 2; the rest was not "
+                         "converted.\r\n"),
+            std::string::npos)
+      << job.log;
+  EXPECT_EQ(job.log.find("EXO.TXT ends"), std::string::npos) << "the usual end of a DOS file";
+  EXPECT_EQ(job.keysLeft, 0u);
+}
+
+}  // namespace
+}  // namespace kelvoran

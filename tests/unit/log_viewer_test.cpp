@@ -120,6 +120,23 @@ TEST(LogViewer, ControlBytesInTheLogShowAsGlyphs) {
             (Rows{"log", "\u263A\u2190[31mred\u25CB\u2640\u25D9\u2022|\u00C4"}));
 }
 
+TEST(LogViewer, AUtf8LogShowsItsCharacters) {
+  const struct Case {
+    const char* what;
+    std::string bytes;
+    Rows shown;
+  } cases[] = {
+      {"utf-8", " 1: M\xC3\xBCller\xE2\x80\x99s.txt\r\n", {" 1: M\u00FCller\u2019s.txt"}},
+      {"cp437", " 1: M\x81ller.txt\r\n", {" 1: M\u00FCller.txt"}},
+  };
+  for (const Case& c : cases) {
+    LogViewerRun run("x", "GEN.TXT");
+    run.program.dir().write("GEN.LOG", c.bytes);
+    run.view();
+    EXPECT_EQ(workAreaRows(run.program.screen().text()), c.shown) << c.what;
+  }
+}
+
 TEST(LogViewer, TheLogIsNamedAfterTheEntrysStem) {
   struct Case {
     const char* entry;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "brace_rule_model.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "test_support.h"
@@ -262,16 +263,32 @@ TEST(RepairRules, TheReferenceFillsFifteenColumnsOfTheEntry) {
   }
 }
 
-// The repair rules the straightforward way, every substitution entry tried in turn: the
-// reference model the indexed substitutions must match.
+// The repair rules the straightforward way, the brace rules walking back one character at a
+// time and every substitution entry tried in turn: the reference model the repair rules must
+// match.
 void repairLineByModel(LineUnderRepair& r) {
   ProgramState& s = r.s;
   const int last = std::min(s.substCount, s.substitutions.substFilled);
   for (int i = 1; i <= s.longLine.segmentCount; ++i) {
     std::string& text = s.longLine.segments[i];
     for (int series = 1; series <= 3; ++series)
-      for (const std::string mark : {")", ";", ".", ",", "!", "?", ":", "\"", "'s", "'"})
-        if (mark != "'s" || series == 1) applyBraceRule(s, i, "}" + mark, "{", mark + " ", "}");
+      for (const std::string mark : {")", ";", ".", ",", "!", "?", ":", "\"", "'s", "'"}) {
+        if (mark == "'s" && series > 1) continue;
+        const std::string pattern = "}" + mark;
+        for (test::BraceStep step = test::BraceStep::Moved; step == test::BraceStep::Moved;) {
+          step = test::moveMarkByModel(s.longLine, i, pattern, '{', mark + " ");
+          if (step == test::BraceStep::Moved) {
+            s.jobFiles.lohFile.writeLine(r.move(pattern, mark + " "));
+            ++s.changeCount;
+          } else if (step != test::BraceStep::Absent) {
+            s.jobFiles.lowFile.writeLine(step == test::BraceStep::AtStart
+                                             ? r.braceAtStart(pattern)
+                                             : r.noOpeningBrace(pattern));
+            ++s.warnCount;
+            s.logHasEntries = true;
+          }
+        }
+      }
     for (int j = 1; j <= last; ++j) {
       const SubstitutionEntry& entry = s.substitutions.entries[j];
       const std::string search(entry.search.view()), replacement(entry.replacement.view());
@@ -345,6 +362,66 @@ TEST(RepairRules, IndexedSubstitutionsMatchTryingEveryEntryWithTheShippedList) {
     ASSERT_GT(r->s.substitutions.substFilled, 400);
   }
   compareOnRandomLines(fast, plain, random, "aAbZ0 ,.;:?!()[]{}`'\"", 400, "the shipped list");
+}
+
+// A text cut into segments of the check pass's reader form, 226 characters.
+Lines checkSegments(const std::string& text) {
+  Lines segments;
+  for (size_t at = 0; at < text.size(); at += 226) segments.push_back(text.substr(at, 226));
+  return segments;
+}
+
+std::string repeated(const std::string& pattern, size_t times) {
+  std::string text;
+  for (size_t i = 0; i < times; ++i) text += pattern;
+  return text;
+}
+
+// The lines that cost the rules most (every brace rule and many entries at work in every
+// segment, a walk back over many segments, a replacement at almost every character), with the
+// shipped list: as the reference model makes them, entries included.
+TEST(RepairRules, TheCostliestLinesComeOutAsTheModelMakesThem) {
+  const struct Case {
+    const char* name;
+    Lines segments;
+  } cases[] = {
+      {"closing braces and marks, no opening brace", checkSegments(repeated("x}) x}; x}. ", 600))},
+      {"an opening brace at the start, marks behind braces after it",
+       checkSegments("{" + repeated("a}.}.}) ", 500))},
+      {"an opening brace in the first segment, behind it only braces and marks",
+       checkSegments("In the {beginning " + repeated("}.}'s}\"}", 800))},
+      {"an empty segment ends the walk back",
+       [] {
+         Lines segments = checkSegments("a {note " + repeated("b", 600));
+         segments.push_back("");
+         for (const std::string& segment : checkSegments(repeated("c}, ", 300)))
+           segments.push_back(segment);
+         return segments;
+       }()},
+      {"quotation marks only", checkSegments(std::string(3000, '"'))},
+      {"closing braces only", checkSegments(std::string(3000, '}'))},
+      {"blanks and quotation marks", checkSegments(repeated(" \" ", 1000))},
+      {"apostrophes and grave accents", checkSegments(repeated("`'`", 1000))},
+  };
+  LineUnderRepair fast, plain;
+  for (LineUnderRepair* r : {&fast, &plain}) {
+    std::filesystem::copy_file(test::shareDir() / "orphd.str",
+                               r->program.dir().path() / "orphd.str");
+    loadSubstitutionTable(r->s);
+  }
+  for (const Case& c : cases) {
+    fast.setLine(c.segments);
+    plain.setLine(c.segments);
+    fast.repair();
+    repairLineByModel(plain);
+    EXPECT_EQ(fast.line(), plain.line()) << c.name;
+    EXPECT_EQ(fast.s.changeCount, plain.s.changeCount) << c.name;
+    EXPECT_EQ(fast.s.warnCount, plain.s.warnCount) << c.name;
+  }
+  EXPECT_GT(fast.s.changeCount, 0);
+  EXPECT_GT(fast.s.warnCount, 0);
+  EXPECT_EQ(fast.changes(), plain.changes());
+  EXPECT_EQ(fast.warnings(), plain.warnings());
 }
 
 }  // namespace

@@ -24,6 +24,47 @@ TEST(ScreenBuffer, WritingWrapsAtTheWindowEdgeAndScrollsOnlyTheWindow) {
   EXPECT_EQ(trimRight(s.rowText(1)), "outside");
 }
 
+TEST(ScreenBuffer, Utf8TextIsDrawnOneCharacterACellAndWhatTakesNoOneCellAsAQuestionMark) {
+  const struct Case {
+    const char* name;
+    std::string bytes;
+    std::string shown;  // as UTF-8
+  } cases[] = {
+      {"curly quotes", "God\xE2\x80\x99s \xE2\x80\x9Cword\xE2\x80\x9D",
+       "God\u2019s \u201Cword\u201D"},
+      {"umlauts and accents", "M\xC3\xBCller, caf\xC3\xA9, \xC3\x85",
+       "M\u00FCller, caf\u00E9, \u00C5"},
+      {"greek and hebrew letters", "\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82 \xD7\x90",
+       "\u03BB\u03CC\u03B3\u03BF\u03C2 \u05D0"},
+      {"a C1 control",
+       "a\xC2\x85"
+       "b",
+       "a?b"},
+      {"format characters", "\xC2\xAD\xE2\x80\x8B\xE2\x80\xAE\xEF\xBB\xBF", "????"},
+      {"a combining mark", "e\xCC\x81", "e?"},
+      {"wide characters", "\xE4\xB8\xAD\xF0\x9F\x98\x80", "??"},
+      {"control characters as glyphs", "\x01\x1b\t\x7f", "\u263A\u2190\u25CB\u2302"},
+      {"invalid bytes as cp437 glyphs", "K\x84se \x80 \xC3", "K\u00E4se \u00C7 \u251C"},
+  };
+  for (const Case& c : cases) {
+    ScreenBuffer s;
+    s.writeUtf8Text(c.bytes);
+    EXPECT_EQ(trimRight(s.rowText(1)), c.shown) << c.name;
+  }
+}
+
+TEST(ScreenBuffer, Utf8TextWrapsByCharacters) {
+  ScreenBuffer s;
+  s.setWindow(2, 8, 79, 23);
+  std::string bytes;
+  for (int i = 0; i < 79; ++i) bytes += "\xC3\xBC";  // 79 characters, 158 bytes
+  s.writeUtf8Text(bytes);
+  std::string row;
+  for (int i = 0; i < 78; ++i) row += "\u00FC";
+  EXPECT_EQ(trimRight(s.rowText(8)), " " + row);
+  EXPECT_EQ(trimRight(s.rowText(9)), " \u00FC");
+}
+
 TEST(ScreenBuffer, WritingTheLastCellOfTheLastRowScrollsAtOnce) {
   ScreenBuffer s;
   s.setWindow(1, 1, 3, 2);

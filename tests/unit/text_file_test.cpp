@@ -366,3 +366,106 @@ TEST(TextFile, TheNthOperationFailsInTestMode) {
 
 }  // namespace
 }  // namespace kelvoran
+
+namespace kelvoran {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> hiddenFiles(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& item : fs::directory_iterator(dir))
+    if (item.path().filename().string().starts_with(".")) names.push_back(item.path().string());
+  return names;
+}
+
+TEST(ReplacingOutput, ProtectedNamesAreRefusedBeforeAnythingIsMade) {
+  test::TempDir dir;
+  fs::create_directory(dir.path() / "D.EXP");
+  dir.write("R.EXP", "protected");
+  fs::permissions(dir.path() / "R.EXP", fs::perms(0444));
+  const struct Case {
+    const char* name;
+    int error;
+    bool refuseChanges;
+  } cases[] = {
+      {"D.EXP", test::directoryRefusalError(), false},
+      {"R.EXP", test::accessRefusalError(),
+       false},                                      // refused even where the process could write it
+      {"N.EXP", test::accessRefusalError(), true},  // a folder that takes no new name
+  };
+  for (const Case& c : cases) {
+    FileSystem files;
+    files.refuseChanges(c.refuseChanges);
+    TextFile out(files);
+    EXPECT_FALSE(out.tryCreateReplacing(c.name)) << c.name;
+    EXPECT_EQ(out.openError(), c.error) << c.name;
+    EXPECT_FALSE(out.isOpen()) << c.name;
+    EXPECT_TRUE(hiddenFiles(dir.path()).empty()) << c.name;
+  }
+  EXPECT_EQ(dir.read("R.EXP"), "protected");
+  EXPECT_FALSE(dir.exists("N.EXP"));
+}
+
+TEST(ReplacingOutput, AFailureBeforeTheCommitLeavesTheEarlierFileAndDiscardRemovesTheRest) {
+  test::TempDir dir;
+  dir.write("A.EXP", "old");
+  FileSystem files;
+  for (long n = 1; n <= 4; ++n) {  // the last write, the sync, the close, the rename
+    TextFile out(files);
+    out.createReplacing("A.EXP");
+    out.write("new");
+    files.failOperation(n);
+    try {
+      out.commit();
+      ADD_FAILURE() << "operation " << n << " did not fail";
+    } catch (const FatalIoError& error) {
+      EXPECT_EQ(error.detail, "A.EXP") << "the user's file, never the temporary name";
+    }
+    files.failOperation(0);
+    EXPECT_EQ(dir.read("A.EXP"), "old") << n;
+    out.discard();
+    EXPECT_TRUE(hiddenFiles(dir.path()).empty()) << n;
+  }
+  {
+    TextFile left(files);
+    left.createReplacing("A.EXP");
+    left.write("never committed");
+  }  // a stream that goes out of scope takes its temporary file along
+  EXPECT_TRUE(hiddenFiles(dir.path()).empty());
+  EXPECT_EQ(dir.read("A.EXP"), "old");
+}
+
+TEST(TextFile, AnEarlyCtrlZIsFoundWithItsLineAndTheUsualEndOfADosFileIsNot) {
+  const struct Case {
+    std::string text;
+    int64_t line;
+  } cases[] = {
+      {"a\r\nb\r\n", 0},
+      {"a\r\nb\r\n\x1a", 0},
+      {"a\r\nb\r\n\x1a\r\n \x1a\x1a", 0},
+      {"a\r\nb\x1a"
+       "c\r\n",
+       2},
+      {"\x1a"
+       "a",
+       1},
+      {"a\nb\rc\r\n\x1a"
+       "d",
+       4},  // a lone line feed and a lone carriage return end lines too
+      {std::string(100000, 'x') + "\r\n" + std::string(100000, 'y') + "\x1a\r\nz", 2},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    dir.write("t.exp", c.text);
+    FileSystem files;
+    TextFile in(files);
+    in.bind("t.exp");
+    in.openRead();
+    EXPECT_EQ(in.earlyCtrlZLine(), c.line) << c.text.substr(0, 20);
+    EXPECT_TRUE(in.eof());
+  }
+}
+
+}  // namespace
+}  // namespace kelvoran

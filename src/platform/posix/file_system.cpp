@@ -186,7 +186,7 @@ std::string FileSystem::replacementTarget(const std::string& path) const {
     if (length < 0 || static_cast<size_t>(length) >= next.size()) return target;
     next.resize(static_cast<size_t>(length));
     const size_t slash = target.rfind('/');
-    if (next[0] != '/' && slash != std::string::npos) next = target.substr(0, slash + 1) + next;
+    if (next[0] != '/' && slash != std::string::npos) next.insert(0, target, 0, slash + 1);
     target = next;
   }
   return target;

@@ -109,18 +109,25 @@ FileHandle createTempFile(const std::string& dir, std::string& name, int& error)
   const std::string prefix = tempNamePrefix(dir);
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = prefix + std::to_string(random() % 1000000000u) + ".tmp";
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      error = errno;
-      return kNoFile;
-    }
-    if (name[0] == '/') {
-      registerTempFile(name);
-    } else {
+    std::string absolute = name;
+    if (name[0] != '/') {
       std::array<char, PATH_MAX> cwd{};
-      if (getcwd(cwd.data(), cwd.size()) != nullptr)
-        registerTempFile(std::string(cwd.data()) + (cwd[1] == '\0' ? "" : "/") + name);
+      if (getcwd(cwd.data(), cwd.size()) == nullptr) return -1;
+      absolute = std::string(cwd.data()) + (cwd[1] == '\0' ? "" : "/") + name;
+    }
+    // A signal between the creation and the registration would leave the file behind: the
+    // signals that end the program wait until it is registered.
+    sigset_t endSignals, before;
+    sigemptyset(&endSignals);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&endSignals, sig);
+    pthread_sigmask(SIG_BLOCK, &endSignals, &before);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    error = errno;
+    if (fd >= 0) registerTempFile(absolute);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (fd < 0) {
+      if (error == EEXIST) continue;
+      return kNoFile;
     }
     return fd;
   }

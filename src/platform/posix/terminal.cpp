@@ -6,6 +6,7 @@
 #define NCURSES_WIDECHAR 1
 #include "platform/terminal.h"
 
+#include <langinfo.h>
 #include <ncurses.h>
 #include <termios.h>
 #include <unistd.h>
@@ -15,11 +16,12 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
-#include "core/program_texts.h"
 #include "platform/cp437.h"
 #include "platform/dos_codes.h"
 #include "platform/io_error.h"
@@ -109,9 +111,11 @@ int cursesForeground(int dosFg) {
 }
 
 // The glyph the terminal is given for a cell: exactly one column wide and never a control
-// character, so no text of any file can move the cursor or start an escape sequence.
-wchar_t shownGlyph(char32_t ch) {
+// character, so no text of any file can move the cursor or start an escape sequence. A terminal
+// that is not UTF-8 gets the characters of CP437 only, as a DOS screen would show them.
+wchar_t shownGlyph(char32_t ch, bool utf8Terminal) {
   if (ch < 0x20 || ch == 0x7F) ch = cp437ToUnicode(static_cast<uint8_t>(ch));
+  if (!utf8Terminal) ch = cp437Glyph(ch);
   if (wcwidth(static_cast<wchar_t>(ch)) == 1) return static_cast<wchar_t>(ch);
   // A locale without these characters (LANG unset) still shows the frame's lines.
   switch (ch) {
@@ -143,7 +147,8 @@ SignalRestore signalRestore;
 // A terminfo string, or null when the terminal has none.
 const char* capability(const char* name) {
   const char* value = tigetstr(name);
-  return value == reinterpret_cast<char*>(-1) ? nullptr : value;
+  // tigetstr answers (char*)-1 for a name that is no string capability.
+  return reinterpret_cast<std::intptr_t>(value) == -1 ? nullptr : value;
 }
 
 void appendCapability(std::string& out, const char* value) {
@@ -222,6 +227,7 @@ std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
   }
   std::unique_ptr<TerminalConsole> terminal(new TerminalConsole());
   terminal->open_ = true;
+  terminal->utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   cbreak();
   noecho();
   nonl();
@@ -257,12 +263,26 @@ void TerminalConsole::present(const ScreenBuffer& screen) {
   draw();
 }
 
+// The curses attributes and colour pair a cell is drawn with: its colours where the terminal
+// has them (bright foregrounds as bold on 8 colours), else reverse for a coloured background.
+TerminalConsole::CellLook TerminalConsole::lookOf(const Cell& cell) const {
+  CellLook look;
+  if (colour_) {
+    const int fg = brightColours_ ? cursesForeground(cell.fg) : kCursesColour[cell.fg & 7];
+    look.pair = pairFor(fg, kCursesColour[cell.bg & 7]);
+    if (cell.fg >= dos::kFirstBright && !brightColours_) look.attrs |= A_BOLD;
+  } else {
+    if (cell.bg != dos::kBlack) look.attrs |= A_REVERSE;
+    if (cell.fg >= dos::kFirstBright) look.attrs |= A_BOLD;
+  }
+  return look;
+}
+
 void TerminalConsole::draw() {
   if (!largeEnough()) {
     attrset(A_NORMAL);
     erase();
-    mvaddnstr(0, 0, texts::kWindowTooSmall.data(),
-              std::min<int>(COLS, texts::kWindowTooSmall.size()));
+    mvaddnstr(0, 0, kWindowTooSmall.data(), std::min<int>(COLS, kWindowTooSmall.size()));
     refresh();
     return;
   }
@@ -270,19 +290,10 @@ void TerminalConsole::draw() {
   for (int row = 1; row <= ScreenBuffer::kHeight; ++row) {
     for (int col = 1; col <= ScreenBuffer::kWidth; ++col) {
       const Cell& cell = last_->cell(col, row);
-      const wchar_t text[2] = {shownGlyph(cell.ch), L'\0'};
-      attr_t attrs = A_NORMAL;
-      short pair = 0;
-      if (colour_) {
-        const int fg = brightColours_ ? cursesForeground(cell.fg) : kCursesColour[cell.fg & 7];
-        pair = pairFor(fg, kCursesColour[cell.bg & 7]);
-        if (cell.fg >= dos::kFirstBright && !brightColours_) attrs |= A_BOLD;
-      } else {
-        if (cell.bg != dos::kBlack) attrs |= A_REVERSE;
-        if (cell.fg >= dos::kFirstBright) attrs |= A_BOLD;
-      }
+      const wchar_t text[2] = {shownGlyph(cell.ch, utf8_), L'\0'};
+      const CellLook look = lookOf(cell);
       cchar_t shown;
-      setcchar(&shown, text, attrs, pair, nullptr);
+      setcchar(&shown, text, look.attrs, look.pair, nullptr);
       mvadd_wch(row - 1, col - 1, &shown);
     }
   }
@@ -341,7 +352,7 @@ void TerminalConsole::closeShowing(const ScreenBuffer& lastScreen) {
   for (int row = 1; row <= ScreenBuffer::kHeight; ++row) {
     std::u32string glyphs;
     for (int col = 1; col <= ScreenBuffer::kWidth; ++col)
-      glyphs += static_cast<char32_t>(shownGlyph(lastScreen.cell(col, row).ch));
+      glyphs += static_cast<char32_t>(shownGlyph(lastScreen.cell(col, row).ch, utf8_));
     glyphs.erase(glyphs.find_last_not_of(U' ') + 1);
     for (char32_t ch : glyphs) appendUtf8(rows[row - 1], ch);
     if (!glyphs.empty()) lastUsed = row;

@@ -12,7 +12,6 @@
 #include <deque>
 #include <string>
 
-#include "core/program_texts.h"
 #include "platform/cp437.h"
 #include "platform/dos_codes.h"
 #include "platform/io_error.h"
@@ -147,13 +146,13 @@ std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
                                    OPEN_EXISTING, 0, nullptr);
   if (restore.input == INVALID_HANDLE_VALUE || restore.userBuffer == INVALID_HANDLE_VALUE ||
       !GetConsoleMode(restore.input, &restore.inputMode)) {
-    error = std::string(texts::kNoConsole);
+    error = std::string(kNoConsole);
     return nullptr;
   }
   restore.ownBuffer = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, shared, nullptr,
                                                 CONSOLE_TEXTMODE_BUFFER, nullptr);
   if (restore.ownBuffer == INVALID_HANDLE_VALUE) {
-    error = std::string(texts::kNoConsole);
+    error = std::string(kNoConsole);
     return nullptr;
   }
   SetConsoleCtrlHandler(onControl, TRUE);
@@ -191,7 +190,7 @@ void TerminalConsole::draw() {
     DWORD done = 0;
     FillConsoleOutputCharacterW(restore.ownBuffer, L' ', cells, COORD{0, 0}, &done);
     FillConsoleOutputAttribute(restore.ownBuffer, dos::kLightGrey, cells, COORD{0, 0}, &done);
-    const std::string_view notice = texts::kWindowTooSmall;
+    const std::string_view notice = kWindowTooSmall;
     const std::wstring text(
         notice.begin(),
         notice.begin() + std::min<size_t>(notice.size(), window.Right - window.Left + 1));

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 
 namespace kelvoran::test {
@@ -67,6 +68,26 @@ bool makeSymlink(const std::filesystem::path& target, const std::filesystem::pat
 
 std::string caseOverrideFolder() {
   return "";
+}
+
+int directoryRefusalError() {
+  return EISDIR;
+}
+
+int accessRefusalError() {
+  return EACCES;
+}
+
+int openedDirectoryError() {
+  return EISDIR;
+}
+
+int missingFileError() {
+  return ENOENT;
+}
+
+bool currentDirectoryCanBeRemoved() {
+  return true;
 }
 
 char missingDriveKey() {

@@ -99,6 +99,26 @@ std::string caseOverrideFolder() {
   return "windows";
 }
 
+int directoryRefusalError() {
+  return ERROR_ACCESS_DENIED;
+}
+
+int accessRefusalError() {
+  return ERROR_ACCESS_DENIED;
+}
+
+int openedDirectoryError() {
+  return ERROR_ACCESS_DENIED;
+}
+
+int missingFileError() {
+  return ERROR_FILE_NOT_FOUND;
+}
+
+bool currentDirectoryCanBeRemoved() {
+  return false;
+}
+
 char missingDriveKey() {
   const DWORD drives = GetLogicalDrives();
   for (char letter = 'Z'; letter >= 'A'; --letter)

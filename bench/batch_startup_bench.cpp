@@ -1,0 +1,98 @@
+// The start of a batch run: the real binary as `kelvoran convert ONE.TXT` on a one-verse text,
+// from its start (the four reference files loaded) to its end, in a scratch directory on tmpfs
+// where there is one, so that the figure is the program's and not the disk's. Beside it the
+// start of a program that does nothing, the floor of any process. Goal: under 5 ms, so that a
+// batch over a library of a thousand small files is not dominated by starting up.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/statfs.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench.h"
+#include "measurements.h"
+
+extern char** environ;
+
+namespace kelvoran::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRuns = 50;
+constexpr long kTmpfsMagic = 0x01021994;
+
+// Runs the program with its output to /dev/null and returns the seconds from spawn to exit.
+double runOnce(const std::vector<std::string>& words) {
+  std::vector<char*> argv;
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) throw std::runtime_error("cannot start " + words[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error(words[0] + " did not end with status 0");
+  return took.count();
+}
+
+bool onTmpfs(const fs::path& dir) {
+  struct statfs info {};
+  return statfs(dir.c_str(), &info) == 0 && info.f_type == kTmpfsMagic;
+}
+
+}  // namespace
+
+void measureBatchStartup(Bench& bench) {
+  const fs::path tmpfs = "/dev/shm";
+  const bool useTmpfs = fs::is_directory(tmpfs) && onTmpfs(tmpfs);
+  const fs::path dir =
+      (useTmpfs ? tmpfs : bench.dir()) / ("kelvoran-startup-" + bench.dir().filename().string());
+  fs::create_directories(dir);
+  const fs::path share = fs::path(KELVORAN_SOURCE_DIR) / "share";
+  for (const char* name : {"messages.txt", "orphd.str", "bible.tob", "bible.tov"})
+    fs::copy_file(share / name, dir / name, fs::copy_options::overwrite_existing);
+  std::ofstream(dir / "ONE.TXT", std::ios::binary)
+      << "$$$ Ge\r\n1 In the beginning God created the heaven and the earth.\r\n";
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);
+  double best = 1e30, floor = 1e30;
+  try {
+    for (int i = 0; i < kRuns; ++i) {
+      fs::remove(dir / "ONE.EXP");
+      fs::remove(dir / "ONE.LOG");
+      best = std::min(best, runOnce({KELVORAN_BINARY, "convert", "ONE.TXT"}));
+      floor = std::min(floor, runOnce({"/bin/true"}));
+    }
+    if (!fs::exists(dir / "ONE.EXP")) throw std::runtime_error("the batch run wrote no EXP file");
+  } catch (...) {
+    fs::current_path(before);
+    fs::remove_all(dir);
+    throw;
+  }
+  fs::current_path(before);
+  fs::remove_all(dir);
+  std::printf(
+      "batch start-up, %s: kelvoran convert of one verse %6.2f ms  (/bin/true %5.2f ms)  "
+      "goal 5 ms  (best of %d)\n",
+      useTmpfs ? "on tmpfs" : "not on tmpfs", best * 1e3, floor * 1e3, kRuns);
+  std::fflush(stdout);
+}
+
+}  // namespace kelvoran::bench

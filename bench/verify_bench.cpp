@@ -1,0 +1,101 @@
+// The verse completeness check on a whole Bible: an EXP file with every verse of the shipped
+// tables (about 4.5 MB), verified against them as the verify command does, next to a plain copy
+// of the same file. It prints the whole Bible's time besides the rates; the report is counted,
+// not printed, and must hold only the summary.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "bench.h"
+#include "check/verse_check.h"
+#include "check/versification.h"
+#include "core/marker.h"
+#include "core/program_state.h"
+#include "core/reference_files.h"
+#include "data/message_table.h"
+#include "measurements.h"
+#include "platform/scripted.h"
+
+namespace kelvoran::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kWords[] = {"and", "the", "of",    "unto", "LORD",  "he",     "that",
+                                  "in",  "him", "they",  "his",  "for",   "people", "house",
+                                  "God", "all", "which", "said", "shall", "Israel"};
+
+// Every verse of the table with a reference line and a text line of 5 to 44 words.
+uint64_t writeBibleExp(const fs::path& file, const Versification& table) {
+  std::mt19937 random(20030305);
+  std::ofstream out(file, std::ios::binary);
+  std::string text;
+  uint64_t written = 0;
+  for (size_t book = 0; book < table.books.size(); ++book) {
+    for (int32_t chapter = 1; chapter <= table.books[book].chapters; ++chapter) {
+      for (uint32_t verse = 1; verse <= table.verseCount(static_cast<int>(book), chapter);
+           ++verse) {
+        text = std::string(kMarkerAndBlank) + table.books[book].abbrev + " " +
+               std::to_string(chapter) + ":" + std::to_string(verse) + "\r\n";
+        const int words = 5 + static_cast<int>(random() % 40);
+        for (int w = 0; w < words; ++w) (text += w ? " " : "") += kWords[random() % 20];
+        text += ".\r\n";
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        written += text.size();
+      }
+    }
+  }
+  return written;
+}
+
+}  // namespace
+
+void measureVerify(Bench& bench) {
+  constexpr int kRuns = 9;
+  const fs::path dir = bench.dir();
+  ScriptedConsole keys("");
+  Console console(keys);
+  FileSystem files;
+  FixedClock clock({5, 3, 2003, 9, 7});
+  ProgramState s(console, files, clock);
+  loadMessageTable(s);
+  s.tobName = "bible.tob";
+  s.dataFile.bind(referencePath(s, s.tobName));
+  loadBookTable(s);
+  Versification table;
+  if (s.tableError || readStandardVersification(s, s.loadIndex - 1, table) != TableOutcome::kLoaded)
+    throw std::runtime_error("the shipped tables did not load");
+
+  Figures f;
+  f.name = "verify (a whole Bible)";
+  f.bytes = writeBibleExp(dir / "BIBLE.EXP", table);
+  Bench::resetPeakMemory();
+  const Bench::BestTimes best = Bench::bestInTurn(
+      kRuns,
+      {{},
+       {},
+       [&] {
+         TextFile exp(files);
+         exp.bind((dir / "BIBLE.EXP").string());
+         exp.openRead();
+         int lines = 0;
+         const VerseCheckCounts counts =
+             verifyVerses(exp, "BIBLE.EXP", table, [&](std::string_view) { ++lines; });
+         if (lines != 1 || counts.hasFindings())
+           throw std::runtime_error("the whole Bible is not complete");
+       }},
+      {{dir / "COPY.EXP"}, {}, [&] { Bench::copyFile(dir / "BIBLE.EXP", dir / "COPY.EXP"); }});
+  f.seconds = best.job;
+  f.copySeconds = best.copy;
+  f.peakMiB = Bench::peakMemoryMiB();
+  Bench::print(f);
+  std::printf("  a whole Bible of %u verses verified in %.1f ms\n", table.verseTotal(),
+              best.job * 1000);
+  for (const char* name : {"BIBLE.EXP", "COPY.EXP"}) fs::remove(dir / name);
+}
+
+}  // namespace kelvoran::bench

@@ -1,0 +1,41 @@
+// The verify command: each FILE checked for verse completeness against the standard tables or a
+// user's table pair beside it, the report on standard output, and why a FILE could not be
+// verified on standard error. Parsing the command line and start-up come before.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "check/verse_check.h"
+#include "check/versification.h"
+
+namespace kelvoran {
+
+struct ProgramState;
+struct CommandLine;
+class BatchConsole;
+
+class VerseVerifier {
+ public:
+  // table: a user pair's name, looked up beside each FILE; empty for the standard tables, read
+  // here once (start-up has loaded the book table into column 1).
+  VerseVerifier(ProgramState& s, std::string table);
+
+  // False when FILE has a finding or could not be verified. The report's lines go to report;
+  // why the FILE could not be verified, one line without the FILE's name and with names as they
+  // are (the sink escapes them), to problem.
+  bool verifyFile(const std::string& file, const ReportSink& report, const ReportSink& problem);
+
+ private:
+  ProgramState& s_;
+  std::string table_;
+  Versification standard_;
+  TableOutcome standardOutcome_ = TableOutcome::kLoaded;
+};
+
+// The FILEs of the command line one after the other; the exit status (0 when no FILE has a
+// finding, 1 when one has or could not be verified).
+int runVerifyCommand(ProgramState& s, BatchConsole& console, const CommandLine& line,
+                     std::FILE* out);
+
+}  // namespace kelvoran

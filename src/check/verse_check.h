@@ -1,0 +1,50 @@
+// The verse completeness check: an EXP file read once and compared with a Versification, its
+// findings (out of order, again, beyond the table, no text, unknown books, lines that are not
+// references, missing verses) and its summary handed out as lines. Opening the file and where
+// the lines go are the caller's.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "check/versification.h"
+
+namespace kelvoran {
+
+class TextFile;
+
+struct VerseCheckCounts {
+  int64_t references = 0;  // reference lines, of known books or not
+  int64_t books = 0;       // books of the table with at least one reference
+  int64_t outOfOrder = 0;
+  int64_t again = 0;
+  int64_t beyond = 0;  // beyond the table, and chapter or verse 0
+  int64_t noText = 0;
+  int64_t unknownBooks = 0;
+  int64_t notReferences = 0;
+  int64_t missing = 0;  // verses of the books with a reference
+  bool hasFindings() const {
+    return references == 0 ||
+           outOfOrder + again + beyond + noText + unknownBooks + notReferences + missing > 0;
+  }
+};
+
+// One line of the report, without its line end.
+using ReportSink = std::function<void(std::string_view line)>;
+
+// A reference line as the check reads it: "$$$ ", the book, a blank, chapter ":" verse.
+struct ParsedReference {
+  std::string_view book;            // trailing blanks removed
+  std::string_view chapter, verse;  // decimal digits, leading zeros included
+};
+enum class LineKind { kText, kBlank, kReference, kNotReference, kOther };
+// kBlank: empty or blanks only; kOther: a "$$$" line that is no reference and holds no finding.
+LineKind classifyLine(std::string_view line, ParsedReference& ref);
+
+// Reads exp (open for reading) to its end; fileName, as the user gave it, begins every line.
+VerseCheckCounts verifyVerses(TextFile& exp, std::string_view fileName, const Versification& table,
+                              const ReportSink& report);
+
+}  // namespace kelvoran

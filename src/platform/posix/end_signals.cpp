@@ -1,0 +1,29 @@
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT during a batch: the registered temporary files are
+// removed (async-signal-safe) and the process ends at once.
+#include "platform/end_signals.h"
+
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/temp_files.h"
+
+namespace kelvoran {
+namespace {
+
+void onEndSignal(int sig) {
+  removeTempFilesNow();
+  _exit(128 + sig);
+}
+
+}  // namespace
+
+void removeTempFilesOnEndSignals() {
+  struct sigaction action {};
+  action.sa_handler = onEndSignal;
+  sigemptyset(&action.sa_mask);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&action.sa_mask, sig);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(sig, &action, nullptr);
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,226 @@
+// The batch run of the command line: reports, failures of one file among others, the notices
+// on standard error, the start-up that ends the run, and a failed file operation in a job.
+#include "app/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "batch_support.h"
+#include "core/message_ids.h"
+#include "core/program_texts.h"
+#include "platform/io_error.h"
+#include "system.h"
+#include "test_support.h"
+
+namespace kelvoran {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kCases = fs::path(KELVORAN_SOURCE_DIR) / "tests" / "cases";
+const fs::path kLayout1 = kCases / "layout1_reference_lines" / "GEN.TXT";
+const fs::path kLayout2 = kCases / "layout2_old_testament_short_second_chapter" / "GEN.TXT";
+
+// Message texts as the notices on standard error begin: without their leading blanks.
+std::string messageText(int number, const std::string& behind = "", int next = 0) {
+  test::TestProgram program;
+  program.loadMessages();
+  std::string text(program.state().msg(number));
+  text += behind;
+  if (next != 0) text += program.state().msg(next);
+  return text.substr(text.find_first_not_of(' '));
+}
+
+std::set<std::string> namesIn(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& item : fs::directory_iterator(dir))
+    names.insert(test::utf8Name(item.path().filename()));
+  return names;
+}
+
+TEST(BatchRun, OfThreeFilesTheSecondFailsTheFirstAndThirdAreDone) {
+  for (const char* second : {"B.TXT", "B2.TXT"}) {  // missing; a layout #2 text without --books
+    test::TempDir dir;
+    dir.addReferenceFiles();
+    fs::copy_file(kLayout1, dir.path() / "A.TXT");
+    fs::copy_file(kLayout2, dir.path() / "B2.TXT");
+    fs::copy_file(kLayout1, dir.path() / "C.TXT");
+    const test::BatchResult result = test::runBatchCommand({"convert", "A.TXT", second, "C.TXT"});
+    EXPECT_EQ(result.status, 1) << second;
+    EXPECT_EQ(result.out,
+              "A.TXT: wrote A.EXP and A.LOG; not checked\n"
+              "C.TXT: wrote C.EXP and C.LOG; not checked\n")
+        << second;
+    const std::string reason = second == std::string("B.TXT")
+                                   ? "cannot open: " + systemErrorText(ENOENT)
+                                   : std::string(texts::kBooksNeeded);
+    EXPECT_NE(result.err.find(second + std::string(": ") + reason + "\n"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(dir.read("A.EXP"), dir.read("C.EXP"));
+    EXPECT_FALSE(dir.exists("B.EXP") || dir.exists("B2.EXP") || dir.exists("B2.LOG")) << second;
+  }
+}
+
+TEST(BatchRun, AFileTheOptionsCannotCarryThroughIsThatFilesFailure) {
+  const std::string bookTable = std::string("Ge\r\n") + "x\r\n";
+  struct Case {
+    std::vector<std::string> words;
+    std::string notice;
+  } cases[] = {
+      {{"convert", "GEN.TXT"}, std::string(texts::kBooksNeeded)},
+      {{"convert", "--books", "99", "GEN.TXT"}, messageText(msg::kInvalidBook)},
+      {{"convert", "--books", "0", "GEN.TXT"}, messageText(msg::kInvalidBook)},
+      {{"convert", "--books", "30-10", "GEN.TXT"},
+       messageText(msg::kInvalidLastBookStart, "30", msg::kInvalidLastBookEnd)},
+      {{"convert", "--books", "30-84", "GEN.TXT"},
+       messageText(msg::kInvalidLastBookStart, "30", msg::kInvalidLastBookEnd)},
+      {{"convert", "--books", "1-83", "GEN.TXT"}, std::string(texts::kApocryphaNeeded)},
+      {{"convert", "--table", "nosuch", "GEN.TXT"},
+       messageText(msg::kTableNameStart, "nosuch", msg::kNoBookTableFile)},
+      {{"convert", "--table", "toolongname", "GEN.TXT"},
+       messageText(msg::kTableNameStart, "toolongname", msg::kBadTableName)},
+      {{"convert", "--table", "faulty", "GEN.TXT"}, messageText(msg::kFaultyRecord, "faulty.tob.")},
+      {{"convert", "NOTES.DOC"}, std::string(texts::kNotConvertible)},
+      {{"convert", "DIR.TXT"}, "cannot open: " + systemErrorText(test::openedDirectoryError())},
+      {{"check", "NONE.EXP"}, "cannot open: " + systemErrorText(test::missingFileError())},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    dir.addReferenceFiles();
+    fs::copy_file(kLayout2, dir.path() / "GEN.TXT");
+    dir.write("NOTES.DOC", "notes\r\n");
+    dir.write("faulty.tob", bookTable);
+    dir.write("faulty.tov", "Ge 1\r\n1\r\n");
+    fs::create_directory(dir.path() / "DIR.TXT");
+    const std::set<std::string> before = namesIn(dir.path());
+    const test::BatchResult result = test::runBatchCommand(c.words);
+    const std::string file = c.words.back();
+    EXPECT_EQ(result.status, 1) << file << " " << c.notice;
+    EXPECT_EQ(result.out, "") << c.notice;
+    EXPECT_NE(result.err.find(file + ": " + c.notice), std::string::npos)
+        << "expected " << c.notice << "\nstandard error:\n"
+        << result.err;
+    EXPECT_EQ(namesIn(dir.path()), before) << c.notice;
+  }
+}
+
+TEST(BatchRun, TheReportLineNamesTheFilesAndTheCheckPassCounts) {
+  struct Case {
+    std::string folder;
+    std::vector<std::string> words;
+    std::string out;
+  } cases[] = {
+      {"exp_check_warnings_and_earlier_backup",
+       {"check", "GEN.EXP"},
+       "GEN.EXP: wrote GEN.EXP and GEN.LOG; checked: 7 warnings, 2 changes, backup GEN.SAV\n"},
+      {"rtf_markers_styles_and_index",
+       {"convert", "--check", "GENESIS.RTF"},
+       "GENESIS.RTF: wrote GENESIS.EXP and GENESIS.LOG; not checked\n"},
+      {"txt_lower_case_layout1",
+       {"convert", "genesis.txt"},
+       "genesis.txt: wrote genesis.exp and genesis.log; not checked\n"},
+      {"exp_check_in_subdirectory",
+       {"check", "texts/psalm.exp"},
+       "texts/psalm.exp: wrote psalm.exp and psalm.log; checked: 0 warnings, 4 changes, backup "
+       "psalm.sav\n"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    dir.addReferenceFiles();
+    for (const auto& item : fs::directory_iterator(kCases / c.folder))
+      if (item.path().filename() != "expected" && item.path().filename() != "keys" &&
+          item.path().filename() != "args")
+        fs::copy(item.path(), dir.path() / item.path().filename(), fs::copy_options::recursive);
+    const test::BatchResult result = test::runBatchCommand(c.words);
+    EXPECT_EQ(result.status, 0) << c.folder << "\n" << result.err;
+    EXPECT_EQ(result.out, c.out) << c.folder;
+  }
+}
+
+TEST(BatchRun, TwoSourcesOfOneStemAreToldBeforeTheSecond) {
+  test::TempDir dir;
+  dir.addReferenceFiles();
+  fs::copy_file(kLayout1, dir.path() / "GEN.TXT");
+  fs::copy_file(kLayout1, dir.path() / "gen.rtf");
+  const test::BatchResult result = test::runBatchCommand({"convert", "GEN.TXT", "gen.rtf"});
+  const size_t told = result.err.find("gen.rtf: " + std::string(texts::kSameJobFiles) + "GEN.TXT");
+  EXPECT_NE(told, std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find("GEN.TXT: " + std::string(texts::kSameJobFiles)), std::string::npos);
+}
+
+TEST(BatchRun, AMissingOrFaultyReferenceFileEndsTheRunBeforeAnyFile) {
+  const std::string tablesMissing =
+      messageText(msg::kStandardTablesMissing) + " " + messageText(msg::kCheckTableFiles);
+  struct Case {
+    const char* missing;
+    const char* faulty;
+    std::string firstLine;
+  } cases[] = {
+      {"messages.txt", nullptr,
+       "kelvoran: The file messages.txt is missing in the program directory. It was looked for "
+       "in the start directory."},
+      {"orphd.str", nullptr,
+       "kelvoran: The file orphd.str is missing in the program directory. It was looked for in "
+       "the start directory."},
+      {"bible.tob", nullptr, "kelvoran: " + tablesMissing},
+      {"bible.tov", nullptr, "kelvoran: " + tablesMissing},
+      {nullptr, "bible.tov", "kelvoran: " + messageText(msg::kFaultyRecord, "bible.tov.")},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    dir.addReferenceFiles();
+    if (c.missing) fs::remove(dir.path() / c.missing);
+    if (c.faulty) dir.write(c.faulty, "Ge 1\r\nmany\r\n");
+    fs::copy_file(kLayout1, dir.path() / "GEN.TXT");
+    const test::BatchResult result = test::runBatchCommand({"convert", "GEN.TXT"});
+    EXPECT_EQ(result.status, 1) << c.firstLine;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.substr(0, c.firstLine.size()), c.firstLine) << result.err;
+    EXPECT_FALSE(dir.exists("GEN.EXP") || dir.exists("GEN.LOG")) << c.firstLine;
+  }
+}
+
+TEST(BatchRun, AStartUpNoticeGoesToStandardErrorAndTheRunGoesOn) {
+  test::TempDir dir;
+  dir.addReferenceFiles();
+  std::string messages = dir.read("messages.txt");
+  const std::string record = "\r\n60 ";  // the remark line of message 60; its text follows
+  const size_t text = messages.find("\r\n", messages.find(record) + 2) + 2;
+  messages.insert(text, std::string(90, 'x'));
+  dir.write("messages.txt", messages);
+  fs::copy_file(kLayout1, dir.path() / "GEN.TXT");
+  const test::BatchResult result = test::runBatchCommand({"convert", "GEN.TXT"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err.substr(0, result.err.find('\n')),
+            "kelvoran: Message (messages.txt) too long in line 60");
+  EXPECT_EQ(result.out, "GEN.TXT: wrote GEN.EXP and GEN.LOG; not checked\n");
+}
+
+TEST(BatchRun, AFailedFileOperationEndsItsJobAndTheNextFileIsDone) {
+  bool seen = false;
+  for (long n = 1; n < 400 && !seen; ++n) {
+    test::TempDir dir;
+    dir.addReferenceFiles();
+    fs::copy_file(kLayout1, dir.path() / "A.TXT");
+    fs::copy_file(kLayout1, dir.path() / "B.TXT");
+    const test::BatchResult result = test::runBatchCommand({"convert", "A.TXT", "B.TXT"}, "", n);
+    const size_t at = result.err.find("A.TXT: Runtime error 5: " + systemErrorText(5) + " (A.");
+    if (at == std::string::npos) continue;
+    seen = true;
+    EXPECT_EQ(result.status, 1) << "operation " << n;
+    EXPECT_EQ(result.out, "B.TXT: wrote B.EXP and B.LOG; not checked\n") << "operation " << n;
+    // No working file of the failed job stands: only its source and whole outputs.
+    const std::set<std::string> allowed = {"A.TXT", "A.EXP", "A.LOG"};
+    for (const std::string& name : namesIn(dir.path()))
+      EXPECT_TRUE(!name.starts_with("A.") || allowed.count(name)) << name << ", operation " << n;
+    EXPECT_FALSE(dir.exists("A.LOW") || dir.exists("A.LOH"));
+  }
+  EXPECT_TRUE(seen) << "no operation of the first job failed with a runtime error";
+}
+
+}  // namespace
+}  // namespace kelvoran

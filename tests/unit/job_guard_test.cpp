@@ -1,0 +1,150 @@
+// A job that fails ends itself, not the program: its streams are closed and its temporary files
+// removed, and the StatusArea says why in two rows. Jobs that cannot start say why as well: a
+// source that cannot be opened, an EXP file that cannot be made.
+#include "browser/job_guard.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "browser/directory_scan.h"
+#include "browser/job_dispatch.h"
+#include "browser/job_report.h"
+#include "browser_program.h"
+#include "convert/job_files.h"
+#include "core/message_ids.h"
+#include "core/program_texts.h"
+#include "system.h"
+
+namespace kelvoran {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> hiddenFiles(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& item : fs::directory_iterator(dir))
+    if (item.path().filename().string().starts_with(".")) names.push_back(item.path().string());
+  return names;
+}
+
+TEST(JobGuard, AFailureEndsTheJobWithItsStreamsClosedAndItsTemporaryFilesGone) {
+  test::BrowserProgram program("");
+  ProgramState& s = program.state();
+  program.dir().write("GEN.EXP", "earlier");
+  program.dir().write("GEN.TXT", "source");
+  const auto failure = runGuardedJob(s, [](ProgramState& st) {
+    st.jobFiles.sourceFile.bind("GEN.TXT");
+    st.jobFiles.sourceFile.openRead();
+    st.jobFiles.expFile.createReplacing("GEN.EXP");
+    st.jobFiles.expFile.write("half of it");
+    st.jobFiles.lowFile.createFresh("", "GEN.LOG");
+    throw FatalIoError{28, "GEN.EXP"};
+  });
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->code, 28);
+  EXPECT_TRUE(hiddenFiles(program.dir().path()).empty());
+  EXPECT_FALSE(s.jobFiles.sourceFile.isOpen() || s.jobFiles.expFile.isOpen());
+  EXPECT_EQ(program.dir().read("GEN.EXP"), "earlier");
+
+  EXPECT_FALSE(runGuardedJob(s, [](ProgramState&) {}).has_value());
+}
+
+TEST(JobGuard, TheNoticeNamesTheUsersFileWithoutItsDirectoryInOneRow) {
+  const std::string longName = std::string(90, 'n') + ".EXP";
+  const struct Case {
+    FatalIoError error;
+    std::string row3;
+  } cases[] = {
+      {{5, "GEN.EXP"}, "Runtime error 5: " + systemErrorText(5) + " (GEN.EXP)"},
+      {{28, "/texts/old/GEN.LOG"}, "Runtime error 28: " + systemErrorText(28) + " (GEN.LOG)"},
+      {{5, longName}, ("Runtime error 5: " + systemErrorText(5) + " (" + longName).substr(0, 78)},
+  };
+  for (const Case& c : cases) {
+    test::BrowserProgram program("<Screen>x");
+    const std::string frameRow = test::cellsText(program.screen(), 5, 1, 80);
+    showJobFailure(program.state(), c.error);
+    const ScreenBuffer& shot = program.shots().at(0);
+    EXPECT_EQ(test::cellsText(shot, 3), c.row3);
+    EXPECT_EQ(test::cellsText(shot, 4),
+              std::string(texts::kUnfinishedFilesStand) + program.msg(msg::kPressAnyKey));
+    EXPECT_EQ(test::cellsText(shot, 5, 1, 80), frameRow) << "nothing beyond the StatusArea";
+  }
+}
+
+// The job on a file of the directory as the grid dispatches it, then the report; afterScan runs
+// between the scan and the job, behind the program's back.
+void runJobOn(
+    test::BrowserProgram& program, const std::string& name,
+    const std::function<void()>& afterScan = [] {}) {
+  ProgramState& s = program.state();
+  scanDirectory(s);
+  for (int i = 1; i <= s.entryCount; ++i)
+    if (s.entries.entry(i).name == name) s.cursor = i;
+  ASSERT_EQ(s.entries.entry(s.cursor).name, name);
+  afterScan();
+  if (dispatchJob(s)) reportJob(s);
+}
+
+TEST(JobGuard, ASourceThatCannotBeOpenedIsSaidWithTheSystemsReason) {
+  const struct Case {
+    const char* name;
+    const char* keys;  // before the notice: the check question of an EXP file
+  } cases[] = {{"GONE.TXT", ""}, {"GONE.LIS", ""}, {"GONE.RTF", ""}, {"GONE.EXP", "J"}};
+  for (const Case& c : cases) {
+    test::BrowserProgram program(std::string(c.keys) + "<Screen>x");
+    program.dir().write(c.name, "$$$ Ge\r\n1 text\r\n");
+    runJobOn(program, c.name, [&] { fs::remove(program.dir().path() / c.name); });
+    const ScreenBuffer& shot = program.shots().at(0);
+    EXPECT_EQ(test::cellsText(shot, 3), std::string(" Cannot open ") + c.name + ": " +
+                                            systemErrorText(ENOENT) + "." +
+                                            program.msg(msg::kPressAnyKey))
+        << c.name;
+    EXPECT_EQ(test::cellsText(shot, 4), "") << c.name;
+    EXPECT_EQ(program.keys().keysLeft(), 0u) << c.name;
+  }
+}
+
+TEST(JobGuard, AnExpFileThatCannotBeMadeIsSaidWithTheSystemsReason) {
+  const struct Case {
+    const char* source;
+    const char* keys;
+    bool directory;  // the EXP name is a directory, else a write-protected file
+  } cases[] = {
+      {"GEN.TXT", "", true},
+      {"GEN.TXT", "", false},
+      {"GEN.RTF", "", false},
+      {"GEN.EXP", "J", false},  // the check pass does not replace a protected file either
+  };
+  for (const Case& c : cases) {
+    test::BrowserProgram program(std::string(c.keys) + "<Screen>x");
+    program.dir().write(c.source, "$$$ Ge\r\n1 text\r\n");
+    if (c.directory) {
+      fs::create_directory(program.dir().path() / "GEN.EXP");
+    } else {
+      if (c.source != std::string("GEN.EXP")) program.dir().write("GEN.EXP", "protected");
+      fs::permissions(program.dir().path() / "GEN.EXP", fs::perms(0444));
+    }
+    const std::string before = c.directory ? "" : program.dir().read("GEN.EXP");
+    runJobOn(program, c.source);
+    const ScreenBuffer& shot = program.shots().at(0);
+    EXPECT_EQ(test::cellsText(shot, 3), program.msg(msg::kNoExpFileCreated) + "GEN.EXP.")
+        << c.source;
+    EXPECT_EQ(test::cellsText(shot, 4),
+              " " +
+                  systemErrorText(c.directory ? test::directoryRefusalError()
+                                              : test::accessRefusalError()) +
+                  "." + program.msg(msg::kJobEnded) + program.msg(msg::kPressAnyKey))
+        << c.source;
+    if (!c.directory) {
+      EXPECT_EQ(program.dir().read("GEN.EXP"), before) << c.source;
+    }
+    EXPECT_FALSE(program.dir().exists("GEN.LOG")) << c.source;
+    EXPECT_TRUE(hiddenFiles(program.dir().path()).empty()) << c.source;
+  }
+}
+
+}  // namespace
+}  // namespace kelvoran

@@ -1,0 +1,145 @@
+// The verify command over several FILEs: the exit status, every FILE reported in turn, and the
+// line on standard error for a FILE or table that cannot be used, after which the next FILE is
+// taken.
+#include "app/verify_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "batch_support.h"
+#include "core/program_state.h"
+#include "platform/io_error.h"
+#include "system.h"
+#include "test_support.h"
+
+namespace kelvoran {
+namespace {
+
+using test::Lines;
+
+std::string ruthExp(int lastVerseOfChapter4) {
+  std::string exp;
+  const int counts[] = {22, 23, 18, lastVerseOfChapter4};
+  for (int chapter = 1; chapter <= 4; ++chapter)
+    for (int verse = 1; verse <= counts[chapter - 1]; ++verse)
+      exp += "$$$ Ru " + std::to_string(chapter) + ":" + std::to_string(verse) + "\r\nText\r\n";
+  return exp;
+}
+
+// The FILEs whose summary line the report holds, in order.
+Lines summaries(const Lines& report) {
+  Lines out;
+  for (const std::string& line : report)
+    if (line.find(" references in ") != std::string::npos)
+      out.push_back(line.substr(0, line.find(':')));
+  return out;
+}
+
+// Lines as standard output has them, each ended by a line feed.
+Lines outputLines(const std::string& text) {
+  Lines lines;
+  for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+void writeFiles(const test::TempDir& dir) {
+  std::filesystem::create_directory("sub");
+  dir.write("A.EXP", ruthExp(22));
+  dir.write("B.EXP", ruthExp(21));
+  dir.write("sub/C.EXP", ruthExp(22));
+  dir.write("sub/D.EXP", ruthExp(22));
+  // Ruth alone, as a user table pair beside C.EXP; half has no verse table; bad a faulty count.
+  dir.write("sub/ru.tob", "Ru\r\n4\r\n");
+  dir.write("sub/ru.tov", "1\r\n22\r\n2\r\n23\r\n3\r\n18\r\n4\r\n22\r\n");
+  dir.write("sub/half.tob", "Ru\r\n4\r\n");
+  dir.write("sub/bad.tob", "Ru\r\nfour\r\n");
+  dir.write("sub/bad.tov", "1\r\n22\r\n");
+}
+
+// The batch run as the command line starts it, the reference files in the start directory.
+TEST(VerifyCommand, StatusAndLinesOverSeveralFiles) {
+  struct Case {
+    const char* words;
+    int status;
+    Lines verified;  // the FILEs whose summary the report holds, in order
+    std::string errors;
+  } cases[] = {
+      {"verify A.EXP sub/C.EXP", 0, {"A.EXP", "sub/C.EXP"}, ""},
+      {"verify A.EXP B.EXP sub/C.EXP", 1, {"A.EXP", "B.EXP", "sub/C.EXP"}, ""},
+      {"verify A.EXP NONE.EXP sub/C.EXP",
+       1,
+       {"A.EXP", "sub/C.EXP"},
+       "NONE.EXP: cannot open: " + systemErrorText(test::missingFileError()) + "\n"},
+      {"verify --table ru sub/C.EXP A.EXP",
+       1,
+       {"sub/C.EXP"},
+       "A.EXP: Table \"ru\": the book table file (.tob) cannot be opened.\n"},
+      {"verify --table=half sub/D.EXP",
+       1,
+       {},
+       "sub/D.EXP: Table \"half\": the verse table file (.tov) cannot be opened.\n"},
+      {"verify --table bad sub/D.EXP sub/C.EXP",
+       1,
+       {},
+       "sub/D.EXP: Faulty record in the table file bad.tob. The chapter count of book Ru is not a "
+       "number.\nsub/D.EXP: Table \"bad\": the table has a faulty record.\n"
+       "sub/C.EXP: Faulty record in the table file bad.tob. The chapter count of book Ru is not a "
+       "number.\nsub/C.EXP: Table \"bad\": the table has a faulty record.\n"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    dir.addReferenceFiles();
+    writeFiles(dir);
+    const test::BatchResult result = test::runBatchCommand(test::splitWords(c.words));
+    EXPECT_EQ(result.status, c.status) << c.words;
+    EXPECT_EQ(summaries(outputLines(result.out)), c.verified) << c.words << "\n" << result.out;
+    EXPECT_EQ(result.err, c.errors) << c.words;
+  }
+}
+
+// Every file operation of a run with a user table pair fails in turn: the FILE it belongs to
+// gets one line on why, the other FILE is still verified. (A failed open of the verse table for
+// its check is passed over by that check; the table is then read all the same, and both FILEs
+// are verified.)
+TEST(VerifyCommand, FailedFileOperationEndsThatFileOnly) {
+  int failedFiles = 0;
+  for (long failing = 1;; ++failing) {
+    test::TestProgram program;
+    program.loadMessages();
+    ProgramState& s = program.state();
+    program.dir().write("A.EXP", ruthExp(22));
+    program.dir().write("B.EXP", ruthExp(22));
+    program.dir().write("ru.tob", "Ru\r\n4\r\n");
+    program.dir().write("ru.tov", "1\r\n22\r\n2\r\n23\r\n3\r\n18\r\n4\r\n22\r\n");
+    s.files.failOperation(failing);
+    const long before = s.files.operationCount();
+    VerseVerifier verifier(s, "ru");
+    Lines report, problems;
+    bool complete = true;
+    for (const char* file : {"A.EXP", "B.EXP"}) {
+      complete &= verifier.verifyFile(
+          file, [&](std::string_view line) { report.emplace_back(line); },
+          [&](std::string_view line) { problems.push_back(file + std::string(": ") += line); });
+    }
+    if (problems.empty()) {
+      EXPECT_TRUE(complete) << "operation " << failing;
+      EXPECT_EQ(summaries(report), (Lines{"A.EXP", "B.EXP"})) << "operation " << failing;
+      if (s.files.operationCount() - before < failing) break;  // the run ended before it
+      continue;
+    }
+    ++failedFiles;
+    ASSERT_EQ(problems.size(), 1u) << "operation " << failing;
+    EXPECT_FALSE(complete) << "operation " << failing;
+    const std::string failed = problems[0].substr(0, problems[0].find(':'));
+    EXPECT_EQ(summaries(report), Lines{failed == "A.EXP" ? "B.EXP" : "A.EXP"})
+        << "operation " << failing << ": " << problems[0];
+  }
+  // Each FILE's opening and reads, and the opening, reads and closing of its table pair.
+  EXPECT_GE(failedFiles, 10);
+}
+
+}  // namespace
+}  // namespace kelvoran
