@@ -19,6 +19,8 @@
 #include "data/message_table.h"
 #include "data/substitution_table.h"
 #include "measurements.h"
+#include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/scripted.h"
 
 namespace kelvoran::bench {

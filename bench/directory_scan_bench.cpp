@@ -11,6 +11,9 @@
 #include "browser/directory_scan.h"
 #include "core/program_state.h"
 #include "measurements.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/file_system.h"
 #include "platform/scripted.h"
 
 namespace kelvoran::bench {

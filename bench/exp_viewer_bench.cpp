@@ -15,9 +15,13 @@
 #include <vector>
 
 #include "bench.h"
+#include "core/entry_table.h"
 #include "core/program_state.h"
 #include "data/message_table.h"
 #include "measurements.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/screen_buffer.h"
 #include "platform/scripted.h"
 #include "view/exp_viewer.h"
 

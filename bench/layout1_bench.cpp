@@ -13,6 +13,8 @@
 #include "core/program_state.h"
 #include "data/message_table.h"
 #include "measurements.h"
+#include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/scripted.h"
 
 namespace kelvoran::bench {

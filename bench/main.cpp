@@ -11,6 +11,7 @@
 #include "bench.h"
 #include "core/program_texts.h"
 #include "measurements.h"
+#include "platform/io_error.h"
 
 namespace {
 

@@ -16,8 +16,11 @@
 #include "core/marker.h"
 #include "core/program_state.h"
 #include "core/reference_files.h"
+#include "data/book_table.h"
 #include "data/message_table.h"
 #include "measurements.h"
+#include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/scripted.h"
 
 namespace kelvoran::bench {

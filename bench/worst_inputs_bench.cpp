@@ -17,10 +17,13 @@
 #include "browser/job_dispatch.h"
 #include "core/program_state.h"
 #include "core/reference_files.h"
+#include "core/screen.h"
 #include "data/book_table.h"
 #include "data/message_table.h"
 #include "data/substitution_table.h"
 #include "measurements.h"
+#include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/scripted.h"
 
 namespace kelvoran::bench {

@@ -124,6 +124,24 @@ void keepBackup(ProgramState& s, const std::string& expTarget, const std::string
   copy.commit();
 }
 
+// What stood in the warning and change logs before the pass, to go back to.
+class WorkingLogsMark {
+ public:
+  explicit WorkingLogsMark(const ProgramState& s)
+      : warnings_(s.jobFiles.lowFile.size()),
+        changes_(s.jobFiles.lohFile.size()),
+        hadEntries_(s.logHasEntries) {}
+  void restore(ProgramState& s) const {
+    s.jobFiles.lowFile.truncate(warnings_);
+    s.jobFiles.lohFile.truncate(changes_);
+    s.logHasEntries = hadEntries_;
+  }
+
+ private:
+  uint64_t warnings_, changes_;
+  bool hadEntries_;
+};
+
 void writeCount(TextFile& log, std::string_view message, int32_t count) {
   log.write(" ");
   log.write(message);
@@ -145,10 +163,19 @@ bool runExpCheck(ProgramState& s) {
   job.expFile.close();
   job.sourceFile.bind(s.expName.str());
   job.sourceFile.openRead();
-  // The text rules end the text at a Ctrl-Z: checking a text that goes on behind one would drop
-  // the rest, so such a file is left as it is.
+  const std::string expPath = job.sourceFile.path();  // the name as found on the disk
+  // Beside the file the EXP name leads to, so that the final rename stays in one directory.
+  job.expFile.createReplacing(expPath);
+  job.expFile.syncInSteps();
+  const WorkingLogsMark mark(s);
+  checkLines(s, index);
+  // The text rules end the text at a Ctrl-Z: a checked file would lose what stands behind one,
+  // so such a file is left as it is, and the pass's entries, which speak of changes never made,
+  // go again.
   if (const int64_t line = job.sourceFile.earlyCtrlZLine()) {
     job.sourceFile.close();
+    job.expFile.discard();
+    mark.restore(s);
     const std::string notice = texts::notCheckedAtCtrlZText(line);
     job.logFile.writeLine(notice);
     clearStatusArea(s);
@@ -156,12 +183,6 @@ bool runExpCheck(ProgramState& s) {
     waitForKey(s);
     return false;
   }
-  job.sourceFile.openRead();
-  const std::string expPath = job.sourceFile.path();  // the name as found on the disk
-  // Beside the file the EXP name leads to, so that the final rename stays in one directory.
-  job.expFile.createReplacing(expPath);
-  job.expFile.syncInSteps();
-  checkLines(s, index);
   job.sourceFile.close();
   const std::string savName = derivedName(s.files, expPath, "SAV");
   // The EXP name holds the old text until the commit puts the new one there.

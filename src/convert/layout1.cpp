@@ -41,25 +41,25 @@ std::optional<int32_t> verseNumber(std::string_view word) {
   return value;
 }
 
-// The usual verse line, a verse number of up to nine digits and a blank in front of its text:
-// the number and the text, taken in one look at the digits. Empty for any other line.
-struct UsualVerse {
-  int32_t number = 0;
+// The usual line's verse number, if any, and the text that goes out behind its reference. The
+// usual verse line, a number of up to nine digits and a blank in front of its text, is taken in
+// one look at the digits; a line that no number can begin goes out whole at once.
+struct UsualLine {
+  std::optional<int32_t> number;
   std::string_view text;
-  bool found = false;
 };
 
-UsualVerse usualVerse(std::string_view line) {
+UsualLine splitUsualLine(std::string_view line) {
   constexpr size_t kDigits = 9;
-  UsualVerse verse;
+  int32_t number = 0;
   size_t at = 0;
   for (; at < line.size() && at < kDigits && line[at] >= '0' && line[at] <= '9'; ++at)
-    verse.number = verse.number * 10 + (line[at] - '0');
-  if (at > 0 && at < line.size() && line[at] == ' ') {
-    verse.text = line.substr(at + 1);
-    verse.found = true;
-  }
-  return verse;
+    number = number * 10 + (line[at] - '0');
+  if (at > 0 && at < line.size() && line[at] == ' ') return {number, line.substr(at + 1)};
+  if (!mayBeginNumber(line[0])) return {std::nullopt, line};  // a continuation line
+  const FirstWord first = splitFirstWord(line);
+  const std::optional<int32_t> verse = verseNumber(first.word);
+  return {verse, verse ? first.rest : line};
 }
 
 // The references of one chapter: the header, the chapter and ":" are set once, and each verse
@@ -114,17 +114,9 @@ void convertLayout1(ProgramState& s) {
     if (!usual.empty() && usual[0] != ' ' && !isMarkerLine(usual)) {
       // The usual verse or text line, which readNextTextLine would give as it stands, goes from
       // the source's buffer to the EXP file without the long line.
-      if (const UsualVerse verse = usualVerse(usual); verse.found) {
-        writeReference(verse.number);
-        job.expFile.writeLine(verse.text);
-      } else if (!mayBeginNumber(usual[0])) {
-        job.expFile.writeLine(usual);  // a continuation line, which no number begins
-      } else {
-        const FirstWord first = splitFirstWord(usual);
-        const std::optional<int32_t> number = verseNumber(first.word);
-        if (number) writeReference(*number);
-        job.expFile.writeLine(number ? first.rest : usual);
-      }
+      const UsualLine line = splitUsualLine(usual);
+      if (line.number) writeReference(*line.number);
+      job.expFile.writeLine(line.text);
       passSourceLine(s, usual);
     } else {
       readNextTextLine(s);

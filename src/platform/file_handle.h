@@ -34,6 +34,8 @@ int syncFile(FileHandle file);
 enum class FileSeek { Start, End };
 // Moves the handle's position to the file's start or end; 0 or the error.
 int seekFileHandle(FileHandle file, FileSeek to);
+// Cuts the file to its first `bytes` bytes and puts the position there; 0 or the error.
+int truncateFileHandle(FileHandle file, uint64_t bytes);
 // Closes the handle; 0 or the error.
 int closeFileHandle(FileHandle file);
 

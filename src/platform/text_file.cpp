@@ -333,6 +333,16 @@ void TextFile::writeChar(char c) {
   buf_[end_++] = c;
 }
 
+void TextFile::truncate(uint64_t bytes) {
+  requireMode(Mode::Write);
+  flush();
+  finishStepSync(true);
+  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
+  if (const int error = truncateFileHandle(file_, bytes); error != 0)
+    throw FatalIoError{error, reportName()};
+  written_ = stepStart_ = bytes;
+}
+
 void TextFile::startBuffer() {
   if (buf_.empty()) buf_.resize(kBufferSize);
   pos_ = end_ = 0;

@@ -155,6 +155,10 @@ class TextFile {
     }
   }
   void writeChar(char c);
+  // The bytes written to an output stream since it was created.
+  uint64_t size() const { return written_ + end_; }
+  // Cuts an output stream back to its first `bytes` bytes; writing goes on from there.
+  void truncate(uint64_t bytes);
   void writeLineEnd() { write("\r\n"); }
   void writeLine(std::string_view text) {
     write(text);

@@ -28,6 +28,7 @@
 #include "core/program_texts.h"
 #include "platform/io_error.h"
 #include "platform/path_names.h"
+#include "platform/screen_buffer.h"
 #include "platform/scripted.h"
 #include "platform/temp_files.h"
 #include "system.h"

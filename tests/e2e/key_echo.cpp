@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/screen_buffer.h"
 #include "platform/terminal.h"
 
 int main() {

@@ -14,6 +14,9 @@
 #include "browser/browser_pass.h"
 #include "browser/directory_scan.h"
 #include "browser/file_grid.h"
+#include "core/entry_table.h"
+#include "platform/clock.h"
+#include "platform/screen_buffer.h"
 #include "system.h"
 
 namespace kelvoran {

@@ -22,6 +22,8 @@
 #include "core/program_state.h"
 #include "data/message_table.h"
 #include "data/substitution_table.h"
+#include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/scripted.h"
 #include "test_support.h"
 

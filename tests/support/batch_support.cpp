@@ -10,6 +10,8 @@
 #include "app/command_line.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
+#include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/io_error.h"
 #include "test_support.h"
 

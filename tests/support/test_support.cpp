@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "data/message_table.h"
+#include "platform/console.h"
 
 namespace kelvoran::test {
 

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/screen_buffer.h"
 #include "platform/scripted.h"
 
 namespace kelvoran::test {

@@ -11,6 +11,9 @@
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "data/message_table.h"
+#include "platform/clock.h"
+#include "platform/console.h"
 #include "test_support.h"
 
 namespace kelvoran {

@@ -13,7 +13,10 @@
 #include "core/program_state.h"
 #include "core/screen.h"
 #include "data/message_table.h"
+#include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/screen_buffer.h"
 #include "platform/scripted.h"
 #include "test_support.h"
 

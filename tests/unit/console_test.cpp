@@ -1,4 +1,6 @@
 // Key reading and line input as the notices and dialogs use them.
+#include "platform/console.h"
+
 #include <gtest/gtest.h>
 
 #include "core/message_ids.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/entry_table.h"
 #include "core/program_state.h"
 #include "system.h"
 #include "test_support.h"

@@ -9,6 +9,7 @@
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "platform/screen_buffer.h"
 #include "test_support.h"
 
 namespace kelvoran {

@@ -12,9 +12,11 @@
 
 #include "browser/job_guard.h"
 #include "check/repair_rules.h"
+#include "convert/job_files.h"
 #include "convert/long_line.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
+#include "data/substitution_table.h"
 #include "platform/io_error.h"
 #include "platform/path_names.h"
 #include "system.h"
@@ -464,6 +466,8 @@ TEST(CheckPass, AFileThatGoesOnBehindACtrlZIsLeftAsItIs) {
     EXPECT_EQ(job.read("GEN.SAV") == "earlier backup", !c.checked);
     EXPECT_EQ(log.find(notice) != std::string::npos, !c.checked) << log;
     EXPECT_EQ(log.find(job.msg(msg::kBackupLabel)) != std::string::npos, c.checked) << log;
+    EXPECT_EQ(log.find(job.msg(msg::kSubstitutionReplaced)) != std::string::npos, c.checked)
+        << "the entries of changes never made are gone: " << log;
     if (!c.checked) {
       EXPECT_EQ(job.program.row(3), " " + notice + job.msg(msg::kPressAnyKey));
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/entry_table.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "screen_areas.h"

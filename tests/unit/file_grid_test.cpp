@@ -10,7 +10,9 @@
 #include <string>
 
 #include "browser_program.h"
+#include "core/entry_table.h"
 #include "core/message_ids.h"
+#include "platform/screen_buffer.h"
 #include "system.h"
 
 namespace kelvoran {

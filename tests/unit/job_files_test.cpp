@@ -5,6 +5,7 @@
 
 #include "core/message_ids.h"
 #include "core/program_state.h"
+#include "platform/clock.h"
 #include "platform/path_names.h"
 #include "test_support.h"
 

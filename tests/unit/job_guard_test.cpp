@@ -16,6 +16,8 @@
 #include "convert/job_files.h"
 #include "core/message_ids.h"
 #include "core/program_texts.h"
+#include "platform/io_error.h"
+#include "platform/screen_buffer.h"
 #include "system.h"
 
 namespace kelvoran {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "browser_program.h"
+#include "core/screen.h"
+#include "platform/screen_buffer.h"
 
 namespace kelvoran {
 namespace {

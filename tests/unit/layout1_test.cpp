@@ -14,6 +14,7 @@
 #include "core/message_ids.h"
 #include "core/parse_number.h"
 #include "core/program_state.h"
+#include "core/short_string.h"
 #include "platform/path_names.h"
 #include "test_support.h"
 

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "platform/io_error.h"
+
 namespace kelvoran {
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "app/driver.h"
 #include "core/program_state.h"
+#include "platform/scripted.h"
 #include "test_support.h"
 
 namespace kelvoran {

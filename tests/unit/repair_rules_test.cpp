@@ -13,6 +13,7 @@
 #include "brace_rule_model.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
+#include "data/substitution_table.h"
 #include "test_support.h"
 
 namespace kelvoran {

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/entry_table.h"
 #include "core/message_ids.h"
 #include "rtf_document.h"
 #include "screen_areas.h"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/screen_buffer.h"
+
 namespace kelvoran {
 namespace {
 

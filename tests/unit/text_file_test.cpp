@@ -454,6 +454,11 @@ TEST(TextFile, AnEarlyCtrlZIsFoundWithItsLineAndTheUsualEndOfADosFileIsNot) {
        "d",
        4},  // a lone line feed and a lone carriage return end lines too
       {std::string(100000, 'x') + "\r\n" + std::string(100000, 'y') + "\x1a\r\nz", 2},
+      // a unix text with a byte order mark, read again from the start to count the lines
+      {"\xEF\xBB\xBF" + std::string(100000, 'x') + "\n" + std::string(100000, 'y') + "\x1a\nz", 2},
+      {"\xEF\xBB\xBF"
+       "a\nb\n\x1a\n",
+       0},
   };
   for (const Case& c : cases) {
     test::TempDir dir;

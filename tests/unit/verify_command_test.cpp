@@ -51,6 +51,9 @@ void writeFiles(const test::TempDir& dir) {
   dir.write("B.EXP", ruthExp(21));
   dir.write("sub/C.EXP", ruthExp(22));
   dir.write("sub/D.EXP", ruthExp(22));
+  dir.write("WIDE.EXP", std::string("\xFF\xFE$\0$\0$\0 \0R\0u\0 \0001\0:\0001\0", 22));
+  // An RTF job's EXP file: entry markers, no reference line.
+  dir.write("RTF.EXP", "Index\r\n$$$ 1\r\nFirst entry\r\n$$$ 2\r\nSecond entry\r\n");
   // Ruth alone, as a user table pair beside C.EXP; half has no verse table; bad a faulty count.
   dir.write("sub/ru.tob", "Ru\r\n4\r\n");
   dir.write("sub/ru.tov", "1\r\n22\r\n2\r\n23\r\n3\r\n18\r\n4\r\n22\r\n");
@@ -69,6 +72,11 @@ TEST(VerifyCommand, StatusAndLinesOverSeveralFiles) {
   } cases[] = {
       {"verify A.EXP sub/C.EXP", 0, {"A.EXP", "sub/C.EXP"}, ""},
       {"verify A.EXP B.EXP sub/C.EXP", 1, {"A.EXP", "B.EXP", "sub/C.EXP"}, ""},
+      {"verify RTF.EXP", 1, {"RTF.EXP"}, ""},
+      {"verify WIDE.EXP A.EXP",
+       1,
+       {"A.EXP"},
+       "WIDE.EXP: WIDE.EXP is UTF-16 text; save it as UTF-8.\n"},
       {"verify A.EXP NONE.EXP sub/C.EXP",
        1,
        {"A.EXP", "sub/C.EXP"},

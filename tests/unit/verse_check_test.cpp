@@ -13,6 +13,7 @@
 #include "check/versification.h"
 #include "core/program_state.h"
 #include "core/reference_files.h"
+#include "data/book_table.h"
 #include "system.h"
 #include "test_support.h"
 

@@ -10,6 +10,7 @@
 #include "check/verse_check.h"
 #include "core/program_state.h"
 #include "core/reference_files.h"
+#include "data/book_table.h"
 #include "test_support.h"
 
 namespace kelvoran {

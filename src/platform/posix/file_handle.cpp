@@ -85,6 +85,14 @@ int seekFileHandle(FileHandle file, FileSeek to) {
   return at < 0 ? errno : 0;
 }
 
+int truncateFileHandle(FileHandle file, uint64_t bytes) {
+  const int fd = static_cast<int>(file);
+  if (ftruncate(fd, static_cast<off_t>(bytes)) != 0 ||
+      lseek(fd, static_cast<off_t>(bytes), SEEK_SET) < 0)
+    return errno;
+  return 0;
+}
+
 int closeFileHandle(FileHandle file) {
   return ::close(static_cast<int>(file)) == 0 ? 0 : errno;
 }

@@ -106,6 +106,14 @@ int seekFileHandle(FileHandle file, FileSeek to) {
                                                                : static_cast<int>(GetLastError());
 }
 
+int truncateFileHandle(FileHandle file, uint64_t bytes) {
+  LARGE_INTEGER at;
+  at.QuadPart = static_cast<LONGLONG>(bytes);
+  if (!SetFilePointerEx(handleOf(file), at, nullptr, FILE_BEGIN) || !SetEndOfFile(handleOf(file)))
+    return static_cast<int>(GetLastError());
+  return 0;
+}
+
 int closeFileHandle(FileHandle file) {
   return CloseHandle(handleOf(file)) ? 0 : static_cast<int>(GetLastError());
 }
