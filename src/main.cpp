@@ -19,10 +19,12 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/end_signals.h"
+#include "platform/error_output.h"
 #include "platform/executable_path.h"
 #include "platform/file_system.h"
 #include "platform/io_error.h"
 #include "platform/output_text.h"
+#include "platform/program_arguments.h"
 #include "platform/standard_streams.h"
 #include "platform/temp_files.h"
 #include "platform/terminal.h"
@@ -79,7 +81,7 @@ int runInteractive(const CommandLine& line) {
   } catch (const FatalIoError& e) {
     terminal->close();
     removeTempFilesNow();  // the user's files still stand under their own names
-    std::fprintf(stderr, "%s\n", texts::fatalReportLine(e).c_str());
+    writeErrorLine(texts::fatalReportLine(e));
     return e.code;
   }
 }
@@ -97,7 +99,7 @@ int runCommandLineBatch(const CommandLine& line) {
     return runBatch(*state, front, line, stdout);
   } catch (const FatalIoError& e) {
     removeTempFilesNow();
-    std::fprintf(stderr, "%s\n", texts::fatalReportLine(e).c_str());
+    writeErrorLine(texts::fatalReportLine(e));
     return e.code;
   }
 }
@@ -107,7 +109,7 @@ int runCommandLineBatch(const CommandLine& line) {
 
 int main(int argc, char** argv) {
   using namespace kelvoran;
-  const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::vector<std::string> words = programArguments(argc, argv);
   const ParsedCommandLine parsed = parseCommandLine(words);
   const CommandLine& line = parsed.line;
   if (!parsed.error.empty()) {

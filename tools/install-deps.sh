@@ -2,6 +2,8 @@
 # Installs the packages the build and the tests need, if any is missing (Debian).
 set -euo pipefail
 packages=(cmake g++ make libncurses-dev libgtest-dev tmux clang-format clang-tidy groff-base)
+# The Windows build: the cross compiler, GoogleTest's sources for it, and wine to run its tests.
+packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The test command: the include check, the format check and clang-tidy, then every test twice:
-# once with warnings as errors, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# once with warnings as errors, once under AddressSanitizer and UndefinedBehaviorSanitizer; and
+# the Windows build's tests under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -13,13 +14,14 @@ find src tests bench \( -path tests/fixtures -prune \) -o \( -name '*.cpp' -o -n
 
 cmake --preset ci
 tidy_log=build/ci/clang-tidy.log
-if ! find src -name '*.cpp' | sort |
+# The Windows files are left out: they compile only with the cross compiler's headers.
+if ! find src -path src/platform/win32 -prune -o -name '*.cpp' -print | sort |
   xargs -P "$jobs" -n 4 clang-tidy -p build/ci --quiet >"$tidy_log" 2>&1; then
   grep -v 'warnings\? generated\.$' "$tidy_log" >&2
   echo "clang-tidy: the findings above fail the test command" >&2
   exit 1
 fi
-for preset in ci asan; do
+for preset in ci asan win64; do
   [ "$preset" = ci ] || cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"

@@ -23,6 +23,7 @@
 #include "data/substitution_table.h"
 #include "platform/io_error.h"
 #include "platform/output_text.h"
+#include "platform/path_names.h"
 #include "platform/read_check.h"
 
 namespace kelvoran {
@@ -49,9 +50,8 @@ Source locate(const ProgramState& s, const std::string& given) {
   Source source;
   source.given = given;
   const std::string absolute = s.files.absolutePath(given);
-  const size_t slash = absolute.rfind('/');
-  source.directory = slash == 0 ? "/" : absolute.substr(0, slash);
-  source.name = absolute.substr(slash + 1);
+  source.directory = directoryPart(absolute);
+  source.name = namePart(absolute);
   return source;
 }
 

@@ -3,8 +3,6 @@
 // next one is taken.
 #include "app/verify_command.h"
 
-#include <cerrno>
-
 #include "app/batch_console.h"
 #include "app/command_line.h"
 #include "core/message_ids.h"
@@ -64,7 +62,7 @@ bool VerseVerifier::verifyFile(const std::string& file, const ReportSink& report
   TextFile exp(s_.files);
   exp.bind(file);
   if (!exp.tryOpenRead()) {
-    problem(std::string(texts::kCannotOpen) + systemErrorText(errno));
+    problem(std::string(texts::kCannotOpen) + systemErrorText(exp.openError()));
     return false;
   }
   try {

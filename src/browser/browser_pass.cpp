@@ -16,6 +16,7 @@
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "platform/path_names.h"
 #include "view/exp_viewer.h"
 #include "view/log_viewer.h"
 
@@ -34,9 +35,13 @@ void changeToEntry(ProgramState& s, const std::string& name) {
   if (!s.files.changeDirectory(name)) showUnavailable(s, name);
 }
 
-std::string parentOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/', path.size() > 1 ? path.size() - 2 : 0);
-  return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
+std::string parentOf(std::string path) {
+  // A separator at the end (not the root's) belongs to the directory itself.
+  if (!isRootDirectory(path) && path.size() > 1 &&
+      withSeparator(path.substr(0, path.size() - 1)) == path)
+    path.pop_back();
+  const std::string parent = directoryPart(path);
+  return parent.empty() ? path : parent;
 }
 
 // Keeps passDirectory, the directory the pass runs in, for the day it is removed.

@@ -1,6 +1,7 @@
-// The scan on a POSIX directory: one listing per scan stands in for the DOS directory searches,
-// a name beginning with "." for the hidden attribute, and the listing's case-blind index for
-// the lookups of the EXP open tests.
+// The scan on the system's directory: one listing per scan stands in for the DOS directory
+// searches, the listing's hidden mark (a name beginning with "." on POSIX, the attribute on
+// Windows) for the hidden attribute, and its case-blind index for the lookups of the EXP open
+// tests.
 #include "browser/directory_scan.h"
 
 #include <utility>
@@ -8,6 +9,7 @@
 #include "convert/job_files.h"
 #include "core/entry_table.h"
 #include "core/program_state.h"
+#include "platform/path_names.h"
 
 namespace kelvoran {
 namespace {
@@ -16,10 +18,6 @@ constexpr std::string_view kSourceExtensions[] = {"TXT", "LIS", "RTF", "EXP"};
 
 uint8_t upper(uint8_t c) {
   return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c;
-}
-
-bool isHidden(std::string_view name) {
-  return !name.empty() && name[0] == '.';
 }
 
 bool hasExtension(std::string_view name, std::string_view extension) {
@@ -71,10 +69,10 @@ void scanDirectory(ProgramState& s) {
   if (s.files.listDirectory(listing.entries)) {
     for (const DirEntry& entry : listing.entries) {
       if (!entry.isDirectory) continue;
-      const uint8_t hidden = isHidden(entry.name) && entry.name != ".." ? EntryTable::kHidden : 0;
+      const uint8_t hidden = entry.isHidden && entry.name != ".." ? EntryTable::kHidden : 0;
       storeEntry(s, next++, entry.name, EntryTable::kDirectory | hidden);
     }
-  } else if (s.files.currentDirectory() != "/") {
+  } else if (!isRootDirectory(s.files.currentDirectory())) {
     storeEntry(s, next++, "..", EntryTable::kDirectory);
   }
   const int dirCount = next - 1;
@@ -90,7 +88,7 @@ void scanDirectory(ProgramState& s) {
 
 void addMatchingFiles(ProgramState& s, ScanListing& listing, std::string_view extension) {
   for (const DirEntry& entry : listing.entries) {
-    if (!entry.isRegular || isHidden(entry.name) || !hasExtension(entry.name, extension)) continue;
+    if (!entry.isRegular || entry.isHidden || !hasExtension(entry.name, extension)) continue;
     storeEntry(s, s.entryCount, entry.name, EntryTable::kArchive);
     testHasExp(s, listing, s.entryCount);
     s.entryCount += 1;

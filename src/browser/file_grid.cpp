@@ -1,7 +1,8 @@
-// The grid's geometry, colours and key table, with the drive change mapped onto POSIX: "/" is
-// the root directory, "~" the home directory, and every other key a drive that is refused.
+// The grid's geometry, colours and key table, and the drive change, whose keys the file system
+// maps onto the system's drives and directories.
 #include "browser/file_grid.h"
 
+#include <optional>
 #include <string>
 
 #include "browser/shown_names.h"
@@ -119,13 +120,8 @@ bool changeDrive(ProgramState& s) {
   // An extended key is one key: its code must not reach the grid as a key of its own.
   if (key == dos::kExtended) s.console.readKey();
   const std::string drive = std::string(1, static_cast<char>(key)) + ":";
-  std::string target;
-  if (key == '/') {
-    target = "/";
-  } else if (key == '~') {
-    target = s.files.homeDirectory().value_or("");
-  }
-  if (target.empty() || !s.files.changeDirectory(target)) {
+  const std::optional<std::string> target = s.files.driveDirectory(key);
+  if (!target || target->empty() || !s.files.changeDirectory(*target)) {
     refuseDrive(s, drive);
     return false;
   }

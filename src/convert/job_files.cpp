@@ -1,7 +1,6 @@
 // Job file names, the log headers and the merge of the warning and change logs.
 #include "convert/job_files.h"
 
-#include <cerrno>
 #include <string>
 
 #include "core/message_ids.h"
@@ -9,6 +8,7 @@
 #include "core/program_texts.h"
 #include "core/screen.h"
 #include "platform/clock.h"
+#include "platform/path_names.h"
 
 namespace kelvoran {
 namespace {
@@ -47,7 +47,7 @@ void writeLogHeaders(ProgramState& s, std::string_view sourceName) {
   job.logFile.writeLine(s.expName);
   const std::string dir = s.files.currentDirectory();
   job.logFile.write(s.msg(msg::kDirectoryLabel));
-  job.logFile.writeLine(dir == "/" ? dir : dir + "/");
+  job.logFile.writeLine(withSeparator(dir));
   const DateTime t = s.clock.now();
   job.logFile.write(s.msg(msg::kDateLabel));
   job.logFile.writeLine(std::to_string(t.day) + "." + std::to_string(t.month) + "." +
@@ -102,7 +102,7 @@ void prepareJobFiles(ProgramState& s) {
   job.sourceFile.bind(s.fileName.str());
   s.sourceOpenError = 0;
   if (!job.sourceFile.tryOpenRead()) {
-    s.sourceOpenError = errno;
+    s.sourceOpenError = job.sourceFile.openError();
     return;
   }
   if (refuseUtf16Text(s, job.sourceFile, s.fileName)) {
@@ -130,7 +130,7 @@ bool createExpFile(ProgramState& s, const std::string& source, TextFile& output)
     return false;
   }
   if (!output.tryCreateReplacing(s.expName.str())) {
-    s.expCreateError = errno;
+    s.expCreateError = output.openError();
     job.sourceFile.close();
     return false;
   }

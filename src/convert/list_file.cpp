@@ -5,7 +5,6 @@
 // replacing.
 #include "convert/list_file.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -144,7 +143,7 @@ void convertList(ProgramState& s) {
   s.logHasEntries = false;
   s.listFile.bind(s.listName.str());
   if (!s.listFile.tryOpenRead()) {
-    s.sourceOpenError = errno;
+    s.sourceOpenError = s.listFile.openError();
     return;
   }
   if (!checkListLength(s)) {

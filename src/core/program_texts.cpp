@@ -2,13 +2,13 @@
 #include "core/program_texts.h"
 
 #include "platform/output_text.h"
+#include "platform/path_names.h"
 
 namespace kelvoran::texts {
 namespace {
 
 std::string withoutDirectory(const std::string& name) {
-  const size_t slash = name.rfind('/');
-  return slash == std::string::npos ? name : name.substr(slash + 1);
+  return namePart(name);
 }
 
 std::string runtimeError(int code, const std::string& detail) {

@@ -2,15 +2,9 @@
 #include "core/reference_files.h"
 
 #include "core/program_state.h"
+#include "platform/path_names.h"
 
 namespace kelvoran {
-
-std::string joinPath(std::string_view dir, std::string_view name) {
-  std::string path(dir);
-  if (path.empty() || path.back() != '/') path += '/';
-  path += name;
-  return path;
-}
 
 void locateReferenceFiles(ProgramState& s) {
   ReferenceLookup& lookup = s.references;
@@ -28,15 +22,6 @@ std::string referencePath(const ProgramState& s, std::string_view name) {
   for (size_t i = 0; i < kReferenceNames.size(); ++i)
     if (kReferenceNames[i] == name && !s.references.found[i].empty()) return s.references.found[i];
   return joinPath(s.programDir, name);
-}
-
-std::string installedDataDirectory(std::string_view binDir) {
-  if (binDir.empty()) return {};
-  // A binary in a bin directory gives the plain path a user would type.
-  if (binDir.ends_with("/bin") && binDir.size() > 4)
-    return joinPath(binDir.substr(0, binDir.size() - 4), "share/kelvoran");
-  if (binDir == "/bin") return "/share/kelvoran";
-  return joinPath(joinPath(binDir, ".."), "share/kelvoran");
 }
 
 }  // namespace kelvoran

@@ -21,14 +21,10 @@ struct ReferenceLookup {
   std::array<std::string, kReferenceNames.size()> found;  // empty until located
 };
 
-// dir, the separator and the name; in the root directory no doubled separator.
-std::string joinPath(std::string_view dir, std::string_view name);
 // Fills s.references.found for every reference file, from programDir and the data directory.
 void locateReferenceFiles(ProgramState& s);
 // The path a reference file is opened by: where it was found, or programDir and the name
 // before the lookup ran.
 std::string referencePath(const ProgramState& s, std::string_view name);
-// The installation's data directory for a binary in binDir: binDir/../share/kelvoran.
-std::string installedDataDirectory(std::string_view binDir);
 
 }  // namespace kelvoran

@@ -1,7 +1,9 @@
-// FileSystem: the current directory, directory listing, case-blind name lookup, delete, rename
-// and the replacement of a file by its new version. DOS names have one case and one point; POSIX
-// names have neither rule, and this is the one place that bridges the two. Test modes make the
-// n-th file operation fail, or refuse every new name as a write-protected folder does.
+// FileSystem: the current directory, drives, directory listing, case-blind name lookup, delete,
+// rename and the replacement of a file by its new version, mapped onto the system
+// (platform/posix/ or platform/win32/). DOS names have one case and one point; the systems'
+// names keep neither rule, and this is the one place that bridges the two. Names are UTF-8
+// inside the program. Test modes make the n-th file operation fail, or refuse every new name as
+// a write-protected folder does.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +16,16 @@ namespace kelvoran {
 
 enum class IoOp { Open, Read, Write, Close, Delete, Rename, Link };
 
+// ASCII letters in upper case, every other byte as it is: how DOS names compare.
+inline char upperAscii(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+
 struct DirEntry {
   std::string name;
   bool isDirectory = false;
   bool isRegular = false;
+  bool isHidden = false;  // a name beginning with "." on POSIX, the hidden attribute on Windows
 };
 
 class FileSystem {
@@ -27,7 +35,7 @@ class FileSystem {
   long operationCount() const { return operations_; }
   // Counts one operation; true when the test mode says this one fails.
   bool injectFault(IoOp op);
-  // The errno that an injected failure reports.
+  // The system error number that an injected failure reports.
   static constexpr int kInjectedError = 5;
   // Test mode: linkOnto behaves as on a file system without hard links.
   void setHardLinks(bool available) { hardLinks_ = available; }
@@ -43,8 +51,12 @@ class FileSystem {
   bool currentDirectoryRemoved() const;
   bool changeDirectory(const std::string& path);
   std::optional<std::string> homeDirectory() const;
+  // Where the drive change goes for the key typed: on POSIX "/" the root and "~" the home
+  // directory; on Windows also a drive letter in either case, to that drive's current
+  // directory. Nothing for a key that names no drive, or a drive that is not ready.
+  std::optional<std::string> driveDirectory(uint8_t key) const;
 
-  // The entries of the current directory, "." left out, ".." left out in "/". False when the
+  // The entries of the current directory, "." left out, ".." left out in the root. False when the
   // directory cannot be read (entries then holds nothing).
   bool listDirectory(std::vector<DirEntry>& entries) const;
 
@@ -71,7 +83,8 @@ class FileSystem {
   // it leads to, followed link by link (a link that leads nowhere gives the name it leads to).
   std::string replacementTarget(const std::string& path) const;
   // Why the file target may not be replaced by a new version, as an error number: a directory or
-  // another kind of file (EISDIR), a file without write permission (EACCES: the user protected
+  // another kind of file (EISDIR; on Windows ERROR_ACCESS_DENIED), a file without write
+  // permission or with the read-only attribute (EACCES, ERROR_ACCESS_DENIED: the user protected
   // it, even where the process could write it); 0 when it may, or does not exist.
   int replaceRefusal(const std::string& target) const;
   // Moves the finished file `from` onto target in one step: target names its earlier file or
@@ -88,6 +101,10 @@ class FileSystem {
   bool linkOnto(const std::string& from, const std::string& to);
 
  private:
+  // With a listing index held, the name as the listing has it (name itself when it is not
+  // listed); nothing without an index.
+  std::optional<std::string> lookUpListing(const std::string& name) const;
+
   long failAt_ = 0;
   long operations_ = 0;
   bool hardLinks_ = true;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_handle.h"
+
 namespace kelvoran {
 
 // Remembers an absolute path to remove if the program is ended by a signal.
@@ -23,8 +25,8 @@ std::string tempNamePrefix(const std::string& dir);
 
 // Creates a new, empty file for writing under a fresh temporary name in dir ("" for the current
 // one), readable and writable by its owner only, and registers it; its name goes to name.
-// Returns its descriptor, or -1 with errno set.
-int createTempFile(const std::string& dir, std::string& name);
+// Returns its handle, or kNoFile with the system's error number in error.
+FileHandle createTempFile(const std::string& dir, std::string& name, int& error);
 
 // Removes the temporary files in dir that a process of this host left behind when it was ended
 // without cleaning up (SIGKILL, a power cut): names of the form above whose process no longer

@@ -8,11 +8,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/console.h"
 #include "platform/screen_buffer.h"
 
 namespace kelvoran {
+
+// The front ends' own texts (the platform layer sees no program text): the whole-screen notice
+// while the window is smaller than the screen, and Windows' answer to a start without a console.
+inline constexpr std::string_view kWindowTooSmall =
+    "Please make this window at least 80 columns wide and 25 rows high.";
+inline constexpr std::string_view kNoConsole =
+    "kelvoran: no console to draw in. Start kelvoran.exe in a console window.";
 
 class TerminalConsole : public ConsoleFrontEnd {
  public:

@@ -1,29 +1,19 @@
-// Buffered text streams on POSIX file descriptors. The line-end rules that read the buffer's
-// bytes are line_ends.cpp's; this file holds the buffers and the calls of the system.
+// Buffered text streams on the system's file handles (platform/file_handle.h). The line-end
+// rules that read the buffer's bytes are line_ends.cpp's; this file holds the buffers.
 #include "platform/text_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <system_error>
 
 #include "platform/io_error.h"
+#include "platform/path_names.h"
 #include "platform/temp_files.h"
 
 namespace kelvoran {
 namespace {
 constexpr size_t kBufferSize = size_t{64} * 1024;
 constexpr uint64_t kSyncStep = uint64_t{2} * 1024 * 1024;
-
-std::string directoryOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return std::string();
-  return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
 
 }  // namespace
 
@@ -36,99 +26,78 @@ void TextFile::bind(std::string path) {
 
 void TextFile::discard() noexcept {
   waitForStepSync();
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  if (file_ != kNoFile) closeFileHandle(file_);
+  file_ = kNoFile;
   mode_ = Mode::Closed;
   pos_ = end_ = 0;
   if (temporary_) fs_.discardTemporary(path_);
   temporary_ = false;
 }
 
-bool TextFile::openFd(int flags, bool readOnlyRegular) {
+bool TextFile::openHandle(FileOpen how) {
   close();
   if (fs_.injectFault(IoOp::Open)) {
-    errno = FileSystem::kInjectedError;
+    openError_ = FileSystem::kInjectedError;
     return false;
   }
   const std::string name = fs_.resolveName(path_);
-  if (readOnlyRegular) {
-    // A directory or FIFO carrying the name is a file that cannot be opened, never a blocked read.
-    int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      ::close(fd);
-      errno = EISDIR;
-      return false;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    fd_ = fd;
-    mode_ = Mode::Read;
-  } else {
-    struct stat st;
-    const bool exists = stat(name.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode)) {
-      errno = EISDIR;
-      return false;
-    }
-    if (!exists && (flags & O_CREAT) != 0 && fs_.changeRefusal() != 0) {
-      errno = fs_.changeRefusal();
-      return false;
-    }
-    fd_ = ::open(name.c_str(), flags | O_CLOEXEC, 0644);
-    if (fd_ < 0) return false;
-    mode_ = Mode::Write;
+  if (how == FileOpen::Truncate && fs_.changeRefusal() != 0 && !fs_.exists(name)) {
+    openError_ = fs_.changeRefusal();
+    return false;
   }
+  file_ = openFileHandle(name, how, openError_);
+  if (file_ == kNoFile) return false;
+  mode_ = how == FileOpen::ReadRegular ? Mode::Read : Mode::Write;
   path_ = name;
   startBuffer();
   return true;
 }
 
 bool TextFile::tryOpenRead() {
-  if (!openFd(O_RDONLY, true)) return false;
+  if (!openHandle(FileOpen::ReadRegular)) return false;
   lineEnds_ = LineEnds::Undecided;
   atStart_ = true;
   return true;
 }
 
 void TextFile::openRead() {
-  if (!tryOpenRead()) throw FatalIoError{errno, reportName()};
+  if (!tryOpenRead()) throw FatalIoError{openError_, reportName()};
 }
 
 void TextFile::openReadAsWritten() {
-  if (!openFd(O_RDONLY, true)) throw FatalIoError{errno, reportName()};
+  if (!openHandle(FileOpen::ReadRegular)) throw FatalIoError{openError_, reportName()};
   lineEnds_ = LineEnds::Dos;
   atStart_ = false;
 }
 
 bool TextFile::tryCreate() {
-  return openFd(O_WRONLY | O_CREAT | O_TRUNC, false);
+  return openHandle(FileOpen::Truncate);
 }
 
 void TextFile::create() {
-  if (!tryCreate()) throw FatalIoError{errno, reportName()};
+  if (!tryCreate()) throw FatalIoError{openError_, reportName()};
 }
 
 void TextFile::openAppend() {
-  if (!openFd(O_WRONLY | O_APPEND, false)) throw FatalIoError{errno, reportName()};
+  if (!openHandle(FileOpen::Append)) throw FatalIoError{openError_, reportName()};
 }
 
 bool TextFile::openTemporary(const std::string& dir, const std::string& shownName) {
   discard();
   if (fs_.injectFault(IoOp::Open)) {
-    errno = FileSystem::kInjectedError;
+    openError_ = FileSystem::kInjectedError;
     return false;
   }
   if (fs_.changeRefusal() != 0) {
-    errno = fs_.changeRefusal();
+    openError_ = fs_.changeRefusal();
     return false;
   }
   // A killed run cannot remove its files; they go when the next one is made beside them.
   removeStaleTempFiles(dir);
   std::string name;
-  const int fd = createTempFile(dir, name);
-  if (fd < 0) return false;
-  fd_ = fd;
+  const FileHandle file = createTempFile(dir, name, openError_);
+  if (file == kNoFile) return false;
+  file_ = file;
   mode_ = Mode::Write;
   path_ = name;
   temporary_ = true;
@@ -140,7 +109,7 @@ bool TextFile::openTemporary(const std::string& dir, const std::string& shownNam
 
 void TextFile::createFresh(const std::string& dir, const std::string& shownName) {
   if (!openTemporary(dir, shownName))
-    throw FatalIoError{errno, shownName.empty() ? dir : shownName};
+    throw FatalIoError{openError_, shownName.empty() ? dir : shownName};
 }
 
 bool TextFile::tryCreateReplacing(const std::string& name) {
@@ -148,16 +117,16 @@ bool TextFile::tryCreateReplacing(const std::string& name) {
   const std::string shown = fs_.resolveName(name);
   const std::string target = fs_.replacementTarget(shown);
   if (const int refusal = fs_.replaceRefusal(target)) {
-    errno = refusal;
+    openError_ = refusal;
     return false;
   }
-  if (!openTemporary(directoryOf(target), shown)) return false;
+  if (!openTemporary(directoryPart(target), shown)) return false;
   target_ = target;
   return true;
 }
 
 void TextFile::createReplacing(const std::string& name) {
-  if (!tryCreateReplacing(name)) throw FatalIoError{errno, fs_.resolveName(name)};
+  if (!tryCreateReplacing(name)) throw FatalIoError{openError_, fs_.resolveName(name)};
 }
 
 void TextFile::commit() {
@@ -175,23 +144,23 @@ void TextFile::commit() {
 }
 
 void TextFile::close() {
-  if (fd_ < 0) return;
+  if (file_ == kNoFile) return;
   if (mode_ == Mode::Write) flush();
   finishStepSync(true);
-  const int fd = fd_;
-  fd_ = -1;
+  const FileHandle file = file_;
+  file_ = kNoFile;
   mode_ = Mode::Closed;
   const bool injected = fs_.injectFault(IoOp::Close);
-  if (::close(fd) != 0) throw FatalIoError{errno, reportName()};
+  if (const int error = closeFileHandle(file); error != 0) throw FatalIoError{error, reportName()};
   if (injected) throw FatalIoError{FileSystem::kInjectedError, reportName()};
 }
 
 void TextFile::closeSynced() {
-  if (fd_ < 0) return;
+  if (file_ == kNoFile) return;
   flush();
   finishStepSync(true);
   if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
-  if (fsync(fd_) != 0) throw FatalIoError{errno, reportName()};
+  if (const int error = syncFile(file_); error != 0) throw FatalIoError{error, reportName()};
   close();
 }
 
@@ -200,11 +169,9 @@ void TextFile::requireMode(Mode mode) {
 }
 
 size_t TextFile::readBytes(char* to, size_t size) {
-  ssize_t n;
-  do {
-    n = ::read(fd_, to, size);
-  } while (n < 0 && errno == EINTR);
-  if (n < 0) throw FatalIoError{errno, reportName()};
+  int error = 0;
+  const long n = readFileHandle(file_, to, size, error);
+  if (n < 0) throw FatalIoError{error, reportName()};
   return static_cast<size_t>(n);
 }
 
@@ -276,7 +243,8 @@ int64_t TextFile::earlyCtrlZLine() {
     }
   }
   if (usualEnd) return 0;
-  if (lseek(fd_, 0, SEEK_SET) != 0) throw FatalIoError{errno, reportName()};
+  if (const int error = seekFileHandle(file_, FileSeek::Start); error != 0)
+    throw FatalIoError{error, reportName()};
   pos_ = end_ = 0;
   bufferStart_ = 0;
   crBehind_ = false;  // a Unix text is read again as it was: offsets and lines stay the same
@@ -290,7 +258,8 @@ int64_t TextFile::earlyCtrlZLine() {
       afterCR = c == kCR;
     }
   }
-  if (lseek(fd_, 0, SEEK_END) < 0) throw FatalIoError{errno, reportName()};
+  if (const int error = seekFileHandle(file_, FileSeek::End); error != 0)
+    throw FatalIoError{error, reportName()};
   pos_ = end_ = 0;
   return line;
 }
@@ -369,9 +338,8 @@ void TextFile::truncate(uint64_t bytes) {
   flush();
   finishStepSync(true);
   if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
-  if (ftruncate(fd_, static_cast<off_t>(bytes)) != 0 ||
-      lseek(fd_, static_cast<off_t>(bytes), SEEK_SET) < 0)
-    throw FatalIoError{errno, reportName()};
+  if (const int error = truncateFileHandle(file_, bytes); error != 0)
+    throw FatalIoError{error, reportName()};
   written_ = stepStart_ = bytes;
 }
 
@@ -392,8 +360,8 @@ void TextFile::startStepSync() {
   }
   stepDone_.store(false, std::memory_order_relaxed);
   try {
-    stepSync_ = std::thread([this, fd = fd_] {
-      stepError_ = fdatasync(fd) == 0 ? 0 : errno;
+    stepSync_ = std::thread([this, file = file_] {
+      stepError_ = syncFileData(file);
       stepDone_.store(true, std::memory_order_release);
     });
   } catch (const std::system_error&) {
@@ -416,15 +384,8 @@ void TextFile::finishStepSync(bool report) {
 void TextFile::flush() {
   if (end_ == 0) return;
   if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
-  size_t done = 0;
-  while (done < end_) {
-    const ssize_t n = ::write(fd_, buf_.data() + done, end_ - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw FatalIoError{errno, reportName()};
-    }
-    done += static_cast<size_t>(n);
-  }
+  int error = 0;
+  if (!writeFileHandle(file_, buf_.data(), end_, error)) throw FatalIoError{error, reportName()};
   written_ += end_;
   end_ = 0;
   if (syncInSteps_ && written_ - stepStart_ >= kSyncStep) startStepSync();

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/file_handle.h"
 #include "platform/file_system.h"
 #include "platform/line_ends.h"
 
@@ -76,7 +77,7 @@ class TextFile {
   // file that name leads to (a symbolic link is followed), so that commit can move it there in
   // one step. Refused before anything is made where the file may not be replaced (a directory,
   // a write-protected file; FileSystem::replaceRefusal). The try form answers failure with
-  // false and errno set; the other throws FatalIoError.
+  // false and openError() set; the other throws FatalIoError.
   bool tryCreateReplacing(const std::string& name);
   void createReplacing(const std::string& name);
   // The file a replacing stream's commit will replace; empty for any other stream.
@@ -98,7 +99,9 @@ class TextFile {
   // waits, finds little left (a virtual machine's disk may write only when told to sync). Until
   // the stream is opened again.
   void syncInSteps() { syncInSteps_ = true; }
-  bool isOpen() const { return fd_ >= 0; }
+  bool isOpen() const { return file_ != kNoFile; }
+  // The system's error number of the last open that failed (a try form's false).
+  int openError() const { return openError_; }
 
   // The character tests and reads are inline: readers call them per line or per character.
   // The end-of-text test: true when the next character is a Ctrl-Z or there is none.
@@ -164,7 +167,8 @@ class TextFile {
 
  private:
   enum class Mode { Closed, Read, Write };
-  bool openFd(int flags, bool readOnlyRegular);
+  // False with the system's error number in openError_.
+  bool openHandle(FileOpen how);
   bool openTemporary(const std::string& dir, const std::string& shownName);
   // The read itself: up to size bytes into to, 0 at the physical end.
   size_t readBytes(char* to, size_t size);
@@ -191,7 +195,8 @@ class TextFile {
 
   FileSystem& fs_;
   std::string path_;
-  int fd_ = -1;
+  FileHandle file_ = kNoFile;
+  int openError_ = 0;  // why the last open failed
   Mode mode_ = Mode::Closed;
   bool temporary_ = false;  // path_ is a temporary file of this stream, not yet committed
   std::string shownName_;   // the user's file a temporary file stands for

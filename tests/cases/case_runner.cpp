@@ -5,7 +5,10 @@
 // when absent) and "stderr" (the start of the report). The reference files of share/ are added
 // unless the folder has its own or names them in "omit". Every other start file must be
 // unchanged and no stray file may be left behind. In expected files and screens "@DIR@" stands
-// for the directory the case runs in (the job log and the path line name it). A folder whose keys
+// for the directory the case runs in (the job log and the path line name it), and in expected
+// files "@DIR@/" for it with the system's separator at its end, as the job log writes it. Where a
+// system's result differs by design, a file of its folder ("windows/" on Windows) stands in for
+// the expected file, screens, screen, status or stderr of that name. A folder whose keys
 // run one job may hold "args": the command line that runs the same job in batch, with the answers
 // as options; that run must leave the same files, and end with status 0 (or the one that
 // "batch_status" holds: a job not done prints no report line).
@@ -25,9 +28,11 @@
 #include "batch_support.h"
 #include "core/program_texts.h"
 #include "platform/io_error.h"
+#include "platform/path_names.h"
 #include "platform/screen_buffer.h"
 #include "platform/scripted.h"
 #include "platform/temp_files.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran::test {
@@ -35,8 +40,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> kControlFiles = {
-    "keys", "expected", "screen", "screens", "status", "stderr", "omit", "args", "batch_status"};
+const std::set<std::string> kControlFiles = {"keys",         "expected", "screen", "screens",
+                                             "status",       "stderr",   "omit",   "args",
+                                             "batch_status", "windows"};
+
+// The system's own file of that name where the case has one, else the case's.
+fs::path controlFile(const fs::path& folder, const std::string& name) {
+  const std::string own = caseOverrideFolder();
+  if (!own.empty() && fs::exists(folder / own / name)) return folder / own / name;
+  return folder / name;
+}
+
+std::string withDirectory(std::string contents, const std::string& dir) {
+  for (size_t at; (at = contents.find("@DIR@/")) != std::string::npos;)
+    contents.replace(at, 6, withSeparator(dir));
+  for (size_t at; (at = contents.find("@DIR@")) != std::string::npos;) contents.replace(at, 5, dir);
+  return contents;
+}
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -51,7 +71,7 @@ FileTree readTree(const fs::path& root) {
   if (!fs::exists(root)) return tree;
   for (const auto& item : fs::recursive_directory_iterator(root))
     if (item.is_regular_file())
-      tree[fs::relative(item.path(), root).generic_string()] = readFile(item.path());
+      tree[utf8Name(fs::relative(item.path(), root).generic_u8string())] = readFile(item.path());
   return tree;
 }
 
@@ -121,9 +141,9 @@ void copyStartFiles(const fs::path& folder, const fs::path& dir) {
 void compareTree(const fs::path& folder, const fs::path& dir, const FileTree& startTree,
                  const std::function<void(const std::string&)>& fail) {
   auto expected = readTree(folder / "expected");
-  for (auto& [name, contents] : expected)
-    for (size_t at; (at = contents.find("@DIR@")) != std::string::npos;)
-      contents.replace(at, 5, dir.string());
+  if (const std::string own = caseOverrideFolder(); !own.empty())
+    for (auto& [name, contents] : readTree(folder / own / "expected")) expected[name] = contents;
+  for (auto& [name, contents] : expected) contents = withDirectory(contents, utf8Name(dir));
   const auto actual = readTree(dir);
   for (const auto& [name, contents] : actual) {
     if (expected.count(name)) {
@@ -163,6 +183,10 @@ void runBatchCase(const fs::path& folder) {
     dir.keep();
     ADD_FAILURE() << "kelvoran " << args << "actual tree kept in " << dir.path();
   }
+}
+
+bool isControlFile(const std::string& name) {
+  return kControlFiles.count(name) != 0;
 }
 
 fs::path casesRoot() {
@@ -274,8 +298,8 @@ std::string unifiedDiff(const std::string& expected, const std::string& actual, 
 void runCase(const fs::path& folder) {
   ASSERT_TRUE(fs::exists(folder / "keys")) << folder << " is no case folder (it has no keys)";
   const bool hasExpected = fs::exists(folder / "expected");
-  const bool hasScreen = fs::exists(folder / "screen");
-  const bool hasScreens = fs::exists(folder / "screens");
+  const bool hasScreen = fs::exists(controlFile(folder, "screen"));
+  const bool hasScreens = fs::exists(controlFile(folder, "screens"));
   ASSERT_TRUE(hasExpected || hasScreen || hasScreens) << "a case must compare files or a screen";
 
   TestProgram program(readFile(folder / "keys"));
@@ -306,10 +330,10 @@ void runCase(const fs::path& folder) {
   if (program.keys().keysLeft() != 0)
     fail(std::to_string(program.keys().keysLeft()) + " keys were left over; the screen:\n" +
          program.keys().lastScreen());
-  const std::string expectedStatus = readFile(folder / "status");
+  const std::string expectedStatus = readFile(controlFile(folder, "status"));
   if (status != (expectedStatus.empty() ? 0 : std::stoi(expectedStatus)))
     fail("exit status " + std::to_string(status) + ", expected " + expectedStatus);
-  const std::string expectedStderr = readFile(folder / "stderr");
+  const std::string expectedStderr = readFile(controlFile(folder, "stderr"));
   if (report.rfind(trimRight(expectedStderr.substr(0, expectedStderr.find('\n'))), 0) != 0 ||
       (expectedStderr.empty() != report.empty()))
     fail("standard error: '" + report + "', expected '" + expectedStderr + "'");
@@ -319,12 +343,13 @@ void runCase(const fs::path& folder) {
   const std::vector<ScreenBuffer>& shots = program.keys().shots();
   std::string shotText = shotsText(shots);
   // The run's directory, and the blanks that fill its line up, whatever its length.
-  for (size_t at; (at = shotText.find(dir.path().string())) != std::string::npos;) {
-    const size_t end = shotText.find_first_not_of(' ', at + dir.path().string().size());
+  const std::string shownDir = utf8Name(dir.path());
+  for (size_t at; (at = shotText.find(shownDir)) != std::string::npos;) {
+    const size_t end = shotText.find_first_not_of(' ', at + shownDir.size());
     shotText.replace(at, end - at, "@DIR@ ");
   }
   if (hasScreens) {
-    const std::string want = normalisedScreens(readFile(folder / "screens"));
+    const std::string want = normalisedScreens(readFile(controlFile(folder, "screens")));
     if (want != shotText) {
       std::ofstream(dir.path() / "screens.actual", std::ios::binary) << shotText;
       fail("the screens differ:\n" + unifiedDiff(want, shotText) +
@@ -336,7 +361,7 @@ void runCase(const fs::path& folder) {
          " screens, but the case has no screens file (the run's screens in screens.actual)");
   }
   if (hasScreen) {
-    std::istringstream want(readFile(folder / "screen"));
+    std::istringstream want(readFile(controlFile(folder, "screen")));
     std::istringstream got(program.keys().lastScreen());
     std::string w, g;
     for (int row = 1; row <= 25; ++row) {

@@ -12,6 +12,10 @@
 
 namespace kelvoran::test {
 
+// Whether a file of a case folder says how the run goes or what it must leave ("keys",
+// "expected", ...), rather than being a start file of the run.
+bool isControlFile(const std::string& name);
+
 // The folder of the repository's cases.
 std::filesystem::path casesRoot();
 

@@ -24,10 +24,6 @@ namespace fs = std::filesystem;
 
 enum class TextForm { Unix, ByteOrderMark };
 
-// The files of a case folder that are no input of the run.
-const std::set<std::string> kControlFiles = {"keys",   "expected", "screen", "screens",
-                                             "status", "stderr",   "omit",   "args"};
-
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -82,14 +78,15 @@ bool writeCaseInForm(const fs::path& folder, const fs::path& target, TextForm fo
   for (const auto& item : fs::recursive_directory_iterator(folder)) {
     if (!item.is_regular_file()) continue;
     const fs::path relative = fs::relative(item.path(), folder);
-    if (kControlFiles.count(relative.begin()->string())) continue;
+    if (isControlFile(relative.begin()->string())) continue;
     const std::string bytes = readFile(item.path());
     if (form == TextForm::Unix && hasLoneLineEnd(bytes)) return false;
     inputs[relative.generic_string()] = bytes;
     writeFile(target / relative, inForm(bytes, form));
   }
-  for (const std::string& name : kControlFiles) {
-    if (!fs::exists(folder / name)) continue;
+  for (const auto& top : fs::directory_iterator(folder)) {
+    const std::string name = top.path().filename().string();
+    if (!isControlFile(name)) continue;
     if (!fs::is_directory(folder / name)) {
       writeFile(target / name, readFile(folder / name));
       continue;

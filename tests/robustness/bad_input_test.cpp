@@ -20,6 +20,7 @@
 #include "convert/rtf.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -33,7 +34,7 @@ using Tree = std::map<std::string, std::string>;
 Tree filesIn(const test::TempDir& dir) {
   Tree tree;
   for (const auto& item : fs::directory_iterator(dir.path())) {
-    const std::string name = item.path().filename().string();
+    const std::string name = test::utf8Name(item.path().filename());
     if (name != "messages.txt") tree[name] = item.is_directory() ? "<directory>" : dir.read(name);
   }
   return tree;
@@ -270,8 +271,8 @@ TEST(BadInput, LinksFromAJobsOutputsToItsSource) {
     if (c.source == std::string("BIBLE.LIS")) program.dir().write("GEN.TXT", "1 a\r\n");
     if (c.link[0] == '=')
       fs::create_hard_link(dir / c.source, dir / (c.link + 1));
-    else
-      fs::create_symlink(c.source, dir / c.link);
+    else if (!test::makeSymlink(c.source, dir / c.link))
+      continue;  // a system without symbolic links
     ProgramState& s = program.state();
     dispatchEntry(s, c.source);
     EXPECT_FALSE(s.expCreated || s.jobDone) << c.name;
@@ -303,7 +304,7 @@ TEST(BadInput, LinksFromAJobsOutputsToItsSource) {
   }
   test::TestProgram program("nx");
   program.dir().write("GEN.TXT", verses);
-  fs::create_symlink("BIBLE.EXP", program.dir().path() / "LINK.TXT");
+  if (!test::makeSymlink("BIBLE.EXP", program.dir().path() / "LINK.TXT")) return;
   const std::string log = runListJob(program, "T\r\n-\r\nGEN.TXT\r\nGe\r\nLINK.TXT\r\nLi\r\n");
   const ProgramState& s = program.state();
   EXPECT_NE(log.find(std::string(s.msg(msg::kStatus)) + "LINK.TXT" +
@@ -328,6 +329,7 @@ TEST(BadInput, NamesWithBlanksNonAsciiBytesAndInvalidUtf8) {
       {"\xff name.rtf", "\xff name.exp", "\xff name.log"},
   };
   for (const Case& c : cases) {
+    if (!test::canNameFile(c.source)) continue;
     test::TestProgram program("nx");
     program.loadMessages();
     const bool rtf = c.source.ends_with(".rtf");

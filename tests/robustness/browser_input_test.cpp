@@ -3,7 +3,6 @@
 // EXP files and logs, and names with blanks, non-ASCII bytes, invalid UTF-8 and control bytes,
 // which the grid draws as glyphs and the jobs take as they stand.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "core/entry_table.h"
 #include "platform/clock.h"
 #include "platform/screen_buffer.h"
+#include "system.h"
 
 namespace kelvoran {
 namespace {
@@ -138,10 +138,11 @@ TEST(DirectoryInput, DirectoriesAndFifosWhereFilesAreExpected) {
     const fs::path dir = program.dir().path();
     program.dir().write("GEN.TXT", "$$$ Ge\r\n1 In the beginning\r\n");
     const std::string other = fifo ? c.other + 1 : c.other;
-    if (fifo)
-      ASSERT_EQ(mkfifo((dir / other).c_str(), 0644), 0);
-    else
+    if (fifo) {
+      if (!test::makeFifo(dir / other)) continue;  // a system without FIFOs
+    } else {
       fs::create_directory(dir / other);
+    }
     ProgramState& s = program.state();
     runBrowserPass(s);
     const ScreenBuffer& shot = program.shots().at(0);
@@ -181,6 +182,7 @@ TEST(NameInput, NamesWithBlanksNonAsciiBytesAndControlBytesAreDrawnAndConverted)
        "a\rb\nc.EXP"},
   };
   for (const Case& c : cases) {
+    if (!test::canNameFile(c.name)) continue;
     test::BrowserProgram program("<Screen><Right><Enter>Nk<Screen>N");
     program.dir().write(c.name, "$$$ Ge\r\n1 In the beginning\r\n");
     ProgramState& s = program.state();

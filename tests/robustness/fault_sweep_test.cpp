@@ -19,6 +19,7 @@
 #include "platform/io_error.h"
 #include "platform/screen_buffer.h"
 #include "platform/scripted.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran::test {
@@ -292,7 +293,8 @@ TEST(FaultSweep, AFailedOperationEndsTheJobAndLeavesTheUsersFilesWhole) {
 // A write-protected folder (CI runs as root: the file system refuses in its test mode): no job
 // changes anything, and each says why, with the grid back afterwards.
 TEST(FaultSweep, AFolderThatRefusesNewNamesKeepsEverythingAsItWas) {
-  const std::string refused = systemErrorText(EACCES);
+  const int refusal = test::accessRefusalError();
+  const std::string refused = systemErrorText(refusal);
   for (const Scenario& scenario : kScenarios) {
     const Outcome outcome = run(scenario, 0, true);
     ASSERT_EQ(outcome.phase, SweepAnswers::Phase::Quit) << scenario.name;
@@ -301,7 +303,9 @@ TEST(FaultSweep, AFolderThatRefusesNewNamesKeepsEverythingAsItWas) {
     EXPECT_TRUE(outcome.afterSecond == outcome.before)
         << scenario.name << ":" << differences(outcome.afterSecond, outcome.before);
     for (const std::string& row : outcome.failureRows)
-      EXPECT_NE(row.find("Runtime error 13: " + refused), std::string::npos) << row;
+      EXPECT_NE(row.find("Runtime error " + std::to_string(refusal) + ": " + refused),
+                std::string::npos)
+          << row;
   }
 }
 

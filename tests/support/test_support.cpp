@@ -1,8 +1,6 @@
 // Temporary directories and scripted program states for the tests.
 #include "test_support.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -16,6 +14,15 @@ namespace fs = std::filesystem;
 
 fs::path shareDir() {
   return fs::path(KELVORAN_SOURCE_DIR) / "share";
+}
+
+fs::path utf8Path(std::string_view name) {
+  return fs::path(std::u8string(name.begin(), name.end()));
+}
+
+std::string utf8Name(const fs::path& path) {
+  const std::u8string name = path.u8string();
+  return std::string(name.begin(), name.end());
 }
 
 TempDir::TempDir() : previous_(fs::current_path()) {
@@ -35,21 +42,21 @@ TempDir::~TempDir() {
 }
 
 void TempDir::write(const std::string& name, std::string_view bytes) const {
-  const fs::path target = path_ / name;
+  const fs::path target = path_ / utf8Path(name);
   fs::create_directories(target.parent_path());
   std::ofstream out(target, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string TempDir::read(const std::string& name) const {
-  std::ifstream in(path_ / name, std::ios::binary);
+  std::ifstream in(path_ / utf8Path(name), std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
 
 bool TempDir::exists(const std::string& name) const {
-  return fs::exists(path_ / name);
+  return fs::exists(path_ / utf8Path(name));
 }
 
 void TempDir::addReferenceFiles() const {

@@ -21,6 +21,11 @@ inline constexpr DateTime kTestTime{5, 3, 2003, 9, 7};
 
 std::filesystem::path shareDir();
 
+// A path from a UTF-8 name, and a path's UTF-8 name: what the program's file system takes and
+// gives on every system (a plain std::string is the ANSI code page's on Windows).
+std::filesystem::path utf8Path(std::string_view name);
+std::string utf8Name(const std::filesystem::path& path);
+
 // A fresh directory, made current for its lifetime; the previous one is restored after.
 class TempDir {
  public:

@@ -13,6 +13,7 @@
 #include "core/message_ids.h"
 #include "core/program_texts.h"
 #include "platform/io_error.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -36,7 +37,8 @@ std::string messageText(int number, const std::string& behind = "", int next = 0
 
 std::set<std::string> namesIn(const fs::path& dir) {
   std::set<std::string> names;
-  for (const auto& item : fs::directory_iterator(dir)) names.insert(item.path().filename());
+  for (const auto& item : fs::directory_iterator(dir))
+    names.insert(test::utf8Name(item.path().filename()));
   return names;
 }
 
@@ -83,8 +85,8 @@ TEST(BatchRun, AFileTheOptionsCannotCarryThroughIsThatFilesFailure) {
        messageText(msg::kTableNameStart, "toolongname", msg::kBadTableName)},
       {{"convert", "--table", "faulty", "GEN.TXT"}, messageText(msg::kFaultyRecord, "faulty.tob.")},
       {{"convert", "NOTES.DOC"}, std::string(texts::kNotConvertible)},
-      {{"convert", "DIR.TXT"}, "cannot open: " + systemErrorText(EISDIR)},
-      {{"check", "NONE.EXP"}, "cannot open: " + systemErrorText(ENOENT)},
+      {{"convert", "DIR.TXT"}, "cannot open: " + systemErrorText(test::openedDirectoryError())},
+      {{"check", "NONE.EXP"}, "cannot open: " + systemErrorText(test::missingFileError())},
   };
   for (const Case& c : cases) {
     test::TempDir dir;

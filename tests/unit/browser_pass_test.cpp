@@ -12,6 +12,7 @@
 
 #include "browser_program.h"
 #include "core/message_ids.h"
+#include "system.h"
 
 namespace kelvoran {
 namespace {
@@ -135,6 +136,7 @@ TEST(BrowserPass, ADirectoryThatCannotBeEnteredIsToldAndThePassStartsAgainWhereT
 // Another program removes the current directory and its parent while the grid waits: the next
 // pass says so and runs in the nearest parent that still exists.
 TEST(BrowserPass, ARemovedCurrentDirectoryIsToldAndThePassGoesToItsNearestExistingParent) {
+  if (!test::currentDirectoryCanBeRemoved()) GTEST_SKIP() << "the system keeps it while in use";
   test::BrowserProgram program("<Esc>n<Screen>k<Screen><Esc>N");
   ProgramState& s = program.state();
   const fs::path top = program.dir().path();
@@ -157,8 +159,9 @@ TEST(BrowserPass, TheDriveMarkLeadsIntoAPassOnTheRootDirectory) {
   test::BrowserProgram program("D/<Screen><Esc>N");
   ProgramState& s = program.state();
   runBrowserPass(s);
-  EXPECT_EQ(test::cellsText(program.shots()[0], 6), " /");
-  EXPECT_EQ(s.files.currentDirectory(), "/");
+  const std::string root = std::filesystem::current_path().root_path().string();
+  EXPECT_EQ(test::cellsText(program.shots()[0], 6), " " + root);
+  EXPECT_EQ(s.files.currentDirectory(), root);
 }
 
 TEST(BrowserPass, AnExpFileIsCheckedOnlyAfterYesAndNoLeavesEverythingAsItWas) {
@@ -298,7 +301,7 @@ TEST(BrowserPass, ATextSavedAsUtf16IsToldAndNothingIsWritten) {
     EXPECT_EQ(program.keys().keysLeft(), 0u) << what;
     size_t files = 0;
     for (const auto& item : fs::directory_iterator(program.dir().path())) {
-      EXPECT_EQ(program.dir().read(item.path().filename()),
+      EXPECT_EQ(program.dir().read(test::utf8Name(item.path().filename())),
                 std::find_if(c.files.begin(), c.files.end(),
                              [&](const auto& file) { return item.path().filename() == file.first; })
                     ->second)

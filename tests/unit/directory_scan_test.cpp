@@ -3,16 +3,16 @@
 #include "browser/directory_scan.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/entry_table.h"
 #include "core/program_state.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -22,6 +22,15 @@ namespace fs = std::filesystem;
 
 // An entry as the table should hold it: "name/" for a directory, "name*" for a file whose EXP
 // file opens, "name" for any other file.
+bool twoDifferOnlyInCase(const std::vector<std::string>& names) {
+  std::set<std::string> upper;
+  for (std::string name : names) {
+    for (char& c : name) c = upperAscii(c);
+    if (!upper.insert(name).second) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> tableOf(ProgramState& s) {
   std::vector<std::string> out;
   for (int i = 1; i <= s.entryCount; ++i) {
@@ -78,13 +87,14 @@ TEST(DirectoryScan, ListsDirectoriesThenSourceFilesEachInNameOrder) {
        {"../", "GEN.EXP/", "GEN.TXT"}},
   };
   for (const Case& c : cases) {
+    if (!test::namesDifferingInCaseAreTwo() && twoDifferOnlyInCase(c.contents)) continue;
     test::TestProgram program;
     for (const std::string& item : c.contents) {
-      const fs::path path = program.dir().path() / item.substr(0, item.size() - 1);
+      const fs::path path = program.dir().path() / test::utf8Path(item.substr(0, item.size() - 1));
       if (item.back() == '/') {
         fs::create_directory(path);
       } else if (item.back() == '|') {
-        ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+        test::makeFifo(path);  // where the system has FIFOs
       } else {
         program.dir().write(item, "text\r\n");
       }
@@ -110,7 +120,7 @@ TEST(DirectoryScan, ReadOnlyFilesAreListedAndFilesGetTheArchiveBit) {
 TEST(DirectoryScan, TheRootDirectoryHasNoParentEntry) {
   test::TestProgram program;
   ProgramState& s = program.state();
-  ASSERT_TRUE(s.files.changeDirectory("/"));
+  ASSERT_TRUE(s.files.changeDirectory(fs::current_path().root_path().string()));
   scanDirectory(s);
   for (const std::string& name : tableOf(s)) EXPECT_NE(name, "../");
   ASSERT_GT(s.entryCount, 0);

@@ -18,6 +18,8 @@
 #include "core/program_state.h"
 #include "data/substitution_table.h"
 #include "platform/io_error.h"
+#include "platform/path_names.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -97,7 +99,7 @@ TEST(CheckPass, ACleanFileGetsZeroCountsAndNothingToReportInBothLogs) {
       job.msg(msg::kLogNameLabel) + "GEN.LOG",
       job.msg(msg::kSourceLabel) + "GEN.EXP",
       job.msg(msg::kExpNameLabel) + "GEN.EXP",
-      job.msg(msg::kDirectoryLabel) + job.program.dir().path().string() + "/",
+      job.msg(msg::kDirectoryLabel) + withSeparator(job.program.dir().path().string()),
       job.msg(msg::kDateLabel) + "5.3.2003, 9:07",
       "",
       job.msg(msg::kCheckHeading),
@@ -479,7 +481,8 @@ TEST(CheckPass, ALinkedExpFileIsCheckedWhereItLeadsAndItsBackupStandsBesideTheLi
   CheckJob job("texts/REAL.EXP", "$$$ Ge 1:1\r\nx ,a\r\n");
   const std::filesystem::path dir = job.program.dir().path();
   std::filesystem::permissions(dir / "texts/REAL.EXP", std::filesystem::perms(0640));
-  std::filesystem::create_symlink("texts/REAL.EXP", dir / "GEN.EXP");
+  if (!test::makeSymlink("texts/REAL.EXP", dir / "GEN.EXP"))
+    GTEST_SKIP() << "the system makes no symbolic links here";
   job.addEntry(",a", ", a");
   job.s.fileName = "GEN.EXP";
   prepareJobFiles(job.s);

@@ -13,6 +13,7 @@
 #include "core/entry_table.h"
 #include "core/message_ids.h"
 #include "platform/screen_buffer.h"
+#include "system.h"
 
 namespace kelvoran {
 namespace {
@@ -39,32 +40,14 @@ std::string gridRow(int first, int last) {
   return out;
 }
 
+// The root of the drive the tests run on: "/" on POSIX.
+std::string rootDirectory() {
+  return fs::current_path().root_path().string();
+}
+
 std::string repeat(char c, int n) {
   return std::string(static_cast<size_t>(n), c);
 }
-
-// HOME as a test wants it, restored afterwards.
-class HomeSetting {
- public:
-  explicit HomeSetting(const std::optional<std::string>& home) {
-    if (const char* old = std::getenv("HOME")) old_ = old;
-    if (home) {
-      setenv("HOME", home->c_str(), 1);
-    } else {
-      unsetenv("HOME");
-    }
-  }
-  ~HomeSetting() {
-    if (old_) {
-      setenv("HOME", old_->c_str(), 1);
-    } else {
-      unsetenv("HOME");
-    }
-  }
-
- private:
-  std::optional<std::string> old_;
-};
 
 TEST(FileGrid, DrawsFiveRightAlignedCellsARowInTheColoursOfTheirEntries) {
   test::BrowserProgram program("<Screen><Right><Right><Right><Screen><Enter>");
@@ -227,11 +210,11 @@ TEST(FileGrid, DriveChangeToTheRootOrHomeEndsTheGridOnTheDriveMark) {
     test::BrowserProgram program(std::string("<Right>D<Screen>") + c.key);
     const fs::path home = program.dir().path() / "home";
     fs::create_directory(home);
-    HomeSetting setting(home.string());
+    test::HomeSetting setting(home.string());
     ProgramState& s = program.state();
     fillEntries(s, 3);
     runFileGrid(s);
-    const std::string target = c.homeIsTemp ? home.string() : "/";
+    const std::string target = c.homeIsTemp ? home.string() : rootDirectory();
     EXPECT_EQ(program.shots()[0].rowText(3).find(program.msg(msg::kDrivePrompt)), 3u) << c.key;
     EXPECT_EQ(s.entries.entry(1).name, target) << c.key;
     EXPECT_EQ(s.entries.entry(1).attr, EntryTable::kDriveMark) << c.key;
@@ -243,25 +226,25 @@ TEST(FileGrid, DriveChangeToTheRootOrHomeEndsTheGridOnTheDriveMark) {
 
 TEST(FileGrid, ARefusedDriveIsToldAndTheGridGoesOnWithTheSameEntries) {
   struct Case {
-    const char* key;
+    std::string key;
     std::optional<std::string> home;
-    const char* drive;
+    std::string drive;
   } cases[] = {
-      {"x", "/", "x:"},
+      {std::string(1, test::missingDriveKey()), rootDirectory(),
+       std::string(1, test::missingDriveKey()) + ":"},
       {"~", std::nullopt, "~:"},
-      {"~", "/no/such/home/directory", "~:"},
-      {"<F1>", "/", " :"},
+      {"~", rootDirectory() + "no-such-home", "~:"},
+      {"<F1>", rootDirectory(), " :"},
   };
   for (const Case& c : cases) {
-    test::BrowserProgram program(std::string("<Right>d") + c.key +
-                                 "<Screen>k<Screen><Right><Enter>");
-    HomeSetting setting(c.home);
+    test::BrowserProgram program("<Right>d" + c.key + "<Screen>k<Screen><Right><Enter>");
+    test::HomeSetting setting(c.home);
     ProgramState& s = program.state();
     fillEntries(s, 3);
     const std::string before = s.files.currentDirectory();
     runFileGrid(s);
     const auto& shots = program.shots();
-    const std::string what = std::string("key ") + c.key;
+    const std::string what = "key " + c.key;
     EXPECT_EQ(test::cellsText(shots[0], 3),
               program.msg(msg::kCannotChangeTo) + c.drive + program.msg(msg::kNotAvailable))
         << what;

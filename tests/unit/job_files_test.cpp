@@ -6,6 +6,7 @@
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "platform/clock.h"
+#include "platform/path_names.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -97,11 +98,11 @@ TEST_F(JobLog, HoldsHeaderJobLinesWarningsChangesAndClosingLine) {
       std::string(s.msg(msg::kLogNameLabel)) + "GENESIS.LOG\r\n" +
       std::string(s.msg(msg::kSourceLabel)) + "GENESIS.TXT\r\n" +
       std::string(s.msg(msg::kExpNameLabel)) + "GENESIS.EXP\r\n" +
-      std::string(s.msg(msg::kDirectoryLabel)) + program.dir().path().string() + "/\r\n" +
-      std::string(s.msg(msg::kDateLabel)) + "5.3.2003, 10:05\r\n" + "job line\r\n\r\n" + dashes +
-      "\r\n" + std::string(s.msg(msg::kWarningsTitle)) + "\r\n" + longEntry + "\r\n\r\n" + dashes +
-      "\r\n" + std::string(s.msg(msg::kChangesTitle)) + "\r\nchange\r\n\r\n" + dashes + "\r\n" +
-      std::string(s.msg(msg::kEndOfJobLog)) + "\r\n";
+      std::string(s.msg(msg::kDirectoryLabel)) + withSeparator(program.dir().path().string()) +
+      "\r\n" + std::string(s.msg(msg::kDateLabel)) + "5.3.2003, 10:05\r\n" + "job line\r\n\r\n" +
+      dashes + "\r\n" + std::string(s.msg(msg::kWarningsTitle)) + "\r\n" + longEntry + "\r\n\r\n" +
+      dashes + "\r\n" + std::string(s.msg(msg::kChangesTitle)) + "\r\nchange\r\n\r\n" + dashes +
+      "\r\n" + std::string(s.msg(msg::kEndOfJobLog)) + "\r\n";
   EXPECT_EQ(log, want);
 }
 

@@ -18,6 +18,7 @@
 #include "core/program_texts.h"
 #include "platform/io_error.h"
 #include "platform/screen_buffer.h"
+#include "system.h"
 
 namespace kelvoran {
 namespace {
@@ -133,9 +134,11 @@ TEST(JobGuard, AnExpFileThatCannotBeMadeIsSaidWithTheSystemsReason) {
     const ScreenBuffer& shot = program.shots().at(0);
     EXPECT_EQ(test::cellsText(shot, 3), program.msg(msg::kNoExpFileCreated) + "GEN.EXP.")
         << c.source;
-    EXPECT_EQ(test::cellsText(shot, 4), " " + systemErrorText(c.directory ? EISDIR : EACCES) + "." +
-                                            program.msg(msg::kJobEnded) +
-                                            program.msg(msg::kPressAnyKey))
+    EXPECT_EQ(test::cellsText(shot, 4),
+              " " +
+                  systemErrorText(c.directory ? test::directoryRefusalError()
+                                              : test::accessRefusalError()) +
+                  "." + program.msg(msg::kJobEnded) + program.msg(msg::kPressAnyKey))
         << c.source;
     if (!c.directory) {
       EXPECT_EQ(program.dir().read("GEN.EXP"), before) << c.source;

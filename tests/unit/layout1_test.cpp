@@ -15,6 +15,7 @@
 #include "core/parse_number.h"
 #include "core/program_state.h"
 #include "core/short_string.h"
+#include "platform/path_names.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -171,11 +172,11 @@ TEST(Layout1, TheJobLogHoldsLayoutCheckSummaryAndWarnings) {
   auto m = [&](int n) { return std::string(s.msg(n)); };
   const std::string dashes(77, '-');
   EXPECT_EQ(job.log, m(64) + "GEN.LOG\r\n" + m(65) + "GEN.TXT\r\n" + m(66) + "GEN.EXP\r\n" + m(67) +
-                         job.dir + "/\r\n" + m(68) + "5.3.2003, 9:07\r\n" + m(65) + m(69) +
-                         "#1\r\n" + m(59) + "\r\n2" + m(56) + "\r\n\r\n" + dashes + "\r\n" + m(62) +
-                         "\r\n" + m(33) + "$$$ Ge 1:1" + m(34) + "\r\n" + m(35) + "\r\n" + m(59) +
-                         "\r\n" + m(78) + "\r\n\r\n" + dashes + "\r\n" + m(63) + "\r\n" + m(59) +
-                         "\r\n\r\n" + dashes + "\r\n" + m(89) + "\r\n");
+                         withSeparator(job.dir) + "\r\n" + m(68) + "5.3.2003, 9:07\r\n" + m(65) +
+                         m(69) + "#1\r\n" + m(59) + "\r\n2" + m(56) + "\r\n\r\n" + dashes + "\r\n" +
+                         m(62) + "\r\n" + m(33) + "$$$ Ge 1:1" + m(34) + "\r\n" + m(35) + "\r\n" +
+                         m(59) + "\r\n" + m(78) + "\r\n\r\n" + dashes + "\r\n" + m(63) + "\r\n" +
+                         m(59) + "\r\n\r\n" + dashes + "\r\n" + m(89) + "\r\n");
   EXPECT_EQ(job.statusRow, " " + m(55) + "GEN.LOG");
 }
 

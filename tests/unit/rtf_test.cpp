@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 
 std::set<std::string> filesIn(const fs::path& dir) {
   std::set<std::string> names;
-  for (const auto& item : fs::directory_iterator(dir)) names.insert(item.path().filename());
+  for (const auto& item : fs::directory_iterator(dir))
+    names.insert(item.path().filename().string());
   return names;
 }
 

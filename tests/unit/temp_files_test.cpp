@@ -4,14 +4,12 @@
 #include "platform/temp_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
 #include <filesystem>
 
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -36,34 +34,26 @@ TEST(TempFiles, RemovesRegisteredFilesAndForgetsThem) {
   EXPECT_TRUE(dir.exists("job.tmp"));
 }
 
-// A process number that no process has: a child's, once it has ended and been waited for.
-pid_t endedProcess() {
-  const pid_t pid = fork();
-  if (pid == 0) _exit(0);
-  waitpid(pid, nullptr, 0);
-  return pid;
-}
-
 TEST(TempFiles, FilesOfEndedRunsGoWhenTheNextOneIsMadeBesideThem) {
   test::TempDir dir;
-  std::array<char, 256> host{};
-  gethostname(host.data(), host.size() - 1);
-  const std::string mine = std::string(".kelvoran-") + host.data() + "-";
-  const std::string ended = std::to_string(endedProcess());
+  const std::string host = test::hostName();
+  const std::string mine = ".kelvoran-" + host + "-";
+  const std::string ended = std::to_string(test::endedProcessId());
+  const std::string own = std::to_string(test::ownProcessId());
   const struct Case {
     std::string name;
     bool stale;
   } cases[] = {
       {mine + ended + "-123.tmp", true},
       {mine + ended + "-7.lnk", true},
-      {mine + std::to_string(getppid()) + "-123.tmp", false},  // a run that goes on
-      {mine + std::to_string(getpid()) + "-5.tmp", false},     // this run's own
-      {".kelvoran-" + std::string(host.data()) + "x-" + ended + "-1.tmp", false},  // another host
+      {mine + std::to_string(test::runningProcessId()) + "-123.tmp", false},  // a run that goes on
+      {mine + own + "-5.tmp", false},                                         // this run's own
+      {".kelvoran-" + host + "x-" + ended + "-1.tmp", false},                 // another host
       {mine + ended + "-1-2.tmp", false},  // another host, whose name ends in "-<number>"
       {mine + ended + "-1.txt", false},
       {mine + ended + "-.tmp", false},
       {".kelvoran-" + ended + ".tmp", false},
-      {"kelvoran-" + std::string(host.data()) + "-" + ended + "-1.tmp", false},
+      {"kelvoran-" + host + "-" + ended + "-1.tmp", false},
       {"GEN.EXP", false},
   };
   for (const Case& c : cases) dir.write(c.name, "x");
@@ -71,9 +61,7 @@ TEST(TempFiles, FilesOfEndedRunsGoWhenTheNextOneIsMadeBesideThem) {
   TextFile fresh(files);
   fresh.createFresh(dir.path().string());
   fresh.close();
-  EXPECT_EQ(fresh.path().rfind((dir.path() / mine).string() + std::to_string(getpid()) + "-", 0),
-            0u)
-      << fresh.path();
+  EXPECT_EQ(fresh.path().rfind((dir.path() / mine).string() + own + "-", 0), 0u) << fresh.path();
   for (const Case& c : cases) EXPECT_EQ(dir.exists(c.name), !c.stale) << c.name;
   files.remove(fresh.path());
 }

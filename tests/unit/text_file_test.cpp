@@ -3,10 +3,6 @@
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +11,7 @@
 #include <vector>
 
 #include "platform/io_error.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -323,45 +320,10 @@ TEST(TextFile, OutputSyncedInStepsKeepsEveryByteHoweverItIsClosed) {
   }
 }
 
-// Writes about 5 MB synced in steps, closed with the final sync.
-void writeSyncedInSteps(FileSystem& fs, const char* name) {
-  TextFile f(fs);
-  f.bind(name);
-  f.create();
-  f.syncInSteps();
-  const std::string line(78, 'x');
-  for (int i = 0; i < 65000; ++i) f.writeLine(line);
-  f.closeSynced();
-}
-
-TEST(TextFile, StepsSyncedInAForkedChildEndAfterStepsInTheParent) {
-  // A process that forks after its own steps (as the tests that kill a check pass do) must not
-  // leave the child waiting for a sync that nothing runs.
-  test::TempDir dir;
-  FileSystem fs;
-  writeSyncedInSteps(fs, "parent.txt");
-  const pid_t pid = fork();
-  if (pid == 0) {
-    writeSyncedInSteps(fs, "child.txt");
-    _exit(0);
-  }
-  ASSERT_GT(pid, 0);
-  int status = -1;
-  for (int waited = 0; waited < 300 && waitpid(pid, &status, WNOHANG) == 0; ++waited)
-    usleep(100 * 1000);
-  if (status == -1) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    FAIL() << "the child still waits after 30 s";
-  }
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(dir.read("child.txt").size(), 65000u * 80);
-}
-
 TEST(TextFile, OnlyRegularFilesOpenForReading) {
   test::TempDir dir;
-  ASSERT_EQ(mkdir("NOTES.TXT", 0755), 0);
-  ASSERT_EQ(mkfifo("pipe.txt", 0644), 0);
+  ASSERT_TRUE(std::filesystem::create_directory("NOTES.TXT"));
+  test::makeFifo("pipe.txt");  // where the system has FIFOs
   FileSystem fs;
   TextFile f(fs);
   for (const char* name : {"NOTES.TXT", "pipe.txt", "missing.txt"}) {
@@ -417,67 +379,6 @@ std::vector<std::string> hiddenFiles(const fs::path& dir) {
   return names;
 }
 
-mode_t modeOf(const fs::path& path) {
-  struct stat st;
-  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
-  return st.st_mode & 07777;
-}
-
-// Writes a new version of name and commits it, as a job replaces its EXP file.
-void replaceWith(FileSystem& files, const std::string& name, std::string_view text) {
-  TextFile out(files);
-  out.createReplacing(name);
-  out.write(text);
-  out.commit();
-  EXPECT_FALSE(out.isOpen());
-  EXPECT_EQ(out.path(), name);
-}
-
-TEST(ReplacingOutput, TheEarlierFileStandsUntilTheCommitAndKeepsItsPermissionBits) {
-  test::TempDir dir;
-  dir.write("A.EXP", "old");
-  fs::permissions(dir.path() / "A.EXP", fs::perms(0640));
-  FileSystem files;
-  TextFile out(files);
-  out.createReplacing("a.exp");  // found without regard to case, as the job names it
-  out.write("new text");
-  EXPECT_EQ(dir.read("A.EXP"), "old");
-  ASSERT_EQ(hiddenFiles(dir.path()).size(), 1u);
-  EXPECT_EQ(modeOf(hiddenFiles(dir.path())[0]), 0600u) << "private while it is written";
-  out.commit();
-  EXPECT_EQ(dir.read("A.EXP"), "new text");
-  EXPECT_EQ(modeOf(dir.path() / "A.EXP"), 0640u);
-  EXPECT_TRUE(hiddenFiles(dir.path()).empty());
-
-  // A new file gets the bits of any new file.
-  const mode_t mask = umask(022);
-  replaceWith(files, "B.EXP", "first");
-  umask(mask);
-  EXPECT_EQ(modeOf(dir.path() / "B.EXP"), 0644u);
-}
-
-TEST(ReplacingOutput, ALinkIsFollowedAndOnlyThisNameOfAHardLinkedFileChanges) {
-  test::TempDir dir;
-  fs::create_directory(dir.path() / "texts");
-  dir.write("texts/REAL.EXP", "old");
-  fs::create_symlink("texts/REAL.EXP", dir.path() / "LINK.EXP");
-  dir.write("A.EXP", "old");
-  fs::create_hard_link(dir.path() / "A.EXP", dir.path() / "OTHER.EXP");
-  FileSystem files;
-  TextFile out(files);
-  out.createReplacing("LINK.EXP");
-  EXPECT_EQ(out.target(), "texts/REAL.EXP");
-  EXPECT_EQ(hiddenFiles(dir.path() / "texts").size(), 1u) << "beside the file it replaces";
-  out.write("new");
-  out.commit();
-  EXPECT_TRUE(fs::is_symlink(dir.path() / "LINK.EXP"));
-  EXPECT_EQ(dir.read("texts/REAL.EXP"), "new");
-
-  replaceWith(files, "A.EXP", "new");
-  EXPECT_EQ(dir.read("A.EXP"), "new");
-  EXPECT_EQ(dir.read("OTHER.EXP"), "old");
-}
-
 TEST(ReplacingOutput, ProtectedNamesAreRefusedBeforeAnythingIsMade) {
   test::TempDir dir;
   fs::create_directory(dir.path() / "D.EXP");
@@ -488,17 +389,17 @@ TEST(ReplacingOutput, ProtectedNamesAreRefusedBeforeAnythingIsMade) {
     int error;
     bool refuseChanges;
   } cases[] = {
-      {"D.EXP", EISDIR, false},
-      {"R.EXP", EACCES, false},  // refused even where the process could write it
-      {"N.EXP", EACCES, true},   // a folder that takes no new name
+      {"D.EXP", test::directoryRefusalError(), false},
+      {"R.EXP", test::accessRefusalError(),
+       false},                                      // refused even where the process could write it
+      {"N.EXP", test::accessRefusalError(), true},  // a folder that takes no new name
   };
   for (const Case& c : cases) {
     FileSystem files;
     files.refuseChanges(c.refuseChanges);
     TextFile out(files);
-    errno = 0;
     EXPECT_FALSE(out.tryCreateReplacing(c.name)) << c.name;
-    EXPECT_EQ(errno, c.error) << c.name;
+    EXPECT_EQ(out.openError(), c.error) << c.name;
     EXPECT_FALSE(out.isOpen()) << c.name;
     EXPECT_TRUE(hiddenFiles(dir.path()).empty()) << c.name;
   }

@@ -10,6 +10,8 @@
 
 #include "batch_support.h"
 #include "core/program_state.h"
+#include "platform/io_error.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -78,7 +80,7 @@ TEST(VerifyCommand, StatusAndLinesOverSeveralFiles) {
       {"verify A.EXP NONE.EXP sub/C.EXP",
        1,
        {"A.EXP", "sub/C.EXP"},
-       "NONE.EXP: cannot open: No such file or directory\n"},
+       "NONE.EXP: cannot open: " + systemErrorText(test::missingFileError()) + "\n"},
       {"verify --table ru sub/C.EXP A.EXP",
        1,
        {"sub/C.EXP"},

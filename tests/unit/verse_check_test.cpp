@@ -14,6 +14,7 @@
 #include "core/program_state.h"
 #include "core/reference_files.h"
 #include "data/book_table.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -314,6 +315,7 @@ TEST(VerseCheck, UnixTextWithByteOrderMarkGivesTheSameReport) {
 }
 
 TEST(VerseCheck, NamesAreEscaped) {
+  if (!test::canNameFile("a\x1b.EXP")) GTEST_SKIP() << "the system keeps no such name";
   StandardTables tables;
   ASSERT_EQ(tables.outcome(), TableOutcome::kLoaded);
   Lines report;

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "platform/path_names.h"
+
 namespace kelvoran {
 
 std::string executableDirectory() {
@@ -21,6 +23,15 @@ std::string executableDirectory() {
     }
     buffer.resize(buffer.size() * 2);  // the path was cut: try again with room for it
   }
+}
+
+std::string installedDataDirectory(std::string_view binDir) {
+  if (binDir.empty()) return {};
+  // A binary in a bin directory gives the plain path a user would type.
+  if (binDir.ends_with("/bin") && binDir.size() > 4)
+    return joinPath(binDir.substr(0, binDir.size() - 4), "share/kelvoran");
+  if (binDir == "/bin") return "/share/kelvoran";
+  return joinPath(joinPath(binDir, ".."), "share/kelvoran");
 }
 
 }  // namespace kelvoran

@@ -1,4 +1,6 @@
-// POSIX directories, names and file operations behind FileSystem.
+// POSIX directories, names and file operations behind FileSystem: "/" and "~" are its only
+// drives, a name beginning with "." is hidden, and names are looked up without regard to case
+// by reading the directory.
 #include "platform/file_system.h"
 
 #include <dirent.h>
@@ -11,24 +13,16 @@
 #include <random>
 
 #include "platform/io_error.h"
+#include "platform/path_names.h"
 #include "platform/temp_files.h"
 
 namespace kelvoran {
 namespace {
 
-char upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
-
-std::string upperCased(std::string text) {
-  for (char& c : text) c = upper(c);
-  return text;
-}
-
 bool equalsIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (upper(a[i]) != upper(b[i])) return false;
+    if (upperAscii(a[i]) != upperAscii(b[i])) return false;
   return true;
 }
 
@@ -59,15 +53,6 @@ constexpr int kMaxLinks = 40;
 
 }  // namespace
 
-void FileSystem::failOperation(long n) {
-  failAt_ = n > 0 ? operations_ + n : 0;
-}
-
-bool FileSystem::injectFault(IoOp) {
-  ++operations_;
-  return failAt_ != 0 && operations_ == failAt_;
-}
-
 std::string FileSystem::currentDirectory() const {
   std::string buf(4096, '\0');
   while (getcwd(buf.data(), buf.size()) == nullptr) {
@@ -97,41 +82,34 @@ std::optional<std::string> FileSystem::homeDirectory() const {
   return std::string(home);
 }
 
+std::optional<std::string> FileSystem::driveDirectory(uint8_t key) const {
+  if (key == '/') return "/";
+  if (key == '~') return homeDirectory();
+  return std::nullopt;
+}
+
 bool FileSystem::listDirectory(std::vector<DirEntry>& entries) const {
   entries.clear();
   DIR* dir = opendir(".");
   if (dir == nullptr) return false;
-  const bool atRoot = currentDirectory() == "/";
+  const bool atRoot = isRootDirectory(currentDirectory());
   while (dirent* d = readdir(dir)) {
     std::string name = d->d_name;
     if (name == "." || (name == ".." && atRoot)) continue;
     struct stat st;
     if (stat(name.c_str(), &st) != 0 && lstat(name.c_str(), &st) != 0) continue;
-    entries.push_back(DirEntry{name, S_ISDIR(st.st_mode), S_ISREG(st.st_mode)});
+    const bool hidden = name[0] == '.';
+    entries.push_back(DirEntry{name, S_ISDIR(st.st_mode), S_ISREG(st.st_mode), hidden});
   }
   closedir(dir);
   return true;
 }
 
-void FileSystem::indexListing(const std::vector<DirEntry>& entries) {
-  listingIndex_.clear();
-  // The first of several names that differ only in case wins, as in a directory read.
-  for (const DirEntry& entry : entries) listingIndex_.emplace(upperCased(entry.name), entry.name);
-  indexed_ = true;
-}
-
-void FileSystem::dropListingIndex() {
-  listingIndex_.clear();
-  indexed_ = false;
-}
-
 std::string FileSystem::resolveName(const std::string& path) const {
   if (exists(path)) return path;
   const size_t slash = path.rfind('/');
-  if (indexed_ && slash == std::string::npos) {
-    const auto found = listingIndex_.find(upperCased(path));
-    return found == listingIndex_.end() ? path : found->second;
-  }
+  if (slash == std::string::npos)
+    if (std::optional<std::string> listed = lookUpListing(path)) return *listed;
   const std::string dirPart = slash == std::string::npos ? "." : path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
   DIR* dir = opendir(dirPart.c_str());

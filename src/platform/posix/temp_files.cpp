@@ -103,7 +103,7 @@ std::string tempNamePrefix(const std::string& dir) {
   return start + std::string(kNameStart) + hostName() + "-" + std::to_string(getpid()) + "-";
 }
 
-int createTempFile(const std::string& dir, std::string& name) {
+FileHandle createTempFile(const std::string& dir, std::string& name, int& error) {
   std::random_device seed;
   std::mt19937 random(seed());
   const std::string prefix = tempNamePrefix(dir);
@@ -122,18 +122,17 @@ int createTempFile(const std::string& dir, std::string& name) {
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&endSignals, sig);
     pthread_sigmask(SIG_BLOCK, &endSignals, &before);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    const int error = errno;
+    error = errno;
     if (fd >= 0) registerTempFile(absolute);
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (fd < 0) {
       if (error == EEXIST) continue;
-      errno = error;
-      return -1;
+      return kNoFile;
     }
     return fd;
   }
-  errno = EEXIST;
-  return -1;
+  error = EEXIST;
+  return kNoFile;
 }
 
 void removeStaleTempFiles(const std::string& dir) {

@@ -282,7 +282,7 @@ void TerminalConsole::draw() {
   if (!largeEnough()) {
     attrset(A_NORMAL);
     erase();
-    mvaddnstr(0, 0, "Please make this window at least 80 columns wide and 25 rows high.", COLS);
+    mvaddnstr(0, 0, kWindowTooSmall.data(), std::min<int>(COLS, kWindowTooSmall.size()));
     refresh();
     return;
   }

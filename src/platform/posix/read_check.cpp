@@ -1,5 +1,5 @@
-// The read test through the C library alone, which every platform of the program has; a
-// directory opens on some systems and fails only at its first read.
+// The read test on POSIX through the C library; a directory opens on some systems and fails only
+// at its first read.
 #include "platform/read_check.h"
 
 #include <cerrno>

@@ -1,0 +1,42 @@
+// What every system's FileSystem shares: the fault test mode and the case-blind index of a
+// directory listing.
+#include "platform/file_system.h"
+
+namespace kelvoran {
+namespace {
+
+std::string upperCased(std::string text) {
+  for (char& c : text) c = upperAscii(c);
+  return text;
+}
+
+}  // namespace
+
+void FileSystem::failOperation(long n) {
+  failAt_ = n > 0 ? operations_ + n : 0;
+}
+
+bool FileSystem::injectFault(IoOp) {
+  ++operations_;
+  return failAt_ != 0 && operations_ == failAt_;
+}
+
+void FileSystem::indexListing(const std::vector<DirEntry>& entries) {
+  listingIndex_.clear();
+  // The first of several names that differ only in case wins, as in a directory read.
+  for (const DirEntry& entry : entries) listingIndex_.emplace(upperCased(entry.name), entry.name);
+  indexed_ = true;
+}
+
+void FileSystem::dropListingIndex() {
+  listingIndex_.clear();
+  indexed_ = false;
+}
+
+std::optional<std::string> FileSystem::lookUpListing(const std::string& name) const {
+  if (!indexed_) return std::nullopt;
+  const auto found = listingIndex_.find(upperCased(name));
+  return found == listingIndex_.end() ? name : found->second;
+}
+
+}  // namespace kelvoran

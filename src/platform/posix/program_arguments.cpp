@@ -1,0 +1,10 @@
+// The command line's words on POSIX: main()'s own bytes.
+#include "platform/program_arguments.h"
+
+namespace kelvoran {
+
+std::vector<std::string> programArguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,151 @@
+// The table of a running job's temporary files on Windows, in fixed storage as on POSIX: the
+// console's control handler, which runs on a thread of its own while the program may be
+// registering a file, removes them. Names carry the computer and the process id; a stale file's
+// process is looked for with OpenProcess.
+#include "platform/temp_files.h"
+
+#include <windows.h>
+
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <random>
+
+#include "platform/win32/wide_text.h"
+
+namespace kelvoran {
+namespace {
+
+// As on POSIX: at most six at a time, and spares for files that could not be removed.
+constexpr size_t kTempFileSlots = 16;
+constexpr size_t kLongestPath = 4096;
+
+struct TempFileSlot {
+  std::array<wchar_t, kLongestPath> path{};
+  std::atomic<bool> live = false;
+};
+
+std::array<TempFileSlot, kTempFileSlots> slots;
+
+constexpr std::string_view kNameStart = ".kelvoran-";
+constexpr std::string_view kExtensions[] = {".tmp", ".lnk"};
+
+std::string hostName() {
+  std::array<wchar_t, MAX_COMPUTERNAME_LENGTH + 1> name{};
+  DWORD size = static_cast<DWORD>(name.size());
+  if (!GetComputerNameW(name.data(), &size) || size == 0) return "host";
+  return narrowed(std::wstring_view(name.data(), size));
+}
+
+bool allDigits(std::string_view text) {
+  return !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == text.npos;
+}
+
+// The process that made a temporary file of this computer, from its name (the computer, then
+// exactly two numbers: the process and the file's own); 0 for any other name.
+DWORD ownerOf(std::string_view name, const std::string& host) {
+  const std::string start = std::string(kNameStart) + host + "-";
+  if (name.size() < start.size() || _strnicmp(name.data(), start.data(), start.size()) != 0)
+    return 0;
+  name.remove_prefix(start.size());
+  bool known = false;
+  for (std::string_view extension : kExtensions)
+    if (name.ends_with(extension)) {
+      name.remove_suffix(extension.size());
+      known = true;
+      break;
+    }
+  const size_t dash = name.find('-');
+  if (!known || dash == std::string_view::npos || !allDigits(name.substr(0, dash)) ||
+      !allDigits(name.substr(dash + 1)))
+    return 0;
+  return static_cast<DWORD>(std::strtoul(std::string(name.substr(0, dash)).c_str(), nullptr, 10));
+}
+
+bool isRunning(DWORD pid) {
+  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+  // A process that exists but may not be looked at is running.
+  if (process == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;
+  DWORD status = 0;
+  const bool running = GetExitCodeProcess(process, &status) && status == STILL_ACTIVE;
+  CloseHandle(process);
+  return running;
+}
+
+std::string withSlash(const std::string& dir) {
+  return dir.empty() || dir.ends_with('/') || dir.ends_with('\\') ? dir : dir + "\\";
+}
+
+}  // namespace
+
+void registerTempFile(const std::string& absolutePath) {
+  const std::wstring wide = widened(absolutePath);
+  if (wide.size() >= kLongestPath) return;
+  for (TempFileSlot& slot : slots) {
+    if (slot.live.load()) continue;
+    wide.copy(slot.path.data(), wide.size());
+    slot.path[wide.size()] = L'\0';
+    slot.live.store(true);
+    return;
+  }
+  // With the table full, an ended program leaves this file behind.
+}
+
+void unregisterTempFile(const std::string& absolutePath) {
+  const std::wstring wide = widened(absolutePath);
+  for (TempFileSlot& slot : slots)
+    if (slot.live.load() && wide == slot.path.data()) slot.live.store(false);
+}
+
+void removeTempFilesNow() {
+  for (TempFileSlot& slot : slots) {
+    if (!slot.live.load()) continue;
+    DeleteFileW(slot.path.data());
+    slot.live.store(false);
+  }
+}
+
+std::string tempNamePrefix(const std::string& dir) {
+  return withSlash(dir) + std::string(kNameStart) + hostName() + "-" +
+         std::to_string(GetCurrentProcessId()) + "-";
+}
+
+FileHandle createTempFile(const std::string& dir, std::string& name, int& error) {
+  std::random_device seed;
+  std::mt19937 random(seed());
+  const std::string prefix = tempNamePrefix(dir);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = prefix + std::to_string(random() % 1000000000u) + ".tmp";
+    const FileHandle file = openFileHandle(name, FileOpen::CreateNew, error);
+    if (file == kNoFile) {
+      if (isNameTaken(error)) continue;
+      return kNoFile;
+    }
+    std::array<wchar_t, kLongestPath> full{};
+    const DWORD length = GetFullPathNameW(widened(name).c_str(), static_cast<DWORD>(full.size()),
+                                          full.data(), nullptr);
+    if (length > 0 && length < full.size())
+      registerTempFile(narrowed(std::wstring_view(full.data(), length)));
+    return file;
+  }
+  error = ERROR_FILE_EXISTS;
+  return kNoFile;
+}
+
+void removeStaleTempFiles(const std::string& dir) {
+  const std::string start = withSlash(dir);
+  WIN32_FIND_DATAW found;
+  const HANDLE search =
+      FindFirstFileW(widened(start + std::string(kNameStart) + "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  const std::string host = hostName();
+  do {
+    const std::string name = narrowed(found.cFileName);
+    const DWORD owner = ownerOf(name, host);
+    if (owner > 0 && owner != GetCurrentProcessId() && !isRunning(owner))
+      DeleteFileW(widened(start + name).c_str());
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
+
+}  // namespace kelvoran
