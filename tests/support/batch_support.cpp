@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/io_error.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran::test {
@@ -38,8 +39,8 @@ BatchResult runBatchCommand(const std::vector<std::string>& words, const std::st
     result.err = parsed.error;
     return result;
   }
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
+  std::FILE* out = scratchFile();
+  std::FILE* err = scratchFile();
   {
     FileSystem files;
     FixedClock clock{kTestTime};

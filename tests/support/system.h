@@ -3,6 +3,7 @@
 // run on (tests/support/posix/ or tests/support/win32/).
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -49,6 +50,10 @@ int openedDirectoryError();
 int missingFileError();
 // Whether the current directory can be removed while the program stands in it (Windows keeps it).
 bool currentDirectoryCanBeRemoved();
+
+// An empty scratch file for reading and writing that goes when it is closed (std::tmpfile() on
+// POSIX; on Windows that makes its files in the root of the drive, where parallel runs collide).
+std::FILE* scratchFile();
 
 // A key of the drive change that names no drive of this system.
 char missingDriveKey();

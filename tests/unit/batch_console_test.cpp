@@ -14,13 +14,15 @@
 #include "data/message_table.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran {
 namespace {
 
 struct BatchScreen {
-  explicit BatchScreen(bool progress) : err(std::tmpfile()), front(err, progress), console(front) {
+  explicit BatchScreen(bool progress)
+      : err(test::scratchFile()), front(err, progress), console(front) {
     state = std::make_unique<ProgramState>(console, files, clock);
     dir.addReferenceFiles();
     loadMessageTable(*state);

@@ -90,6 +90,10 @@ bool currentDirectoryCanBeRemoved() {
   return true;
 }
 
+std::FILE* scratchFile() {
+  return std::tmpfile();
+}
+
 char missingDriveKey() {
   return 'x';
 }

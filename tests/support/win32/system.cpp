@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <random>
 
 #include "platform/cp437.h"
 #include "system.h"
@@ -117,6 +118,17 @@ int missingFileError() {
 
 bool currentDirectoryCanBeRemoved() {
   return false;
+}
+
+std::FILE* scratchFile() {
+  std::random_device seed;
+  std::filesystem::path name;
+  do {
+    name = std::filesystem::temp_directory_path() /
+           ("kelvoran-scratch-" + std::to_string(seed()) + ".tmp");
+  } while (std::filesystem::exists(name));
+  // T: kept in memory where it can be; D: removed when it is closed.
+  return _wfopen(name.c_str(), L"w+bTD");
 }
 
 char missingDriveKey() {
