@@ -157,6 +157,10 @@ std::string BatchConsole::noticeText(const StatusRows& rows) const {
   } else if (endsWith(line, kLoaderPrompt)) {
     line.remove_suffix(kLoaderPrompt.size());
   }
+  // A notice written behind an earlier one without clearing the rows (the unrecognised layout's
+  // behind the missing EXP file's): the earlier one, up to its message 3, is told already.
+  if (const size_t at = line.rfind(anyKey); !anyKey.empty() && at != line.npos)
+    line.remove_prefix(at + anyKey.size());
   return std::string(trimmed(line));
 }
 

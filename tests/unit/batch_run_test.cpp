@@ -108,6 +108,17 @@ TEST(BatchRun, AFileTheOptionsCannotCarryThroughIsThatFilesFailure) {
   }
 }
 
+TEST(BatchRun, ANoticeWrittenBehindAnEarlierOneIsALineOfItsOwn) {
+  test::TempDir dir;
+  dir.addReferenceFiles();
+  dir.write("ODD.TXT", "$$$ Ge\r\nno verse number here\r\n");
+  const test::BatchResult result = test::runBatchCommand({"convert", "ODD.TXT"});
+  EXPECT_EQ(result.status, 1);
+  const std::string noExp = messageText(msg::kNoExpFileCreated, "ODD.EXP.", msg::kJobEnded);
+  EXPECT_EQ(result.err,
+            "ODD.TXT: " + noExp + "\nODD.TXT: " + messageText(msg::kLayoutNotRecognised) + "\n");
+}
+
 TEST(BatchRun, TheReportLineNamesTheFilesAndTheCheckPassCounts) {
   struct Case {
     std::string folder;
