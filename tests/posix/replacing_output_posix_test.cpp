@@ -16,13 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> hiddenFiles(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& item : fs::directory_iterator(dir))
-    if (item.path().filename().string().starts_with(".")) names.push_back(item.path().string());
-  return names;
-}
-
 mode_t modeOf(const fs::path& path) {
   struct stat st;
   EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
@@ -48,12 +41,12 @@ TEST(ReplacingOutput, TheEarlierFileStandsUntilTheCommitAndKeepsItsPermissionBit
   out.createReplacing("a.exp");  // found without regard to case, as the job names it
   out.write("new text");
   EXPECT_EQ(dir.read("A.EXP"), "old");
-  ASSERT_EQ(hiddenFiles(dir.path()).size(), 1u);
-  EXPECT_EQ(modeOf(hiddenFiles(dir.path())[0]), 0600u) << "private while it is written";
+  ASSERT_EQ(test::hiddenFiles(dir.path()).size(), 1u);
+  EXPECT_EQ(modeOf(test::hiddenFiles(dir.path())[0]), 0600u) << "private while it is written";
   out.commit();
   EXPECT_EQ(dir.read("A.EXP"), "new text");
   EXPECT_EQ(modeOf(dir.path() / "A.EXP"), 0640u);
-  EXPECT_TRUE(hiddenFiles(dir.path()).empty());
+  EXPECT_TRUE(test::hiddenFiles(dir.path()).empty());
 
   // A new file gets the bits of any new file.
   const mode_t mask = umask(022);
@@ -73,7 +66,7 @@ TEST(ReplacingOutput, ALinkIsFollowedAndOnlyThisNameOfAHardLinkedFileChanges) {
   TextFile out(files);
   out.createReplacing("LINK.EXP");
   EXPECT_EQ(out.target(), "texts/REAL.EXP");
-  EXPECT_EQ(hiddenFiles(dir.path() / "texts").size(), 1u) << "beside the file it replaces";
+  EXPECT_EQ(test::hiddenFiles(dir.path() / "texts").size(), 1u) << "beside the file it replaces";
   out.write("new");
   out.commit();
   EXPECT_TRUE(fs::is_symlink(dir.path() / "LINK.EXP"));

@@ -85,6 +85,13 @@ std::string trimRight(std::string text) {
   return text;
 }
 
+std::vector<std::string> hiddenFiles(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& item : std::filesystem::directory_iterator(dir))
+    if (item.path().filename().string().starts_with(".")) names.push_back(item.path().string());
+  return names;
+}
+
 std::string asReadersGetIt(const std::string& bytes) {
   const size_t start = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   bool unix = false;

@@ -76,6 +76,10 @@ class TestProgram {
 
 std::string trimRight(std::string text);
 
+// The paths of the hidden entries of dir (a name that begins with "."): the working files of a
+// job stand there under such names.
+std::vector<std::string> hiddenFiles(const std::filesystem::path& dir);
+
 // The bytes of a text file as the text stream hands them to the readers, worked out one byte at a
 // time: a UTF-8 byte order mark at the start left out and, in a text whose first CR or LF is an
 // LF (a Unix text), a CR put in front of every LF that has none.

@@ -19,18 +19,12 @@
 #include "platform/io_error.h"
 #include "platform/screen_buffer.h"
 #include "system.h"
+#include "test_support.h"
 
 namespace kelvoran {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> hiddenFiles(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& item : fs::directory_iterator(dir))
-    if (item.path().filename().string().starts_with(".")) names.push_back(item.path().string());
-  return names;
-}
 
 TEST(JobGuard, AFailureEndsTheJobWithItsStreamsClosedAndItsTemporaryFilesGone) {
   test::BrowserProgram program("");
@@ -47,7 +41,7 @@ TEST(JobGuard, AFailureEndsTheJobWithItsStreamsClosedAndItsTemporaryFilesGone) {
   });
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->code, 28);
-  EXPECT_TRUE(hiddenFiles(program.dir().path()).empty());
+  EXPECT_TRUE(test::hiddenFiles(program.dir().path()).empty());
   EXPECT_FALSE(s.jobFiles.sourceFile.isOpen() || s.jobFiles.expFile.isOpen());
   EXPECT_EQ(program.dir().read("GEN.EXP"), "earlier");
 
@@ -144,7 +138,7 @@ TEST(JobGuard, AnExpFileThatCannotBeMadeIsSaidWithTheSystemsReason) {
       EXPECT_EQ(program.dir().read("GEN.EXP"), before) << c.source;
     }
     EXPECT_FALSE(program.dir().exists("GEN.LOG")) << c.source;
-    EXPECT_TRUE(hiddenFiles(program.dir().path()).empty()) << c.source;
+    EXPECT_TRUE(test::hiddenFiles(program.dir().path()).empty()) << c.source;
   }
 }
 

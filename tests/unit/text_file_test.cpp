@@ -372,13 +372,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> hiddenFiles(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& item : fs::directory_iterator(dir))
-    if (item.path().filename().string().starts_with(".")) names.push_back(item.path().string());
-  return names;
-}
-
 TEST(ReplacingOutput, ProtectedNamesAreRefusedBeforeAnythingIsMade) {
   test::TempDir dir;
   fs::create_directory(dir.path() / "D.EXP");
@@ -401,7 +394,7 @@ TEST(ReplacingOutput, ProtectedNamesAreRefusedBeforeAnythingIsMade) {
     EXPECT_FALSE(out.tryCreateReplacing(c.name)) << c.name;
     EXPECT_EQ(out.openError(), c.error) << c.name;
     EXPECT_FALSE(out.isOpen()) << c.name;
-    EXPECT_TRUE(hiddenFiles(dir.path()).empty()) << c.name;
+    EXPECT_TRUE(test::hiddenFiles(dir.path()).empty()) << c.name;
   }
   EXPECT_EQ(dir.read("R.EXP"), "protected");
   EXPECT_FALSE(dir.exists("N.EXP"));
@@ -425,14 +418,14 @@ TEST(ReplacingOutput, AFailureBeforeTheCommitLeavesTheEarlierFileAndDiscardRemov
     files.failOperation(0);
     EXPECT_EQ(dir.read("A.EXP"), "old") << n;
     out.discard();
-    EXPECT_TRUE(hiddenFiles(dir.path()).empty()) << n;
+    EXPECT_TRUE(test::hiddenFiles(dir.path()).empty()) << n;
   }
   {
     TextFile left(files);
     left.createReplacing("A.EXP");
     left.write("never committed");
   }  // a stream that goes out of scope takes its temporary file along
-  EXPECT_TRUE(hiddenFiles(dir.path()).empty());
+  EXPECT_TRUE(test::hiddenFiles(dir.path()).empty());
   EXPECT_EQ(dir.read("A.EXP"), "old");
 }
 
