@@ -8,12 +8,30 @@
 #include <filesystem>
 
 #include "platform/file_system.h"
+#include "platform/temp_names.h"
 #include "platform/text_file.h"
 #include "system.h"
 #include "test_support.h"
 
 namespace kelvoran {
 namespace {
+
+TEST(TempFiles, TheNameTellsTheProcessOfThisHostThatMadeIt) {
+  const struct Case {
+    std::string name;
+    bool caseBlind;
+    uint64_t owner;
+  } cases[] = {
+      {".kelvoran-box-4242-17.tmp", false, 4242},    {".kelvoran-box-4242-17.lnk", false, 4242},
+      {".kelvoran-BOX-4242-17.tmp", true, 4242},     {".kelvoran-BOX-4242-17.tmp", false, 0},
+      {".kelvoran-boxer-4242-17.tmp", false, 0},     {".kelvoran-other-4242-17.tmp", false, 0},
+      {".kelvoran-box-4242-17.txt", false, 0},       {".kelvoran-box-4242.tmp", false, 0},
+      {".kelvoran-box-42x2-17.tmp", false, 0},       {".kelvoran-box--17.tmp", false, 0},
+      {".kelvoran-box-12345678901-1.tmp", false, 0}, {"kelvoran-box-4242-17.tmp", false, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(tempFileOwner(c.name, "box", c.caseBlind), c.owner) << c.name;
+}
 
 TEST(TempFiles, RemovesRegisteredFilesAndForgetsThem) {
   test::TempDir dir;

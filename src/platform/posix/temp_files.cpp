@@ -13,8 +13,12 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <random>
+
+#include "platform/temp_names.h"
 
 namespace kelvoran {
 namespace {
@@ -32,37 +36,10 @@ struct TempFileSlot {
 
 std::array<TempFileSlot, kTempFileSlots> slots;
 
-constexpr std::string_view kNameStart = ".kelvoran-";
-constexpr std::string_view kExtensions[] = {".tmp", ".lnk"};
-
 std::string hostName() {
   std::array<char, 256> name{};
   if (gethostname(name.data(), name.size() - 1) != 0 || name[0] == '\0') return "host";
   return name.data();
-}
-
-bool allDigits(std::string_view text) {
-  return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == text.npos;
-}
-
-// The process that made a temporary file of this host, from its name (the host, then exactly
-// two numbers: the process and the file's own); 0 for any other name.
-pid_t ownerOf(std::string_view name, const std::string& host) {
-  const std::string start = std::string(kNameStart) + host + "-";
-  if (!name.starts_with(start)) return 0;
-  name.remove_prefix(start.size());
-  bool known = false;
-  for (std::string_view extension : kExtensions)
-    if (name.ends_with(extension)) {
-      name.remove_suffix(extension.size());
-      known = true;
-      break;
-    }
-  const size_t dash = name.find('-');
-  if (!known || dash == std::string_view::npos || !allDigits(name.substr(0, dash)) ||
-      !allDigits(name.substr(dash + 1)))
-    return 0;
-  return static_cast<pid_t>(std::atol(std::string(name.substr(0, dash)).c_str()));
 }
 
 bool isRunning(pid_t pid) {
@@ -100,7 +77,7 @@ void removeTempFilesNow() {
 
 std::string tempNamePrefix(const std::string& dir) {
   const std::string start = dir.empty() || dir.ends_with('/') ? dir : dir + "/";
-  return start + std::string(kNameStart) + hostName() + "-" + std::to_string(getpid()) + "-";
+  return start + std::string(kTempNameStart) + hostName() + "-" + std::to_string(getpid()) + "-";
 }
 
 FileHandle createTempFile(const std::string& dir, std::string& name, int& error) {
@@ -141,9 +118,10 @@ void removeStaleTempFiles(const std::string& dir) {
   const std::string host = hostName();
   const std::string start = dir.empty() || dir.ends_with('/') ? dir : dir + "/";
   while (dirent* entry = readdir(listing)) {
-    const pid_t owner = ownerOf(entry->d_name, host);
-    if (owner > 0 && owner != getpid() && !isRunning(owner))
-      unlink((start + entry->d_name).c_str());
+    const uint64_t owner = tempFileOwner(entry->d_name, host, false);
+    if (owner == 0 || owner > static_cast<uint64_t>(std::numeric_limits<pid_t>::max())) continue;
+    const auto pid = static_cast<pid_t>(owner);
+    if (pid != getpid() && !isRunning(pid)) unlink((start + entry->d_name).c_str());
   }
   closedir(listing);
 }

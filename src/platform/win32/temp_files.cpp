@@ -8,9 +8,11 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 
+#include "platform/temp_names.h"
 #include "platform/win32/wide_text.h"
 
 namespace kelvoran {
@@ -27,39 +29,11 @@ struct TempFileSlot {
 
 std::array<TempFileSlot, kTempFileSlots> slots;
 
-constexpr std::string_view kNameStart = ".kelvoran-";
-constexpr std::string_view kExtensions[] = {".tmp", ".lnk"};
-
 std::string hostName() {
   std::array<wchar_t, MAX_COMPUTERNAME_LENGTH + 1> name{};
   DWORD size = static_cast<DWORD>(name.size());
   if (!GetComputerNameW(name.data(), &size) || size == 0) return "host";
   return narrowed(std::wstring_view(name.data(), size));
-}
-
-bool allDigits(std::string_view text) {
-  return !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == text.npos;
-}
-
-// The process that made a temporary file of this computer, from its name (the computer, then
-// exactly two numbers: the process and the file's own); 0 for any other name.
-DWORD ownerOf(std::string_view name, const std::string& host) {
-  const std::string start = std::string(kNameStart) + host + "-";
-  if (name.size() < start.size() || _strnicmp(name.data(), start.data(), start.size()) != 0)
-    return 0;
-  name.remove_prefix(start.size());
-  bool known = false;
-  for (std::string_view extension : kExtensions)
-    if (name.ends_with(extension)) {
-      name.remove_suffix(extension.size());
-      known = true;
-      break;
-    }
-  const size_t dash = name.find('-');
-  if (!known || dash == std::string_view::npos || !allDigits(name.substr(0, dash)) ||
-      !allDigits(name.substr(dash + 1)))
-    return 0;
-  return static_cast<DWORD>(std::strtoul(std::string(name.substr(0, dash)).c_str(), nullptr, 10));
 }
 
 bool isRunning(DWORD pid) {
@@ -106,7 +80,7 @@ void removeTempFilesNow() {
 }
 
 std::string tempNamePrefix(const std::string& dir) {
-  return withSlash(dir) + std::string(kNameStart) + hostName() + "-" +
+  return withSlash(dir) + std::string(kTempNameStart) + hostName() + "-" +
          std::to_string(GetCurrentProcessId()) + "-";
 }
 
@@ -136,14 +110,15 @@ void removeStaleTempFiles(const std::string& dir) {
   const std::string start = withSlash(dir);
   WIN32_FIND_DATAW found;
   const HANDLE search =
-      FindFirstFileW(widened(start + std::string(kNameStart) + "*").c_str(), &found);
+      FindFirstFileW(widened(start + std::string(kTempNameStart) + "*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return;
   const std::string host = hostName();
   do {
     const std::string name = narrowed(found.cFileName);
-    const DWORD owner = ownerOf(name, host);
-    if (owner > 0 && owner != GetCurrentProcessId() && !isRunning(owner))
-      DeleteFileW(widened(start + name).c_str());
+    const uint64_t owner = tempFileOwner(name, host, true);
+    if (owner == 0 || owner > MAXDWORD) continue;
+    const auto pid = static_cast<DWORD>(owner);
+    if (pid != GetCurrentProcessId() && !isRunning(pid)) DeleteFileW(widened(start + name).c_str());
   } while (FindNextFileW(search, &found));
   FindClose(search);
 }
