@@ -146,7 +146,7 @@ void TextFile::commit() {
 void TextFile::close() {
   if (file_ == kNoFile) return;
   if (mode_ == Mode::Write) flush();
-  finishStepSync(true);
+  finishStepSync();
   const FileHandle file = file_;
   file_ = kNoFile;
   mode_ = Mode::Closed;
@@ -158,7 +158,7 @@ void TextFile::close() {
 void TextFile::closeSynced() {
   if (file_ == kNoFile) return;
   flush();
-  finishStepSync(true);
+  finishStepSync();
   if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
   if (const int error = syncFile(file_); error != 0) throw FatalIoError{error, reportName()};
   close();
@@ -336,7 +336,7 @@ void TextFile::writeChar(char c) {
 void TextFile::truncate(uint64_t bytes) {
   requireMode(Mode::Write);
   flush();
-  finishStepSync(true);
+  finishStepSync();
   if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
   if (const int error = truncateFileHandle(file_, bytes); error != 0)
     throw FatalIoError{error, reportName()};
@@ -356,7 +356,7 @@ void TextFile::startBuffer() {
 void TextFile::startStepSync() {
   if (stepSync_.joinable()) {
     if (!stepDone_.load(std::memory_order_acquire)) return;  // the last step is on its way still
-    finishStepSync(true);
+    finishStepSync();
   }
   stepDone_.store(false, std::memory_order_relaxed);
   try {
@@ -374,11 +374,11 @@ void TextFile::waitForStepSync() noexcept {
   if (stepSync_.joinable()) stepSync_.join();
 }
 
-void TextFile::finishStepSync(bool report) {
+void TextFile::finishStepSync() {
   if (!stepSync_.joinable()) return;
   waitForStepSync();
   // The failure of a step is the file's: the final sync may no longer see it.
-  if (report && stepError_ != 0) throw FatalIoError{stepError_, reportName()};
+  if (stepError_ != 0) throw FatalIoError{stepError_, reportName()};
 }
 
 void TextFile::flush() {

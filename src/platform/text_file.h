@@ -188,8 +188,8 @@ class TextFile {
   void startBuffer();
   void flush();
   void startStepSync();
-  // Waits for the step's sync in the background, if any; `report` throws its failure.
-  void finishStepSync(bool report);
+  // Waits for the step's sync in the background, if any, and throws its failure.
+  void finishStepSync();
   // The same wait, reporting nothing: for discard, which must not throw.
   void waitForStepSync() noexcept;
 
