@@ -31,27 +31,27 @@ constexpr unsigned bit(Command c) {
 constexpr unsigned kEveryRun =
     bit(Command::Interactive) | bit(Command::Convert) | bit(Command::Check) | bit(Command::Verify);
 
-struct CommandSpec {
+struct KnownCommand {
   std::string_view name;
   Command command;
 };
 
-constexpr std::array<CommandSpec, 3> kCommands = {{
+constexpr std::array<KnownCommand, 3> kCommands = {{
     {"convert", Command::Convert},
     {"check", Command::Check},
     {"verify", Command::Verify},
 }};
 
 std::string commandName(Command command) {
-  for (const CommandSpec& spec : kCommands)
-    if (spec.command == command) return std::string(spec.name);
+  for (const KnownCommand& known : kCommands)
+    if (known.command == command) return std::string(known.name);
   return "the interactive program";
 }
 
 // Stores an option's value; returns a usage error or nothing.
 using Apply = std::string (*)(CommandLine&, const std::string&);
 
-struct OptionSpec {
+struct KnownOption {
   std::string_view name;
   bool takesValue;
   unsigned commands;  // the commands it belongs to
@@ -124,7 +124,7 @@ std::string applyTable(CommandLine& line, const std::string& value) {
   return {};
 }
 
-constexpr std::array<OptionSpec, 5> kOptions = {{
+constexpr std::array<KnownOption, 5> kOptions = {{
     {"data", true, kEveryRun, applyData},
     {"check", false, bit(Command::Convert), applyCheck},
     {"books", true, bit(Command::Convert), applyBooks},
@@ -132,15 +132,15 @@ constexpr std::array<OptionSpec, 5> kOptions = {{
     {"table", true, bit(Command::Convert) | bit(Command::Verify), applyTable},
 }};
 
-const OptionSpec* findOption(std::string_view name) {
-  for (const OptionSpec& spec : kOptions)
-    if (spec.name == name) return &spec;
+const KnownOption* findOption(std::string_view name) {
+  for (const KnownOption& known : kOptions)
+    if (known.name == name) return &known;
   return nullptr;
 }
 
 std::optional<Command> findCommand(std::string_view word) {
-  for (const CommandSpec& spec : kCommands)
-    if (spec.name == word) return spec.command;
+  for (const KnownCommand& known : kCommands)
+    if (known.name == word) return known.command;
   return std::nullopt;
 }
 
@@ -209,14 +209,14 @@ class Parser {
     if (word.size() < 3 || word[1] != '-') return joined("unknown option ", quoted(word));
     const size_t equals = word.find('=');
     const std::string name = word.substr(2, equals == std::string::npos ? equals : equals - 2);
-    const OptionSpec* spec = findOption(name);
-    if (spec == nullptr) return joined("unknown option ", quoted("--" + name));
+    const KnownOption* option = findOption(name);
+    if (option == nullptr) return joined("unknown option ", quoted("--" + name));
     const std::string shown = joined("--", name);
-    for (const OptionSpec* seen : used_)
-      if (seen == spec) return shown + " is given twice";
-    used_.push_back(spec);
+    for (const KnownOption* seen : used_)
+      if (seen == option) return shown + " is given twice";
+    used_.push_back(option);
     std::string value;
-    if (!spec->takesValue) {
+    if (!option->takesValue) {
       if (equals != std::string::npos) return shown + " takes no value";
     } else if (equals != std::string::npos) {
       value = word.substr(equals + 1);
@@ -225,8 +225,8 @@ class Parser {
     } else {
       return shown + " needs a value";
     }
-    if (spec->takesValue && value.empty()) return shown + " needs a value";
-    return spec->apply(line_, value);
+    if (option->takesValue && value.empty()) return shown + " needs a value";
+    return option->apply(line_, value);
   }
 
   std::string finish(Command command) {
@@ -237,9 +237,9 @@ class Parser {
   }
 
   std::string checkWhole() const {
-    for (const OptionSpec* spec : used_)
-      if ((spec->commands & bit(line_.command)) == 0)
-        return joined("--", spec->name, " is no option of ", commandName(line_.command));
+    for (const KnownOption* option : used_)
+      if ((option->commands & bit(line_.command)) == 0)
+        return joined("--", option->name, " is no option of ", commandName(line_.command));
     if (line_.books.kind != BookChoice::Kind::None && line_.table)
       return "--books and --table exclude each other";
     if (line_.command == Command::Verify && line_.table && !isTableName(*line_.table))
@@ -260,7 +260,7 @@ class Parser {
   size_t next_ = 0;
   bool finished_ = false;
   CommandLine line_;
-  std::vector<const OptionSpec*> used_;
+  std::vector<const KnownOption*> used_;
 };
 
 }  // namespace
