@@ -156,10 +156,7 @@ class Batch {
   }
 
   // RTF jobs ask no check question: --check does nothing for them.
-  static bool asksCheck(const std::string& name) {
-    const std::string last = upperCase(name.substr(name.size() < 3 ? 0 : name.size() - 3));
-    return last == "TXT" || last == "LIS" || last == "EXP";
-  }
+  static bool asksCheck(const std::string& name) { return jobKind(name) != JobKind::Rtf; }
 
   ProgramState& s_;
   BatchConsole& console_;

@@ -20,9 +20,6 @@
 #include "platform/io_error.h"
 
 namespace kelvoran {
-namespace {
-
-enum class JobKind { Txt, Exp, List, Rtf };
 
 JobKind jobKind(std::string_view name) {
   std::string last(name.substr(name.size() < 3 ? 0 : name.size() - 3));
@@ -33,6 +30,8 @@ JobKind jobKind(std::string_view name) {
   if (last == "LIS") return JobKind::List;
   return JobKind::Rtf;
 }
+
+namespace {
 
 void runTxtJob(ProgramState& s) {
   s.txtChosen = true;

@@ -13,6 +13,11 @@ namespace kelvoran {
 
 struct ProgramState;
 
+enum class JobKind { Txt, Exp, List, Rtf };
+
+// The job a name is dispatched to, by its last three characters in any case.
+JobKind jobKind(std::string_view name);
+
 // A job on the entry under the cursor. A failed file operation ends the job with its notice;
 // false then, and no end-of-job report follows.
 bool dispatchJob(ProgramState& s);
