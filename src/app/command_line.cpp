@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "browser/job_dispatch.h"
 #include "core/parse_number.h"
 #include "platform/output_text.h"
 
@@ -276,11 +277,7 @@ std::optional<int> statusWithoutRun(const ParsedCommandLine& parsed) {
 }
 
 bool isExpName(const std::string& name) {
-  if (name.size() < 3) return false;
-  std::string last = name.substr(name.size() - 3);
-  for (char& c : last)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return last == "EXP";
+  return jobKind(name) == JobKind::Exp;
 }
 
 }  // namespace kelvoran
