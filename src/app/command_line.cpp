@@ -9,6 +9,7 @@
 
 #include "browser/job_dispatch.h"
 #include "core/parse_number.h"
+#include "core/program_texts.h"
 #include "platform/output_text.h"
 
 namespace kelvoran {
@@ -46,7 +47,7 @@ constexpr std::array<KnownCommand, 3> kCommands = {{
 std::string commandName(Command command) {
   for (const KnownCommand& known : kCommands)
     if (known.command == command) return std::string(known.name);
-  return "the interactive program";
+  return std::string(texts::kInteractiveProgram);
 }
 
 // Stores an option's value; returns a usage error or nothing.
@@ -102,9 +103,7 @@ std::string applyCheck(CommandLine& line, const std::string&) {
 
 std::string applyBooks(CommandLine& line, const std::string& value) {
   const std::optional<BookChoice> choice = parseBookChoice(value);
-  if (!choice)
-    return joined("--books takes O, N, A, W, X, a book number or a range such as 30-60, not ",
-                  quoted(value));
+  if (!choice) return joined(texts::kBadBooksValue, quoted(value));
   line.books = *choice;
   return {};
 }
@@ -115,7 +114,7 @@ std::string applyApocrypha(CommandLine& line, const std::string& value) {
   } else if (value == "no") {
     line.apocrypha = false;
   } else {
-    return joined("--apocrypha takes yes or no, not ", quoted(value));
+    return joined(texts::kBadApocryphaValue, quoted(value));
   }
   return {};
 }
@@ -182,8 +181,7 @@ class Parser {
         continue;
       }
       if (!optionsEnded && isOptionWord(word)) {
-        if (!line_.files.empty())
-          return joined(quoted(word), " after a FILE: options stand before the first FILE");
+        if (!line_.files.empty()) return joined(quoted(word), texts::kOptionAfterFile);
         std::string error = parseOption(word);
         if (!error.empty() || finished_) return error;
         continue;
@@ -198,7 +196,7 @@ class Parser {
         continue;
       }
       if (!isBatch(line_.command))
-        return joined("unexpected argument ", quoted(word), " after the directory");
+        return joined(texts::kUnexpectedArgument, quoted(word), texts::kAfterTheDirectory);
       line_.files.push_back(word);
     }
     return {};
@@ -207,26 +205,26 @@ class Parser {
   std::string parseOption(const std::string& word) {
     if (word == "--help" || word == "-h") return finish(Command::Help);
     if (word == "--version" || word == "-V") return finish(Command::Version);
-    if (word.size() < 3 || word[1] != '-') return joined("unknown option ", quoted(word));
+    if (word.size() < 3 || word[1] != '-') return joined(texts::kUnknownOption, quoted(word));
     const size_t equals = word.find('=');
     const std::string name = word.substr(2, equals == std::string::npos ? equals : equals - 2);
     const KnownOption* option = findOption(name);
-    if (option == nullptr) return joined("unknown option ", quoted("--" + name));
+    if (option == nullptr) return joined(texts::kUnknownOption, quoted("--" + name));
     const std::string shown = joined("--", name);
     for (const KnownOption* seen : used_)
-      if (seen == option) return shown + " is given twice";
+      if (seen == option) return shown + std::string(texts::kGivenTwice);
     used_.push_back(option);
     std::string value;
     if (!option->takesValue) {
-      if (equals != std::string::npos) return shown + " takes no value";
+      if (equals != std::string::npos) return shown + std::string(texts::kTakesNoValue);
     } else if (equals != std::string::npos) {
       value = word.substr(equals + 1);
     } else if (next_ + 1 < words_.size()) {
       value = words_[++next_];
     } else {
-      return shown + " needs a value";
+      return shown + std::string(texts::kNeedsAValue);
     }
-    if (option->takesValue && value.empty()) return shown + " needs a value";
+    if (option->takesValue && value.empty()) return shown + std::string(texts::kNeedsAValue);
     return option->apply(line_, value);
   }
 
@@ -240,19 +238,18 @@ class Parser {
   std::string checkWhole() const {
     for (const KnownOption* option : used_)
       if ((option->commands & bit(line_.command)) == 0)
-        return joined("--", option->name, " is no option of ", commandName(line_.command));
+        return joined("--", option->name, texts::kNoOptionOf, commandName(line_.command));
     if (line_.books.kind != BookChoice::Kind::None && line_.table)
-      return "--books and --table exclude each other";
+      return std::string(texts::kBooksAndTable);
     if (line_.command == Command::Verify && line_.table && !isTableName(*line_.table))
-      return joined("--table takes a table name of 1 to 8 characters without a directory, not ",
-                    quoted(*line_.table));
+      return joined(texts::kBadTableName, quoted(*line_.table));
     if (!isBatch(line_.command)) return {};
-    if (line_.files.empty()) return commandName(line_.command) + " needs at least one FILE";
+    if (line_.files.empty()) return commandName(line_.command) + std::string(texts::kNeedsAFile);
     for (const std::string& file : line_.files) {
       if (line_.command == Command::Convert && isExpName(file))
-        return joined(escapeForOutput(file), " is an EXP file: check it with 'kelvoran check'");
+        return joined(escapeForOutput(file), texts::kIsAnExpFile);
       if ((line_.command == Command::Check || line_.command == Command::Verify) && !isExpName(file))
-        return joined(escapeForOutput(file), " is no EXP file: convert it with 'kelvoran convert'");
+        return joined(escapeForOutput(file), texts::kIsNoExpFile);
     }
     return {};
   }

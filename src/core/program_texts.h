@@ -77,6 +77,28 @@ inline constexpr std::string_view kNeedsTerminal =
     " kelvoran: the interactive program needs a terminal; see kelvoran --help";
 inline constexpr std::string_view kNoDirectory = " is no directory that can be entered";
 
+// The command line's usage errors, each followed on its line by "Try 'kelvoran --help'.".
+inline constexpr std::string_view kInteractiveProgram = "the interactive program";
+inline constexpr std::string_view kBadBooksValue =
+    "--books takes O, N, A, W, X, a book number or a range such as 30-60, not ";
+inline constexpr std::string_view kBadApocryphaValue = "--apocrypha takes yes or no, not ";
+inline constexpr std::string_view kOptionAfterFile =
+    " after a FILE: options stand before the first FILE";
+inline constexpr std::string_view kUnexpectedArgument = "unexpected argument ";
+inline constexpr std::string_view kAfterTheDirectory = " after the directory";
+inline constexpr std::string_view kUnknownOption = "unknown option ";
+inline constexpr std::string_view kGivenTwice = " is given twice";
+inline constexpr std::string_view kTakesNoValue = " takes no value";
+inline constexpr std::string_view kNeedsAValue = " needs a value";
+inline constexpr std::string_view kNoOptionOf = " is no option of ";
+inline constexpr std::string_view kBooksAndTable = "--books and --table exclude each other";
+inline constexpr std::string_view kBadTableName =
+    "--table takes a table name of 1 to 8 characters without a directory, not ";
+inline constexpr std::string_view kNeedsAFile = " needs at least one FILE";
+inline constexpr std::string_view kIsAnExpFile = " is an EXP file: check it with 'kelvoran check'";
+inline constexpr std::string_view kIsNoExpFile =
+    " is no EXP file: convert it with 'kelvoran convert'";
+
 inline constexpr std::string_view kHelp = R"(Usage:
   kelvoran [--data DIR] [DIR]
   kelvoran [--data DIR] convert [--check] [--books CHOICE]
