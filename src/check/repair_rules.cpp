@@ -117,21 +117,14 @@ uint32_t bracePatternsIn(std::string_view text) {
   return patterns;
 }
 
-// The nearest segment in front of `segment` at which the walk back from a closing brace stops:
-// an empty one, where the walk ends, or one that holds the opening bracket; 0 when there is
-// none. Moves never make a segment empty or bring an opening bracket into one, so while the
-// segments behind it are repaired it stays what it is.
-int walkStop(const LongLine& line, int segment, char opening) {
-  for (int at = segment - 1; at >= 1; --at)
-    if (line.segments[at].empty() || line.segments[at].find(opening) != std::string::npos)
-      return at;
-  return 0;
-}
-
-// applyBraceRule with the segment where the walk stops known: the walk back from a closing brace
-// looks at its own segment and then at that one alone, the segments between holding no opening
-// bracket, so a line of many closing braces costs no walk over the whole line for each. After a
-// move the pattern is sought again from the first place the move can have changed.
+// The moves of one brace rule in a segment. `stop` is the nearest segment in front of it at which
+// the walk back from a closing brace stops: an empty one, where the walk ends, or one that holds
+// the opening bracket; 0 when there is none. Moves never make a segment empty or bring an
+// opening bracket into one, so while the segments behind it are repaired it stays what it is.
+// The walk looks at the brace's own segment and then at `stop` alone, the segments between
+// holding no opening bracket, so a line of many closing braces costs no walk over the whole line
+// for each. After a move the pattern is sought again from the first place the move can have
+// changed.
 void moveMarks(ProgramState& s, int segment, int stop, std::string_view pattern,
                std::string_view opening, std::string_view replacement, std::string_view closing) {
   LongLine& line = s.longLine;
@@ -216,7 +209,7 @@ bool applySubstitutions(ProgramState& s, int segment, const SubstitutionIndex& i
   return replaced;
 }
 
-// `stop` is walkStop's for the segment.
+// `stop` as moveMarks takes it.
 void repairScannedSegment(ProgramState& s, int segment, int stop, const SubstitutionIndex& index,
                           SegmentScan& scan) {
   const std::string& text = s.longLine.segments[segment];
@@ -326,13 +319,6 @@ uint8_t SubstitutionIndex::scan(std::string_view text, EntrySet& set) const {
         addKeys(bytes, run + block * kBlock, std::min(runEnd, run + (block + 1) * kBlock), 0, set);
   }
   return found;
-}
-
-void applyBraceRule(ProgramState& s, int segment, std::string_view pattern,
-                    std::string_view opening, std::string_view replacement,
-                    std::string_view closing) {
-  moveMarks(s, segment, walkStop(s.longLine, segment, opening[0]), pattern, opening, replacement,
-            closing);
 }
 
 void repairLine(ProgramState& s, const SubstitutionIndex& index) {

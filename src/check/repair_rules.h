@@ -91,9 +91,6 @@ class SubstitutionIndex {
 // segment read by the check pass holds at most 226.
 inline constexpr size_t kMaxRepairedSegment = 1024;
 
-void applyBraceRule(ProgramState& s, int segment, std::string_view pattern,
-                    std::string_view opening, std::string_view replacement,
-                    std::string_view closing);
 void repairLine(ProgramState& s, const SubstitutionIndex& index);
 
 // What the scan of a segment found: its flags, and the candidate entries where they show keys.

@@ -101,8 +101,9 @@ class VerseChecker {
   std::vector<std::string> shownBooks_;
   VerseCheckCounts counts_;
 
-  Ref current_, last_;  // last_: the last reference of a known book, if lastValid_
-  bool lastValid_ = false;
+  // last_: the last reference of a known book; until there is one, its book -1 puts it in
+  // front of every reference.
+  Ref current_, last_;
   bool awaitingText_ = false;  // current_ stands in the table and has had no text yet
   uint32_t currentLine_ = 0;
   int cachedBook_ = -1;  // the book of the last reference line, looked up first
@@ -176,19 +177,14 @@ void VerseChecker::takeReference(const ParsedReference& parsed, uint32_t lineNum
     finding(lineNumber, shown() + std::string(texts::kAgainFirstAtLine) + number(first));
   } else {
     first = lineNumber;
-    if (lastValid_ && ref.key() < last_.key()) {
+    if (ref.key() < last_.key()) {
       ++counts_.outOfOrder;
       finding(lineNumber, shown() + std::string(texts::kOutOfOrderAfter) + shownRef(last_));
     }
     awaitingText_ = true;
     currentLine_ = lineNumber;
   }
-  last_.book = ref.book;
-  last_.chapter = ref.chapter;
-  last_.verse = ref.verse;
-  last_.chapterText = ref.chapterText;
-  last_.verseText = ref.verseText;
-  lastValid_ = true;
+  last_ = ref;
 }
 
 void VerseChecker::finding(uint32_t lineNumber, std::string_view text) {
