@@ -18,9 +18,7 @@
 #include "platform/scripted.h"
 
 namespace kelvoran::bench {
-namespace {
-
-void convertOnce(const std::string& name) {
+void convertLayout1Once(const std::string& name) {
   ScriptedConsole keys("nx");
   Console console(keys);
   FileSystem files;
@@ -33,8 +31,6 @@ void convertOnce(const std::string& name) {
   convertLayout1(s);
 }
 
-}  // namespace
-
 void measureLayout1(Bench& bench) {
   constexpr int kRuns = 7;
   const std::filesystem::path dir = bench.dir();
@@ -46,7 +42,7 @@ void measureLayout1(Bench& bench) {
     f.bytes = writeLayout1Text(dir / "BENCH.TXT", size);
     Bench::resetPeakMemory();
     const Bench::BestTimes best = Bench::bestInTurn(
-        kRuns, {jobOutputs, {}, [] { convertOnce("BENCH.TXT"); }},
+        kRuns, {jobOutputs, {}, [] { convertLayout1Once("BENCH.TXT"); }},
         {copyOutputs, {}, [&] { Bench::copyFile(dir / "BENCH.TXT", dir / "COPY.TXT"); }});
     f.peakMiB = Bench::peakMemoryMiB();
     f.seconds = best.job;

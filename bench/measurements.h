@@ -3,12 +3,17 @@
 // called from main.cpp, and prints its figures with Bench::print.
 #pragma once
 
+#include <string>
+
 namespace kelvoran::bench {
 
 class Bench;
 
 // The layout #1 converter on Bible-like texts of 4.5 MB and 45 MB.
 void measureLayout1(Bench& bench);
+// One layout #1 conversion of `name` in the current directory, as the file grid starts it (the
+// check declined, the end notice taken); both layout #1 measurements run it.
+void convertLayout1Once(const std::string& name);
 // The layout #1 converter on a 45 MB Unix text with a byte order mark against its DOS twin.
 void measureUnixText(Bench& bench);
 // The EXP viewer on a 45 MB EXP file: the time from a key to the finished screen for u, c and b.

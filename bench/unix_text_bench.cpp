@@ -3,34 +3,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench.h"
 #include "bible_text.h"
-#include "convert/layout1.h"
-#include "convert/layout_detection.h"
-#include "core/program_state.h"
-#include "data/message_table.h"
 #include "measurements.h"
-#include "platform/scripted.h"
 
 namespace kelvoran::bench {
 namespace {
-
-void convert(const std::string& name) {
-  ScriptedConsole keys("nx");
-  Console console(keys);
-  FileSystem files;
-  FixedClock clock({5, 3, 2003, 9, 7});
-  ProgramState s(console, files, clock);
-  loadMessageTable(s);
-  s.fileName = name;
-  detectTxtLayout(s);
-  if (!s.isNumbered) throw std::runtime_error("the generated text is not seen as layout #1");
-  convertLayout1(s);
-}
 
 // The text with a byte order mark in front and every carriage return of a CR LF pair left out,
 // streamed.
@@ -69,8 +50,8 @@ void measureUnixText(Bench& bench) {
   const uint64_t unixBytes = writeUnixTwin(dir / "DOS.TXT", dir / "UNIX.TXT");
   Bench::resetPeakMemory();
   const Bench::BestTimes best = Bench::bestInTurn(
-      kRuns, {{dir / "UNIX.EXP", dir / "UNIX.LOG"}, {}, [] { convert("UNIX.TXT"); }},
-      {{dir / "DOS.EXP", dir / "DOS.LOG"}, {}, [] { convert("DOS.TXT"); }});
+      kRuns, {{dir / "UNIX.EXP", dir / "UNIX.LOG"}, {}, [] { convertLayout1Once("UNIX.TXT"); }},
+      {{dir / "DOS.EXP", dir / "DOS.LOG"}, {}, [] { convertLayout1Once("DOS.TXT"); }});
   const double peak = Bench::peakMemoryMiB();
   // Both texts give the same EXP file: the rate is that of the text's lines, counted in the
   // DOS twin's bytes so that the two rates compare.

@@ -17,19 +17,21 @@
 namespace kelvoran::test {
 namespace {
 
+// A case folder's name as a test name: every character but letters and digits as '_'.
+std::string caseTestName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  for (char& c : name)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
 class CaseFolder : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CaseFolder, LeavesExactlyTheExpectedFilesAndScreens) {
   runCase(casesRoot() / GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CaseFolder, ::testing::ValuesIn(selectedCases()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           for (char& c : name)
-                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, CaseFolder, ::testing::ValuesIn(selectedCases()), caseTestName);
 
 std::vector<std::string> batchCases() {
   std::vector<std::string> names;
@@ -44,13 +46,7 @@ TEST_P(BatchCaseFolder, LeavesTheFilesTheGridLeaves) {
   runBatchCase(casesRoot() / GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BatchCaseFolder, ::testing::ValuesIn(batchCases()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           for (char& c : name)
-                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, BatchCaseFolder, ::testing::ValuesIn(batchCases()), caseTestName);
 
 TEST(CaseRunner, TheDiffShowsChangedLinesInTheirContext) {
   struct Case {

@@ -5,6 +5,7 @@
 # its temporary files removed, the EXP file as it was and no backup made. Arguments: the binary,
 # the share/ directory and the signal's name (HUP when none is given).
 source "$(dirname "$0")/harness.sh" "$1" "$2"
+source "$(dirname "$0")/job_checks.sh"
 
 # Every text line fills ten segments of the long line with closing braces that have no opening
 # one: each brace rule walks back to the start of the line.
@@ -19,10 +20,7 @@ running() { ! has_ended && temporaries; }
 size_notice() { screen_has "Please make this window at least 80 columns wide"; }
 no_size_notice() { ! size_notice; }
 
-start
-wait_for "$(message 5)"
-send x
-wait_for "$(message 1)"
+open_grid
 # Entries: "..", BIG.EXP, messages.txt.
 send "<Right><Enter>"
 wait_for "$(message 58)"

@@ -2,6 +2,7 @@
 # files the grid shows (the reference files from --data: DIR holds none). Arguments: the binary and
 # the share/ directory.
 source "$(dirname "$0")/harness.sh" "$1" "$2"
+source "$(dirname "$0")/job_checks.sh"
 
 mkdir "$RUN_DIR/texts"
 printf '$$$ Ge\r\n1 In the beginning.\r\n' >"$RUN_DIR/texts/ONLYHERE.TXT"
@@ -12,10 +13,5 @@ send x
 wait_for "$(message 1)"
 wait_for " $RUN_DIR/texts"
 wait_for "ONLYHERE.TXT"
-send "<Esc>"
-wait_for "$(message 49)"
-send J
-wait_for "$(message 51)"
-send "<Space>"
-expect_status 0
+quit_program
 expect_terminal_restored

@@ -8,10 +8,7 @@ source "$(dirname "$0")/job_checks.sh"
 printf '\357\273\277$$$ Ge\n1 In the beginning was God\342\200\231s word.\n' >"$RUN_DIR/GEN.TXT"
 printf '2 And M\303\274ller said, \342\200\234Let there be light\342\200\235.\n' >>"$RUN_DIR/GEN.TXT"
 
-start
-wait_for "$(message 5)"
-send x
-wait_for "$(message 1)"
+open_grid
 # ".." comes first, the text second.
 send "<Right><Enter>"
 wait_for "$(message 58)"

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check/exp_check.h"
@@ -47,30 +49,39 @@ std::string largeExpText() {
   return text;
 }
 
-// The whole check job on BIG.EXP in the current directory, as the grid starts it, with the
-// shipped messages and substitution list; in a child, which ends with the job.
-pid_t startCheck() {
+// `job` on a program state in the current directory, as the grid starts it, with the shipped
+// messages and substitution list and `keys` answering its questions; in a child, which ends with
+// the job: status 1 where it threw, else the job's own.
+pid_t startJob(std::string_view keys, const std::function<int(ProgramState&)>& job) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
   int status = 0;
   try {
-    ScriptedConsole keys("");
-    Console console(keys);
+    ScriptedConsole script(keys);
+    Console console(script);
     FileSystem files;
     const FixedClock clock(test::kTestTime);
     ProgramState s(console, files, clock);
     loadMessageTable(s);
     loadSubstitutionTable(s);
+    status = job(s);
+  } catch (...) {
+    status = 1;
+  }
+  _exit(status);
+}
+
+// The whole check job on BIG.EXP.
+pid_t startCheck() {
+  return startJob("", [](ProgramState& s) {
     s.fileName = "BIG.EXP";
     prepareJobFiles(s);
     s.jobFiles.sourceFile.close();
     openJobLogs(s);
     runExpCheck(s);
     closeJobLogs(s);
-  } catch (...) {
-    status = 1;
-  }
-  _exit(status);
+    return 0;
+  });
 }
 
 std::vector<std::string> tempFiles(const fs::path& dir) {
@@ -189,20 +200,9 @@ std::string largeRtfDocument() {
   return text + "}";
 }
 
-// The whole conversion of the source in the current directory, as the grid starts it, the check
-// declined; in a child, which ends with the job.
+// The whole conversion of `source`, the check declined.
 pid_t startConversion(const std::string& source) {
-  const pid_t pid = fork();
-  if (pid != 0) return pid;
-  int status = 0;
-  try {
-    ScriptedConsole keys("nx");
-    Console console(keys);
-    FileSystem files;
-    const FixedClock clock(test::kTestTime);
-    ProgramState s(console, files, clock);
-    loadMessageTable(s);
-    loadSubstitutionTable(s);
+  return startJob("nx", [&](ProgramState& s) {
     s.fileName = source;
     if (source.ends_with(".TXT")) {
       detectTxtLayout(s);
@@ -210,11 +210,8 @@ pid_t startConversion(const std::string& source) {
     } else {
       convertRtf(s);
     }
-    if (!s.jobDone) status = 2;
-  } catch (...) {
-    status = 1;
-  }
-  _exit(status);
+    return s.jobDone ? 0 : 2;
+  });
 }
 
 int waitFor(pid_t child) {

@@ -10,6 +10,7 @@ if [[ ! -x $LINUX_BIN ]]; then
   exit 77
 fi
 source "$(dirname "$0")/wine_harness.sh" "$1" "$2"
+source "$(dirname "$0")/../e2e/job_checks.sh"
 DEMO=$(realpath "$3")
 
 # run_demo: the user's session in RUN_DIR with the binary E2E_BIN.
@@ -37,12 +38,7 @@ run_demo() {
   wait_for '$$$ Ge 1:1'
   send "<Esc>"
   wait_for "$(message 1)"
-  send "<Esc>"
-  wait_for "$(message 49)"
-  send J
-  wait_for "$(message 51)"
-  send "<Space>"
-  expect_status 0
+  quit_program
   tmx kill-session -t kelvoran
   rm -f "$E2E_DIR/status"
 }
