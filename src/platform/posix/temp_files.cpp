@@ -19,6 +19,7 @@
 #include <random>
 
 #include "platform/path_names.h"
+#include "platform/posix/end_signal_set.h"
 #include "platform/temp_names.h"
 
 namespace kelvoran {
@@ -100,9 +101,8 @@ FileHandle createTempFile(const std::string& dir, std::string& name, int& error)
     }
     // A signal between the creation and the registration would leave the file behind: the
     // signals that end the program wait until it is registered.
-    sigset_t endSignals, before;
-    sigemptyset(&endSignals);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&endSignals, sig);
+    const sigset_t endSignals = endSignalSet();
+    sigset_t before;
     pthread_sigmask(SIG_BLOCK, &endSignals, &before);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     error = errno;
