@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "platform/posix/end_signal_set.h"
 #include "platform/temp_files.h"
 
 namespace kelvoran {
@@ -21,9 +22,8 @@ void onEndSignal(int sig) {
 void removeTempFilesOnEndSignals() {
   struct sigaction action {};
   action.sa_handler = onEndSignal;
-  sigemptyset(&action.sa_mask);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&action.sa_mask, sig);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(sig, &action, nullptr);
+  action.sa_mask = endSignalSet();
+  for (int sig : kEndSignals) sigaction(sig, &action, nullptr);
 }
 
 }  // namespace kelvoran

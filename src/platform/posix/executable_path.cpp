@@ -16,10 +16,7 @@ std::string executableDirectory() {
     const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
     if (length < 0) return {};
     if (static_cast<size_t>(length) < buffer.size()) {
-      std::string path(buffer.data(), static_cast<size_t>(length));
-      const size_t slash = path.rfind('/');
-      if (slash == std::string::npos) return {};
-      return slash == 0 ? "/" : path.substr(0, slash);
+      return directoryPart(std::string_view(buffer.data(), static_cast<size_t>(length)));
     }
     buffer.resize(buffer.size() * 2);  // the path was cut: try again with room for it
   }

@@ -26,16 +26,11 @@ bool equalsIgnoringCase(const std::string& a, const std::string& b) {
   return true;
 }
 
-std::string directoryPart(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
 // The rename is on the disk only once its directory is: a sync that the file system does not
 // offer for directories leaves it to the system, as a plain rename would.
 void syncDirectoryOf(const std::string& path) {
-  const int fd = ::open(directoryPart(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const std::string dir = directoryPart(path);
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   ::close(fd);
@@ -144,8 +139,7 @@ bool FileSystem::sameFile(const std::string& a, const std::string& b) const {
 
 std::string FileSystem::absolutePath(const std::string& path) const {
   if (!path.empty() && path[0] == '/') return path;
-  const std::string cwd = currentDirectory();
-  return cwd == "/" ? "/" + path : cwd + "/" + path;
+  return joinPath(currentDirectory(), path);
 }
 
 int FileSystem::changeRefusal() const {

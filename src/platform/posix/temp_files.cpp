@@ -18,6 +18,8 @@
 #include <limits>
 #include <random>
 
+#include "platform/path_names.h"
+#include "platform/posix/end_signal_set.h"
 #include "platform/temp_names.h"
 
 namespace kelvoran {
@@ -44,6 +46,11 @@ std::string hostName() {
 
 bool isRunning(pid_t pid) {
   return kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+// Where names in dir start: "" for the current directory.
+std::string inDirectory(const std::string& dir) {
+  return dir.empty() ? dir : withSeparator(dir);
 }
 
 }  // namespace
@@ -76,8 +83,8 @@ void removeTempFilesNow() {
 }
 
 std::string tempNamePrefix(const std::string& dir) {
-  const std::string start = dir.empty() || dir.ends_with('/') ? dir : dir + "/";
-  return start + std::string(kTempNameStart) + hostName() + "-" + std::to_string(getpid()) + "-";
+  return inDirectory(dir) + std::string(kTempNameStart) + hostName() + "-" +
+         std::to_string(getpid()) + "-";
 }
 
 FileHandle createTempFile(const std::string& dir, std::string& name, int& error) {
@@ -90,13 +97,12 @@ FileHandle createTempFile(const std::string& dir, std::string& name, int& error)
     if (name[0] != '/') {
       std::array<char, PATH_MAX> cwd{};
       if (getcwd(cwd.data(), cwd.size()) == nullptr) return -1;
-      absolute = std::string(cwd.data()) + (cwd[1] == '\0' ? "" : "/") + name;
+      absolute = joinPath(cwd.data(), name);
     }
     // A signal between the creation and the registration would leave the file behind: the
     // signals that end the program wait until it is registered.
-    sigset_t endSignals, before;
-    sigemptyset(&endSignals);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&endSignals, sig);
+    const sigset_t endSignals = endSignalSet();
+    sigset_t before;
     pthread_sigmask(SIG_BLOCK, &endSignals, &before);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     error = errno;
@@ -116,7 +122,7 @@ void removeStaleTempFiles(const std::string& dir) {
   DIR* listing = opendir(dir.empty() ? "." : dir.c_str());
   if (listing == nullptr) return;
   const std::string host = hostName();
-  const std::string start = dir.empty() || dir.ends_with('/') ? dir : dir + "/";
+  const std::string start = inDirectory(dir);
   while (dirent* entry = readdir(listing)) {
     const uint64_t owner = tempFileOwner(entry->d_name, host, false);
     if (owner == 0 || owner > static_cast<uint64_t>(std::numeric_limits<pid_t>::max())) continue;

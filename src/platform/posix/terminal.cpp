@@ -26,6 +26,7 @@
 #include "platform/dos_codes.h"
 #include "platform/io_error.h"
 #include "platform/key_map.h"
+#include "platform/posix/end_signal_set.h"
 #include "platform/temp_files.h"
 
 namespace kelvoran {
@@ -156,9 +157,7 @@ void appendCapability(std::string& out, const char* value) {
 }
 
 void blockEndSignals(int how) {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&set, sig);
+  const sigset_t set = endSignalSet();
   sigprocmask(how, &set, nullptr);
 }
 
@@ -204,9 +203,8 @@ void onContinue(int) {
 void installEndSignalHandlers() {
   struct sigaction action {};
   action.sa_handler = onEndSignal;
-  sigemptyset(&action.sa_mask);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&action.sa_mask, sig);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(sig, &action, nullptr);
+  action.sa_mask = endSignalSet();
+  for (int sig : kEndSignals) sigaction(sig, &action, nullptr);
   struct sigaction resume {};
   resume.sa_handler = onContinue;
   resume.sa_flags = SA_RESTART;

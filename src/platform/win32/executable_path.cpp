@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "platform/path_names.h"
 #include "platform/win32/wide_text.h"
 
 namespace kelvoran {
@@ -19,10 +20,7 @@ std::string executableDirectory() {
     }
     path.resize(path.size() * 2);  // the path was cut: try again with room for it
   }
-  const size_t separator = path.find_last_of(L"\\/");
-  if (separator == std::wstring::npos) return {};
-  // The root keeps its separator: "C:\" and not the drive's current directory "C:".
-  return narrowed(path.substr(0, separator == 2 && path[1] == L':' ? 3 : separator));
+  return directoryPart(narrowed(path));
 }
 
 std::string installedDataDirectory(std::string_view binDir) {

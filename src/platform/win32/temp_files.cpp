@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "platform/path_names.h"
 #include "platform/temp_names.h"
 #include "platform/win32/wide_text.h"
 
@@ -46,8 +47,9 @@ bool isRunning(DWORD pid) {
   return running;
 }
 
-std::string withSlash(const std::string& dir) {
-  return dir.empty() || dir.ends_with('/') || dir.ends_with('\\') ? dir : dir + "\\";
+// Where names in dir start: "" for the current directory.
+std::string inDirectory(const std::string& dir) {
+  return dir.empty() ? dir : withSeparator(dir);
 }
 
 }  // namespace
@@ -80,7 +82,7 @@ void removeTempFilesNow() {
 }
 
 std::string tempNamePrefix(const std::string& dir) {
-  return withSlash(dir) + std::string(kTempNameStart) + hostName() + "-" +
+  return inDirectory(dir) + std::string(kTempNameStart) + hostName() + "-" +
          std::to_string(GetCurrentProcessId()) + "-";
 }
 
@@ -107,7 +109,7 @@ FileHandle createTempFile(const std::string& dir, std::string& name, int& error)
 }
 
 void removeStaleTempFiles(const std::string& dir) {
-  const std::string start = withSlash(dir);
+  const std::string start = inDirectory(dir);
   WIN32_FIND_DATAW found;
   const HANDLE search =
       FindFirstFileW(widened(start + std::string(kTempNameStart) + "*").c_str(), &found);
