@@ -96,7 +96,10 @@ FileHandle createTempFile(const std::string& dir, std::string& name, int& error)
     std::string absolute = name;
     if (name[0] != '/') {
       std::array<char, PATH_MAX> cwd{};
-      if (getcwd(cwd.data(), cwd.size()) == nullptr) return -1;
+      if (getcwd(cwd.data(), cwd.size()) == nullptr) {
+        error = errno;
+        return kNoFile;
+      }
       absolute = joinPath(cwd.data(), name);
     }
     // A signal between the creation and the registration would leave the file behind: the
