@@ -73,11 +73,15 @@ bool hasLoneQuote(std::string_view text) {
   return false;
 }
 
+std::string_view prefixPadding(const ProgramState& s) {
+  constexpr std::string_view kBlanks = "               ";
+  return kBlanks.substr(0, kPrefixWidth - std::min(kPrefixWidth, s.currentRef.size()));
+}
+
 void writeEntryPrefix(ProgramState& s, TextFile& log) {
   log.write(" ");
   log.write(s.currentRef);
-  if (s.currentRef.size() < kPrefixWidth)
-    log.write(std::string_view("               ").substr(0, kPrefixWidth - s.currentRef.size()));
+  log.write(prefixPadding(s));
 }
 
 TextFile& startWarning(ProgramState& s) {
@@ -93,11 +97,33 @@ TextFile& startChange(ProgramState& s) {
   return s.jobFiles.lohFile;
 }
 
-// A change entry whose text behind the prefix is made already, counted in changeCount.
-void writeChange(ProgramState& s, std::string_view text) {
-  TextFile& log = startChange(s);
-  log.write(text);
-  log.writeLineEnd();
+// `count` change entries alike, whose text behind the prefix is made already, counted in
+// changeCount.
+void writeChanges(ProgramState& s, std::string_view text, size_t count) {
+  if (count == 1) {
+    TextFile& log = startChange(s);
+    log.write(text);
+    log.writeLineEnd();
+    return;
+  }
+  std::string entry = " ";
+  entry += s.currentRef.str();
+  entry += prefixPadding(s);
+  entry += text;
+  entry += "\r\n";
+  for (size_t i = 0; i < count; ++i) s.jobFiles.lohFile.write(entry);
+  s.changeCount += static_cast<int32_t>(count);
+}
+
+// How many replacements in a row an entry makes at `at`, where its search text was found: one,
+// or for an entry that makes a doubled character single (two blanks one) the length of the run
+// of that character less one, since each replacement leaves the doubled character at the same
+// place again, the character in front of the run being another.
+size_t replacementsAt(std::string_view text, size_t at, std::string_view search,
+                      std::string_view replacement) {
+  if (search.size() != 2 || search[0] != search[1] || replacement != search.substr(1)) return 1;
+  const size_t run = text.find_first_not_of(search[0], at);
+  return (run == std::string_view::npos ? text.size() : run) - at - 1;
 }
 
 void writePieces(TextFile& log, std::initializer_list<std::string_view> pieces) {
@@ -197,8 +223,13 @@ bool applySubstitutions(ProgramState& s, int segment, const SubstitutionIndex& i
       for (size_t at = findText(text, search); at != std::string::npos;
            at = findText(text, search, at < search.size() ? 0 : at - search.size() + 1)) {
         if (lengthens && text.size() >= kMaxRepairedSegment) break;
-        text.replace(at, search.size(), replacement);
-        writeChange(s, index.changeText(number));
+        const size_t times = replacementsAt(text, at, search, replacement);
+        if (times == 1) {
+          text.replace(at, search.size(), replacement);
+        } else {
+          text.erase(at, times);  // the run's last character stays
+        }
+        writeChanges(s, index.changeText(number), times);
         replaced = true;
         // Pairs of characters new to the segment start from the one in front of the new text.
         index.addCandidates(text, at == 0 ? 0 : at - 1, at + replacement.size(), number,

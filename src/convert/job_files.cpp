@@ -31,12 +31,16 @@ std::string casedExtension(std::string_view name, std::string_view extension) {
 }
 
 std::string twoDigits(int value) {
-  return (value < 10 ? "0" : "") + std::to_string(value);
+  std::string text = value < 10 ? "0" : "";
+  text += std::to_string(value);
+  return text;
 }
 
 void writeLogHeaders(ProgramState& s, std::string_view sourceName) {
   JobFiles& job = s.jobFiles;
   job.logFile.createReplacing(s.logName.str());
+  // A log of many entries is as large as its text, or larger.
+  job.logFile.syncInSteps();
   job.lowFile.createFresh("", s.logName.str());
   job.lohFile.createFresh("", s.logName.str());
   job.logFile.write(s.msg(msg::kLogNameLabel));
@@ -61,14 +65,14 @@ void writeLogHeaders(ProgramState& s, std::string_view sourceName) {
   job.lohFile.writeLine(s.msg(msg::kChangesTitle));
 }
 
-// Copies a log to the end of the job log line by line, whole lines however long; the first line
-// is copied before the end is tested.
+// Copies a working log to the end of the job log. It holds only the lines the job wrote, each
+// ending in a carriage return and a line feed, so its bytes go over in bulk as its lines would
+// one by one, entries however long whole; and nothing behind a character that a text reader
+// would take for the end of the text is lost.
 void appendLog(ProgramState& s, TextFile& log) {
   log.close();
   log.openReadAsWritten();
-  do {
-    log.copyLine(s.jobFiles.logFile);
-  } while (!log.eof());
+  log.copyRest(s.jobFiles.logFile);
   log.discard();
 }
 

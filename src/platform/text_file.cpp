@@ -311,9 +311,11 @@ void TextFile::readLine(std::string& out, size_t capacity) {
   });
 }
 
-void TextFile::copyLine(TextFile& out) {
-  readLineInPieces([&](std::string_view piece) { out.write(piece); });
-  out.writeLineEnd();
+void TextFile::copyRest(TextFile& out) {
+  while (fill()) {
+    out.write(std::string_view(buf_.data() + pos_, end_ - pos_));
+    pos_ = end_;
+  }
 }
 
 void TextFile::writeBuffered(std::string_view text) {

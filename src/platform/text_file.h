@@ -142,9 +142,8 @@ class TextFile {
   // text the one there. Lines end as editors show them: at a carriage return, and at a line feed
   // that does not follow one. Reads the rest of the file; the stream is then at its physical end.
   int64_t earlyCtrlZLine();
-  // Reads a line as readLine does, whole, and writes it with a line end to `out`, piece by piece
-  // as the buffer holds it.
-  void copyLine(TextFile& out);
+  // Writes everything from the read position to the physical end to `out`, byte for byte.
+  void copyRest(TextFile& out);
 
   void write(std::string_view text) {
     if (mode_ == Mode::Write && text.size() <= buf_.size() - end_) {

@@ -106,6 +106,18 @@ TEST_F(JobLog, HoldsHeaderJobLinesWarningsChangesAndClosingLine) {
   EXPECT_EQ(log, want);
 }
 
+// An entry may name a file whose name holds a Ctrl-Z; the entries behind it are not lost.
+TEST_F(JobLog, EntriesBehindACtrlZAreKept) {
+  const std::string log = runJob({5, 3, 2003, 10, 5}, [](ProgramState& s) {
+    s.jobFiles.lowFile.writeLine("named A\x1a.TXT");
+    s.jobFiles.lowFile.writeLine("warning behind");
+    s.jobFiles.lohFile.writeLine("change");
+  });
+  EXPECT_NE(log.find("named A\x1a.TXT\r\nwarning behind\r\n"), std::string::npos);
+  EXPECT_NE(log.find("change\r\n"), std::string::npos);
+  EXPECT_NE(log.find(program.state().msg(msg::kEndOfJobLog)), std::string::npos);
+}
+
 TEST_F(JobLog, TimeHasNoLeadingZeroButTwoMinuteDigits) {
   const std::string log = runJob({15, 11, 2026, 9, 30}, [](ProgramState&) {});
   EXPECT_NE(log.find("15.11.2026, 9:30\r\n"), std::string::npos);

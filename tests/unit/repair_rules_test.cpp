@@ -309,14 +309,16 @@ void repairLineByModel(LineUnderRepair& r) {
 }
 
 // Random lines of the given characters through both, with one table; `name` names the table.
-// The logs are compared at the end, which closes them.
+// With `longestRun` above 1 each character drawn stands up to that many times in a row. The logs
+// are compared at the end, which closes them.
 void compareOnRandomLines(LineUnderRepair& fast, LineUnderRepair& plain, std::mt19937& random,
-                          std::string_view characters, int lines, const std::string& name) {
+                          std::string_view characters, int lines, const std::string& name,
+                          size_t longestRun = 1) {
   for (int trial = 0; trial < lines; ++trial) {
     Lines segments(1 + random() % 4);
     for (std::string& segment : segments)
       for (size_t length = random() % 230; segment.size() < length;)
-        segment += characters[random() % characters.size()];
+        segment.append(1 + random() % longestRun, characters[random() % characters.size()]);
     fast.setLine(segments);
     plain.setLine(segments);
     fast.repair();
@@ -340,29 +342,49 @@ TEST(RepairRules, IndexedSubstitutionsMatchTryingEveryEntryOnRandomLines) {
   for (int table = 0; table < 10; ++table) {
     LineUnderRepair fast, plain;
     for (int j = 0; j < 60; ++j) {
-      // Mostly pairs; some entries add a blank, the others keep or shorten the text.
+      // Mostly pairs; some entries add a blank, some make a doubled character single, the
+      // others keep or shorten the text.
       const size_t length = "1222222333"[random() % 10] - '0';
-      const std::string search = pick(length);
-      const std::string replacement = random() % 10 < 3
-                                          ? search.substr(0, 1) + " " + search.substr(1)
-                                          : pick(random() % (length + 1));
+      std::string search = pick(length);
+      std::string replacement;
+      switch (random() % 10) {
+        case 0:
+        case 1:
+        case 2:
+          replacement = search.substr(0, 1) + " " + search.substr(1);
+          break;
+        case 3:
+          replacement = pick(1);
+          search = replacement + replacement;
+          break;
+        default:
+          replacement = pick(random() % (length + 1));
+      }
       fast.addEntry(search, replacement);
       plain.addEntry(search, replacement);
     }
-    compareOnRandomLines(fast, plain, random, characters, 100, "table " + std::to_string(table));
+    compareOnRandomLines(fast, plain, random, characters, 100, "table " + std::to_string(table),
+                         table % 2 == 0 ? 1 : 6);
   }
+}
+
+void loadShippedList(LineUnderRepair& r) {
+  std::filesystem::copy_file(test::shareDir() / "orphd.str", r.program.dir().path() / "orphd.str");
+  loadSubstitutionTable(r.s);
+  ASSERT_GT(r.s.substitutions.substFilled, 400);
 }
 
 TEST(RepairRules, IndexedSubstitutionsMatchTryingEveryEntryWithTheShippedList) {
   std::mt19937 random(20030305);
-  LineUnderRepair fast, plain;
-  for (LineUnderRepair* r : {&fast, &plain}) {
-    std::filesystem::copy_file(test::shareDir() / "orphd.str",
-                               r->program.dir().path() / "orphd.str");
-    loadSubstitutionTable(r->s);
-    ASSERT_GT(r->s.substitutions.substFilled, 400);
+  {
+    LineUnderRepair fast, plain;
+    for (LineUnderRepair* r : {&fast, &plain}) loadShippedList(*r);
+    compareOnRandomLines(fast, plain, random, "aAbZ0 ,.;:?!()[]{}`'\"", 400, "the shipped list");
   }
-  compareOnRandomLines(fast, plain, random, "aAbZ0 ,.;:?!()[]{}`'\"", 400, "the shipped list");
+  // Runs of blanks and marks, which the entries that make a doubled character single take.
+  LineUnderRepair fast, plain;
+  for (LineUnderRepair* r : {&fast, &plain}) loadShippedList(*r);
+  compareOnRandomLines(fast, plain, random, "a ;:?'\"", 400, "the shipped list, runs", 40);
 }
 
 // A text cut into segments of the check pass's reader form, 226 characters.
@@ -400,16 +422,13 @@ TEST(RepairRules, TheCostliestLinesComeOutAsTheModelMakesThem) {
          return segments;
        }()},
       {"quotation marks only", checkSegments(std::string(3000, '"'))},
+      {"runs of blanks", checkSegments(repeated("a" + std::string(57, ' '), 50))},
       {"closing braces only", checkSegments(std::string(3000, '}'))},
       {"blanks and quotation marks", checkSegments(repeated(" \" ", 1000))},
       {"apostrophes and grave accents", checkSegments(repeated("`'`", 1000))},
   };
   LineUnderRepair fast, plain;
-  for (LineUnderRepair* r : {&fast, &plain}) {
-    std::filesystem::copy_file(test::shareDir() / "orphd.str",
-                               r->program.dir().path() / "orphd.str");
-    loadSubstitutionTable(r->s);
-  }
+  for (LineUnderRepair* r : {&fast, &plain}) loadShippedList(*r);
   for (const Case& c : cases) {
     fast.setLine(c.segments);
     plain.setLine(c.segments);

@@ -218,7 +218,7 @@ TEST(TextFile, AvailableTextEndsInFrontOfEachCtrlZAcrossRefills) {
 }
 
 // A line read whole one character at a time with readChar and eoln: the reference model for
-// readLine and copyLine.
+// readLine.
 std::string readLineByModel(TextFile& f) {
   std::string line;
   while (!f.eoln()) line += static_cast<char>(f.readChar());
@@ -241,38 +241,52 @@ std::string randomLines(std::mt19937& random) {
   return bytes;
 }
 
-TEST(TextFile, ReadAndCopiedLinesMatchReadingCharacterByCharacterAcrossRefills) {
+TEST(TextFile, ReadLinesMatchReadingCharacterByCharacterAcrossRefills) {
   std::mt19937 random(20030305);
   for (const size_t capacity : {size_t{0}, size_t{3}, size_t{255}, SIZE_MAX}) {
     test::TempDir dir;
     dir.write("t.txt", randomLines(random));
     FileSystem fs;
-    TextFile fast(fs), plain(fs), copied(fs), copy(fs);
-    for (TextFile* f : {&fast, &plain, &copied}) {
+    TextFile fast(fs), plain(fs);
+    for (TextFile* f : {&fast, &plain}) {
       f->bind("t.txt");
       f->openRead();
     }
-    copy.bind("copy.txt");
-    copy.create();
     std::string line;
-    std::string wholeLines;  // what copyLine must write: every line whole, with a line end
     for (int n = 0; !plain.available().empty(); ++n) {
       if (plain.eof()) {
         ASSERT_TRUE(fast.eof()) << capacity << ", line " << n;
         EXPECT_EQ(fast.readChar(), plain.readChar());
-        copied.readChar();
         continue;
       }
       fast.readLine(line, capacity);
       const std::string want = readLineByModel(plain);
       ASSERT_EQ(line, want.substr(0, capacity)) << capacity << ", line " << n;
-      copied.copyLine(copy);
-      wholeLines += want + "\r\n";
     }
     EXPECT_TRUE(fast.available().empty()) << capacity;
-    copy.close();
-    EXPECT_EQ(dir.read("copy.txt"), wholeLines) << capacity;
   }
+}
+
+// The program's own files are carried over whole: lone carriage returns and line feeds, Ctrl-Z
+// characters and a last line without a line end stay as they are, behind what was written.
+TEST(TextFile, CopiesTheRestOfAFileByteForByte) {
+  std::mt19937 random(20030305);
+  const std::string first = "first line\r\n";
+  const std::string rest = randomLines(random) + "no line end";
+  test::TempDir dir;
+  dir.write("t.txt", first + rest);
+  FileSystem fs;
+  TextFile in(fs), out(fs);
+  in.bind("t.txt");
+  in.openReadAsWritten();
+  std::string line;
+  in.readLine(line, SIZE_MAX);
+  out.bind("copy.txt");
+  out.create();
+  out.write("head|");
+  in.copyRest(out);
+  out.close();
+  EXPECT_EQ(dir.read("copy.txt"), "head|" + rest);
 }
 
 TEST(TextFile, WritesLinesWithCrLfAndAppends) {
