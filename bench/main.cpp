@@ -1,11 +1,13 @@
 // kelvoran_bench: runs the measurements in one process and prints one line of figures each
-// (MB/s of the job, MB/s of a plain copy of the same input, their ratio, peak memory). The
-// scratch directory is made below the directory given as the first argument, else below /tmp;
-// names behind it pick measurements (layout1, unix, viewer, scan, check, verify, worst,
-// startup), else all run.
+// (MB/s of the job, MB/s of a plain copy of the same input, their ratio, peak memory), and the
+// machine's load average before and after them. The scratch directory is made below the
+// directory given as the first argument, else below /tmp; names behind it pick measurements
+// (layout1, unix, viewer, scan, check, verify, worst, startup), else all run.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <string_view>
 
 #include "bench.h"
@@ -30,6 +32,14 @@ constexpr Measurement kMeasurements[] = {
     {"worst", kelvoran::bench::measureWorstInputs},
     {"startup", kelvoran::bench::measureBatchStartup},
 };
+
+// The machine's load while the figures are taken: the averages over 1, 5 and 15 minutes.
+void printLoad(const char* when) {
+  std::ifstream file("/proc/loadavg");
+  std::string one, five, fifteen;
+  if (file >> one >> five >> fifteen)
+    std::printf("load average %s: %s %s %s\n", when, one.c_str(), five.c_str(), fifteen.c_str());
+}
 
 bool chosen(std::string_view name, int argc, char** argv) {
   if (argc <= 2) return true;
@@ -58,8 +68,10 @@ int main(int argc, char** argv) {
         "removed and written data is synced. Peak: resident high-water mark during the job.\n"
         "Of N ms: the wall time of the job's best run and the processor time it took in the\n"
         "program (user) and in the system (system); the rest it waited, mostly for syncs.\n");
+    printLoad("before");
     for (const Measurement& m : kMeasurements)
       if (chosen(m.name, argc, argv)) m.measure(bench);
+    printLoad("after");
   } catch (const kelvoran::FatalIoError& error) {
     std::fprintf(stderr, "%s\n", kelvoran::texts::runtimeErrorText(error).c_str());
     return 1;
