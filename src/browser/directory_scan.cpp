@@ -9,6 +9,7 @@
 #include "convert/job_files.h"
 #include "core/entry_table.h"
 #include "core/program_state.h"
+#include "platform/file_system.h"
 #include "platform/path_names.h"
 
 namespace kelvoran {
@@ -35,20 +36,6 @@ void storeEntry(ProgramState& s, int index, const std::string& name, uint8_t att
   entry.attr = attr;
   entry.hasExp = false;
 }
-
-// The index answers the lookups of this scan only; it must not outlive the listing it holds.
-class ListingIndexScope {
- public:
-  ListingIndexScope(FileSystem& fs, const std::vector<DirEntry>& entries) : fs_(fs) {
-    fs_.indexListing(entries);
-  }
-  ~ListingIndexScope() { fs_.dropListingIndex(); }
-  ListingIndexScope(const ListingIndexScope&) = delete;
-  ListingIndexScope& operator=(const ListingIndexScope&) = delete;
-
- private:
-  FileSystem& fs_;
-};
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/screen.h"
+#include "platform/file_system.h"
 #include "platform/io_error.h"
 
 namespace kelvoran {
@@ -106,6 +107,8 @@ std::optional<FatalIoError> runFileJob(ProgramState& s, std::string_view name) {
   s.sourceRefused = false;
   s.sourceOpenError = 0;
   s.expCreateError = 0;
+  // The job's names are looked up in one reading of the directory, not one each.
+  const ListingIndexScope index(s.files);
   return runGuardedJob(s, runJobOfKind);
 }
 

@@ -23,14 +23,27 @@ bool FileSystem::injectFault(IoOp) {
 
 void FileSystem::indexListing(const std::vector<DirEntry>& entries) {
   listingIndex_.clear();
-  // The first of several names that differ only in case wins, as in a directory read.
-  for (const DirEntry& entry : entries) listingIndex_.emplace(upperCased(entry.name), entry.name);
+  for (const DirEntry& entry : entries) indexName(entry.name);
   indexed_ = true;
+}
+
+void FileSystem::indexName(const std::string& name) const {
+  // The first of several names that differ only in case wins, as in a directory read.
+  listingIndex_.emplace(upperCased(name), name);
+}
+
+void FileSystem::indexOnFirstMiss() {
+  dropListingIndex();
+  indexOnMiss_ = true;
 }
 
 void FileSystem::dropListingIndex() {
   listingIndex_.clear();
-  indexed_ = false;
+  indexed_ = indexOnMiss_ = false;
+}
+
+bool FileSystem::firstTemporaryIn(const std::string& dir) {
+  return sweptDirectories_.insert(dir.empty() ? currentDirectory() : absolutePath(dir)).second;
 }
 
 std::optional<std::string> FileSystem::lookUpListing(const std::string& name) const {

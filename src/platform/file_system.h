@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace kelvoran {
@@ -64,9 +65,14 @@ class FileSystem {
   // directory whose name equals the last component without regard to ASCII case; path when
   // none does.
   std::string resolveName(const std::string& path) const;
-  // While a scan holds the listing of the current directory, bare names are looked up in this
-  // case-blind index of it instead of one directory read per name that is not there as given.
+  // While a scan or a job holds the listing of the current directory, bare names are looked up
+  // in this case-blind index of it instead of one directory read per name that is not there as
+  // given (ListingIndexScope below).
   void indexListing(const std::vector<DirEntry>& entries);
+  // For a job: the first bare name that is not there as given has the names of the current
+  // directory read once into the index, which then answers the job's later lookups. Where the
+  // system looks names up without regard to case itself (Windows), nothing is read.
+  void indexOnFirstMiss();
   void dropListingIndex();
   bool exists(const std::string& path) const;
   bool isRegularFile(const std::string& path) const;
@@ -99,18 +105,46 @@ class FileSystem {
   // one step, so that `to` names either its earlier file or this one at every moment. False,
   // with nothing changed, where the file system keeps no hard links; other failures throw.
   bool linkOnto(const std::string& from, const std::string& to);
+  // True the first time it is asked for a directory ("" for the current one): when the stale
+  // temporary files there are to be removed, once a run.
+  bool firstTemporaryIn(const std::string& dir);
 
  private:
   // With a listing index held, the name as the listing has it (name itself when it is not
   // listed); nothing without an index.
   std::optional<std::string> lookUpListing(const std::string& name) const;
+  // Reads the names of the current directory into the index; false when it cannot be read.
+  // Only where the system's own lookup minds case (POSIX).
+  bool indexCurrentDirectory() const;
+  void indexName(const std::string& name) const;
 
   long failAt_ = 0;
   long operations_ = 0;
   bool hardLinks_ = true;
   bool refusesChanges_ = false;
-  bool indexed_ = false;
-  std::unordered_map<std::string, std::string> listingIndex_;  // upper-cased name -> name
+  // The index is made on the first miss of a const lookup, so these may change there.
+  mutable bool indexOnMiss_ = false;
+  mutable bool indexed_ = false;
+  mutable std::unordered_map<std::string, std::string> listingIndex_;  // upper-cased -> name
+  std::unordered_set<std::string> sweptDirectories_;                   // absolute paths
+};
+
+// Holds a listing index for the lookups of a scan (the listing it has read) or of a job (the
+// current directory, read at the first name not there as given: the names the job makes then
+// exist as given, so only a case variant that another program makes meanwhile goes unseen). It
+// must not outlive the listing it holds.
+class ListingIndexScope {
+ public:
+  ListingIndexScope(FileSystem& fs, const std::vector<DirEntry>& entries) : fs_(fs) {
+    fs_.indexListing(entries);
+  }
+  explicit ListingIndexScope(FileSystem& fs) : fs_(fs) { fs_.indexOnFirstMiss(); }
+  ~ListingIndexScope() { fs_.dropListingIndex(); }
+  ListingIndexScope(const ListingIndexScope&) = delete;
+  ListingIndexScope& operator=(const ListingIndexScope&) = delete;
+
+ private:
+  FileSystem& fs_;
 };
 
 }  // namespace kelvoran

@@ -92,8 +92,8 @@ bool TextFile::openTemporary(const std::string& dir, const std::string& shownNam
     openError_ = fs_.changeRefusal();
     return false;
   }
-  // A killed run cannot remove its files; they go when the next one is made beside them.
-  removeStaleTempFiles(dir);
+  // A killed run cannot remove its files; they go when the next run makes one beside them.
+  if (fs_.firstTemporaryIn(dir)) removeStaleTempFiles(dir);
   std::string name;
   const FileHandle file = createTempFile(dir, name, openError_);
   if (file == kNoFile) return false;

@@ -152,6 +152,25 @@ TEST(DirectoryScan, LookupsOutsideTheScanFindTheDirectoryAsItIsNow) {
   EXPECT_EQ(s.files.resolveName("GEN.EXP"), "Gen.Exp");
 }
 
+// A job reads the directory once, at its first name that is not there as given; names it makes
+// itself exist as given. After the job the directory is read as it is now again.
+TEST(DirectoryScan, AJobsLookupsReadTheDirectoryOnce) {
+  test::TestProgram program;
+  ProgramState& s = program.state();
+  program.dir().write("Gen.Log", "");
+  {
+    const ListingIndexScope job(s.files);
+    EXPECT_EQ(s.files.resolveName("GEN.LOG"), "Gen.Log");
+    program.dir().write("GEN.EXP", "");
+    EXPECT_EQ(s.files.resolveName("GEN.EXP"), "GEN.EXP");
+    // Made by another program meanwhile: unseen where the system's own lookup minds case.
+    program.dir().write("Gen.Sav", "");
+    EXPECT_EQ(s.files.resolveName("GEN.SAV"),
+              test::namesDifferingInCaseAreTwo() ? "GEN.SAV" : "Gen.Sav");
+  }
+  EXPECT_EQ(s.files.resolveName("GEN.SAV"), "Gen.Sav");
+}
+
 TEST(SortEntries, GivesTheSameOrderFromEveryDeliveryOrder) {
   const std::vector<std::string> sorted = {"..",  "A",     "a",     "AB", "Ab", "ab",
                                            "abc", "B.TXT", "b.txt", "Z",  "_x", "\xC3\xA9"};

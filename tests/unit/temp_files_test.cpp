@@ -84,5 +84,26 @@ TEST(TempFiles, FilesOfEndedRunsGoWhenTheNextOneIsMadeBesideThem) {
   files.remove(fresh.path());
 }
 
+// The directory is read for them once a run, not once a file: a batch over a library of texts
+// does not read its directory again for every file it writes.
+TEST(TempFiles, FilesOfEndedRunsAreLookedForOnceARun) {
+  test::TempDir dir;
+  const std::string stale =
+      ".kelvoran-" + test::hostName() + "-" + std::to_string(test::endedProcessId()) + "-9.tmp";
+  FileSystem files;
+  for (const bool sweptAlready : {false, true}) {
+    dir.write(stale, "x");
+    TextFile fresh(files);
+    fresh.createFresh(dir.path().string());
+    fresh.discard();
+    EXPECT_EQ(dir.exists(stale), sweptAlready);
+  }
+  FileSystem nextRun;
+  TextFile fresh(nextRun);
+  fresh.createFresh(dir.path().string());
+  fresh.discard();
+  EXPECT_FALSE(dir.exists(stale));
+}
+
 }  // namespace
 }  // namespace kelvoran

@@ -103,8 +103,10 @@ bool FileSystem::listDirectory(std::vector<DirEntry>& entries) const {
 std::string FileSystem::resolveName(const std::string& path) const {
   if (exists(path)) return path;
   const size_t slash = path.rfind('/');
-  if (slash == std::string::npos)
+  if (slash == std::string::npos) {
+    if (indexOnMiss_ && !indexed_ && !indexCurrentDirectory()) indexOnMiss_ = false;
     if (std::optional<std::string> listed = lookUpListing(path)) return *listed;
+  }
   const std::string dirPart = slash == std::string::npos ? "." : path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
   DIR* dir = opendir(dirPart.c_str());
@@ -119,6 +121,16 @@ std::string FileSystem::resolveName(const std::string& path) const {
   closedir(dir);
   if (found.empty()) return path;
   return slash == std::string::npos ? found : dirPart + found;
+}
+
+bool FileSystem::indexCurrentDirectory() const {
+  DIR* dir = opendir(".");
+  if (dir == nullptr) return false;
+  listingIndex_.clear();
+  while (dirent* d = readdir(dir)) indexName(d->d_name);
+  closedir(dir);
+  indexed_ = true;
+  return true;
 }
 
 bool FileSystem::exists(const std::string& path) const {
