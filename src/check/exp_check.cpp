@@ -115,11 +115,7 @@ void keepBackup(ProgramState& s, const std::string& expTarget, const std::string
   original.openReadAsWritten();
   copy.createReplacing(savName);
   copy.syncInSteps();
-  for (std::string_view bytes = original.available(); !bytes.empty();
-       bytes = original.available()) {
-    copy.write(bytes);
-    original.consume(bytes.size());
-  }
+  original.copyRest(copy);
   original.close();
   copy.commit();
 }
