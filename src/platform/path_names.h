@@ -13,7 +13,9 @@ bool isRootDirectory(std::string_view dir);
 // The directory with a separator at its end, the root as it is: the job log's directory line.
 std::string withSeparator(std::string_view dir);
 // The name in the directory, one separator between them.
-std::string joinPath(std::string_view dir, std::string_view name);
+inline std::string joinPath(std::string_view dir, std::string_view name) {
+  return withSeparator(dir) + std::string(name);
+}
 // The directory part of a path without its last separator (the root as it is); "" for a name
 // without a directory.
 std::string directoryPart(std::string_view path);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace kelvoran {
 namespace {
@@ -28,6 +29,25 @@ bool startsWithHost(std::string_view name, std::string_view host, bool caseBlind
 }
 
 }  // namespace
+
+std::string tempNameStart(std::string_view host, uint64_t process) {
+  std::string start(kTempNameStart);
+  start += host;
+  start += '-';
+  start += std::to_string(process);
+  start += '-';
+  return start;
+}
+
+FreshTempNames::FreshTempNames(std::string prefix, std::string_view extension)
+    : prefix_(std::move(prefix)), extension_(extension), random_(std::random_device()()) {}
+
+std::string FreshTempNames::next() {
+  std::string name = prefix_;
+  name += std::to_string(random_() % 1000000000u);
+  name += extension_;
+  return name;
+}
 
 uint64_t tempFileOwner(std::string_view name, std::string_view host, bool caseBlindHost) {
   if (!name.starts_with(kTempNameStart)) return 0;

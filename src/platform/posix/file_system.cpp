@@ -10,11 +10,11 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <random>
 
 #include "platform/io_error.h"
 #include "platform/path_names.h"
 #include "platform/temp_files.h"
+#include "platform/temp_names.h"
 
 namespace kelvoran {
 namespace {
@@ -237,10 +237,9 @@ bool FileSystem::linkOnto(const std::string& from, const std::string& to) {
   const size_t slash = to.rfind('/');
   const std::string prefix =
       tempNamePrefix(slash == std::string::npos ? std::string() : to.substr(0, slash + 1));
-  std::random_device seed;
-  std::mt19937 random(seed());
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string fresh = prefix + std::to_string(random() % 1000000000u) + ".lnk";
+  FreshTempNames names(prefix, ".lnk");
+  for (int attempt = 0; attempt < FreshTempNames::kAttempts; ++attempt) {
+    const std::string fresh = names.next();
     if (::link(from.c_str(), fresh.c_str()) != 0) {
       if (errno == EEXIST) continue;
       // A file system without hard links, or the file on another one than the backup's name.

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <random>
 
 #include "platform/path_names.h"
 #include "platform/posix/end_signal_set.h"
@@ -83,16 +82,13 @@ void removeTempFilesNow() {
 }
 
 std::string tempNamePrefix(const std::string& dir) {
-  return inDirectory(dir) + std::string(kTempNameStart) + hostName() + "-" +
-         std::to_string(getpid()) + "-";
+  return inDirectory(dir) + tempNameStart(hostName(), static_cast<uint64_t>(getpid()));
 }
 
 FileHandle createTempFile(const std::string& dir, std::string& name, int& error) {
-  std::random_device seed;
-  std::mt19937 random(seed());
-  const std::string prefix = tempNamePrefix(dir);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = prefix + std::to_string(random() % 1000000000u) + ".tmp";
+  FreshTempNames names(tempNamePrefix(dir), ".tmp");
+  for (int attempt = 0; attempt < FreshTempNames::kAttempts; ++attempt) {
+    name = names.next();
     std::string absolute = name;
     if (name[0] != '/') {
       std::array<char, PATH_MAX> cwd{};

@@ -6,11 +6,10 @@
 
 #include <windows.h>
 
-#include <random>
-
 #include "platform/io_error.h"
 #include "platform/path_names.h"
 #include "platform/temp_files.h"
+#include "platform/temp_names.h"
 #include "platform/win32/wide_text.h"
 
 namespace kelvoran {
@@ -310,10 +309,9 @@ bool FileSystem::linkOnto(const std::string& from, const std::string& to) {
   const size_t separator = lastSeparator(to);
   const std::string prefix =
       tempNamePrefix(separator == std::string::npos ? std::string() : to.substr(0, separator + 1));
-  std::random_device seed;
-  std::mt19937 random(seed());
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string fresh = prefix + std::to_string(random() % 1000000000u) + ".lnk";
+  FreshTempNames names(prefix, ".lnk");
+  for (int attempt = 0; attempt < FreshTempNames::kAttempts; ++attempt) {
+    const std::string fresh = names.next();
     const std::wstring wideFresh = widened(fresh);
     if (!CreateHardLinkW(wideFresh.c_str(), widened(from).c_str(), nullptr)) {
       const int error = lastError();

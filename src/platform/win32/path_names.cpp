@@ -27,10 +27,6 @@ std::string withSeparator(std::string_view dir) {
   return path;
 }
 
-std::string joinPath(std::string_view dir, std::string_view name) {
-  return withSeparator(dir) + std::string(name);
-}
-
 std::string directoryPart(std::string_view path) {
   const size_t separator = path.find_last_of("\\/");
   if (separator == std::string_view::npos) return std::string();

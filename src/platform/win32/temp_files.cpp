@@ -10,7 +10,6 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
-#include <random>
 
 #include "platform/path_names.h"
 #include "platform/temp_names.h"
@@ -82,16 +81,13 @@ void removeTempFilesNow() {
 }
 
 std::string tempNamePrefix(const std::string& dir) {
-  return inDirectory(dir) + std::string(kTempNameStart) + hostName() + "-" +
-         std::to_string(GetCurrentProcessId()) + "-";
+  return inDirectory(dir) + tempNameStart(hostName(), GetCurrentProcessId());
 }
 
 FileHandle createTempFile(const std::string& dir, std::string& name, int& error) {
-  std::random_device seed;
-  std::mt19937 random(seed());
-  const std::string prefix = tempNamePrefix(dir);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = prefix + std::to_string(random() % 1000000000u) + ".tmp";
+  FreshTempNames names(tempNamePrefix(dir), ".tmp");
+  for (int attempt = 0; attempt < FreshTempNames::kAttempts; ++attempt) {
+    name = names.next();
     const FileHandle file = openFileHandle(name, FileOpen::CreateNew, error);
     if (file == kNoFile) {
       if (isNameTaken(error)) continue;
