@@ -83,19 +83,11 @@ std::string lookedForText(const ProgramState& s, size_t room) {
 }
 
 void showTablesMissingNotice(ProgramState& s) {
-  clearStatusArea(s);
-  writeMessage(s, msg::kStandardTablesMissing);
-  writeLineEnd(s);
-  writeMessage(s, msg::kCheckTableFiles);
-  waitForKey(s);
+  showTwoLineNotice(s, msg::kStandardTablesMissing, msg::kCheckTableFiles);
 }
 
 void showIntroNotice(ProgramState& s) {
-  clearStatusArea(s);
-  writeMessage(s, msg::kIntro1);
-  writeLineEnd(s);
-  writeMessage(s, msg::kIntro2);
-  waitForKey(s);
+  showTwoLineNotice(s, msg::kIntro1, msg::kIntro2);
 }
 
 void checkReferenceFiles(ProgramState& s) {

@@ -198,11 +198,7 @@ bool checkListLength(ProgramState& s) {
   s.listFile.close();
   s.listFile.openRead();
   if (count >= kMinListLines) return true;
-  clearStatusArea(s);
-  writeMessage(s, msg::kListTooShort1);
-  writeLineEnd(s);
-  writeMessage(s, msg::kListTooShort2);
-  waitForKey(s);
+  showTwoLineNotice(s, msg::kListTooShort1, msg::kListTooShort2);
   return false;
 }
 

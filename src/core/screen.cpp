@@ -52,6 +52,14 @@ void showNameNotice(ProgramState& s, int message, std::string_view name) {
   waitForKey(s);
 }
 
+void showTwoLineNotice(ProgramState& s, int first, int second) {
+  clearStatusArea(s);
+  writeMessage(s, first);
+  writeLineEnd(s);
+  writeMessage(s, second);
+  waitForKey(s);
+}
+
 void readKeyEx(ProgramState& s, uint8_t& key, bool& extended) {
   extended = false;
   key = s.console.readKey();

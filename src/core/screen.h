@@ -27,6 +27,8 @@ void waitForKey(ProgramState& s);
 // The one-line notice of the StatusArea about a file: the message, the name, then message 3 on
 // the next row and one key.
 void showNameNotice(ProgramState& s, int message, std::string_view name);
+// The two-line notice of the StatusArea: one message on each row, then message 3 and one key.
+void showTwoLineNotice(ProgramState& s, int first, int second);
 void readKeyEx(ProgramState& s, uint8_t& key, bool& extended);
 // Reads keys until one of J N Y j n y comes, and returns it as typed.
 uint8_t readYesNo(ProgramState& s);
