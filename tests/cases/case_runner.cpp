@@ -58,13 +58,6 @@ std::string withDirectory(std::string contents, const std::string& dir) {
   return contents;
 }
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Relative path -> contents of every regular file below root.
 FileTree readTree(const fs::path& root) {
   std::map<std::string, std::string> tree;

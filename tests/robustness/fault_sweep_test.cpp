@@ -29,13 +29,6 @@ namespace fs = std::filesystem;
 
 using Tree = std::map<std::string, std::string>;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The files of a directory; the directory's own path, which a job log names, as "<dir>", so that
 // runs in different directories compare.
 Tree readTree(const fs::path& dir) {

@@ -48,11 +48,15 @@ void TempDir::write(const std::string& name, std::string_view bytes) const {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string TempDir::read(const std::string& name) const {
-  std::ifstream in(path_ / utf8Path(name), std::ios::binary);
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::string TempDir::read(const std::string& name) const {
+  return readFile(path_ / utf8Path(name));
 }
 
 bool TempDir::exists(const std::string& name) const {

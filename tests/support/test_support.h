@@ -25,6 +25,8 @@ std::filesystem::path shareDir();
 // gives on every system (a plain std::string is the ANSI code page's on Windows).
 std::filesystem::path utf8Path(std::string_view name);
 std::string utf8Name(const std::filesystem::path& path);
+// The bytes of a file; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
 
 // A fresh directory, made current for its lifetime; the previous one is restored after.
 class TempDir {

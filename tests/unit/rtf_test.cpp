@@ -150,10 +150,7 @@ TEST(Rtf, AnExpFileThatCannotBeCreatedEndsTheJob) {
 class RealWriters : public ::testing::Test {
  protected:
   static std::string fixture(const std::string& name) {
-    std::ifstream in(fs::path(KELVORAN_SOURCE_DIR) / "tests/fixtures/rtf" / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return test::readFile(fs::path(KELVORAN_SOURCE_DIR) / "tests/fixtures/rtf" / name);
   }
 
   static std::vector<std::string> words(const std::string& text) {
