@@ -13,14 +13,12 @@
 #include <string_view>
 
 #include "bench.h"
+#include "bench_program.h"
 #include "check/exp_check.h"
 #include "convert/job_files.h"
 #include "core/program_state.h"
-#include "data/message_table.h"
 #include "data/substitution_table.h"
 #include "measurements.h"
-#include "platform/clock.h"
-#include "platform/console.h"
 #include "platform/scripted.h"
 
 namespace kelvoran::bench {
@@ -70,11 +68,8 @@ uint64_t writeUncheckedExp(const fs::path& file, uint64_t bytes) {
 // One EXP job with the answer yes to the check question already given.
 void checkOnce(const std::string& name) {
   ScriptedConsole keys("");
-  Console console(keys);
-  FileSystem files;
-  FixedClock clock({5, 3, 2003, 9, 7});
-  ProgramState s(console, files, clock);
-  loadMessageTable(s);
+  BenchProgram program(keys);
+  ProgramState& s = program.state();
   loadSubstitutionTable(s);
   if (s.substMissing || s.substitutions.substFilled == 0)
     throw std::runtime_error("the shipped substitution list did not load");

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "bench.h"
+#include "bench_program.h"
 #include "browser/directory_scan.h"
 #include "core/program_state.h"
 #include "measurements.h"
-#include "platform/clock.h"
-#include "platform/console.h"
 #include "platform/file_system.h"
 #include "platform/scripted.h"
 
@@ -37,13 +36,11 @@ void measureDirectoryScan(Bench& bench) {
     if (i % 2 == 0) writeEmpty(dir / (stem + ".EXP"));
   }
   ScriptedConsole keys("");
-  Console console(keys);
-  FileSystem files;
-  FixedClock clock({5, 3, 2003, 9, 7});
-  ProgramState s(console, files, clock);
+  BenchProgram program(keys);
+  ProgramState& s = program.state();
   std::filesystem::current_path(dir);
   std::vector<DirEntry> listing;
-  const double listSeconds = Bench::bestSeconds(kRuns, {}, [&] { files.listDirectory(listing); });
+  const double listSeconds = Bench::bestSeconds(kRuns, {}, [&] { s.files.listDirectory(listing); });
   Bench::resetPeakMemory();
   const double scanSeconds = Bench::bestSeconds(kRuns, {}, [&] { scanDirectory(s); });
   const double peak = Bench::peakMemoryMiB();

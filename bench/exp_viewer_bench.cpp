@@ -15,12 +15,10 @@
 #include <vector>
 
 #include "bench.h"
+#include "bench_program.h"
 #include "core/entry_table.h"
 #include "core/program_state.h"
-#include "data/message_table.h"
 #include "measurements.h"
-#include "platform/clock.h"
-#include "platform/console.h"
 #include "platform/screen_buffer.h"
 #include "platform/scripted.h"
 #include "view/exp_viewer.h"
@@ -97,11 +95,8 @@ class TimedKeys : public ConsoleFrontEnd {
 
 std::vector<double> viewWithKeys(const std::string& name, const std::string& script) {
   TimedKeys keys(script);
-  Console console(keys);
-  FileSystem files;
-  FixedClock clock({5, 3, 2003, 9, 7});
-  ProgramState s(console, files, clock);
-  loadMessageTable(s);
+  BenchProgram program(keys);
+  ProgramState& s = program.state();
   s.entries.slot(1) = Entry{name, EntryTable::kArchive, true};
   s.entryCount = 1;
   s.cursor = 1;

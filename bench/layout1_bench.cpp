@@ -7,24 +7,19 @@
 #include <vector>
 
 #include "bench.h"
+#include "bench_program.h"
 #include "bible_text.h"
 #include "convert/layout1.h"
 #include "convert/layout_detection.h"
 #include "core/program_state.h"
-#include "data/message_table.h"
 #include "measurements.h"
-#include "platform/clock.h"
-#include "platform/console.h"
 #include "platform/scripted.h"
 
 namespace kelvoran::bench {
 void convertLayout1Once(const std::string& name) {
   ScriptedConsole keys("nx");
-  Console console(keys);
-  FileSystem files;
-  FixedClock clock({5, 3, 2003, 9, 7});
-  ProgramState s(console, files, clock);
-  loadMessageTable(s);
+  BenchProgram program(keys);
+  ProgramState& s = program.state();
   s.fileName = name;
   detectTxtLayout(s);
   if (!s.isNumbered) throw std::runtime_error("the generated text is not seen as layout #1");

@@ -11,16 +11,14 @@
 #include <string>
 
 #include "bench.h"
+#include "bench_program.h"
 #include "check/verse_check.h"
 #include "check/versification.h"
 #include "core/marker.h"
 #include "core/program_state.h"
 #include "core/reference_files.h"
 #include "data/book_table.h"
-#include "data/message_table.h"
 #include "measurements.h"
-#include "platform/clock.h"
-#include "platform/console.h"
 #include "platform/scripted.h"
 
 namespace kelvoran::bench {
@@ -61,11 +59,8 @@ void measureVerify(Bench& bench) {
   constexpr int kRuns = 9;
   const fs::path dir = bench.dir();
   ScriptedConsole keys("");
-  Console console(keys);
-  FileSystem files;
-  FixedClock clock({5, 3, 2003, 9, 7});
-  ProgramState s(console, files, clock);
-  loadMessageTable(s);
+  BenchProgram program(keys);
+  ProgramState& s = program.state();
   s.tobName = "bible.tob";
   s.dataFile.bind(referencePath(s, s.tobName));
   loadBookTable(s);
@@ -82,7 +77,7 @@ void measureVerify(Bench& bench) {
       {{},
        {},
        [&] {
-         TextFile exp(files);
+         TextFile exp(s.files);
          exp.bind((dir / "BIBLE.EXP").string());
          exp.openRead();
          int lines = 0;

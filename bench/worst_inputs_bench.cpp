@@ -14,16 +14,14 @@
 #include <string_view>
 
 #include "bench.h"
+#include "bench_program.h"
 #include "browser/job_dispatch.h"
 #include "core/program_state.h"
 #include "core/reference_files.h"
 #include "core/screen.h"
 #include "data/book_table.h"
-#include "data/message_table.h"
 #include "data/substitution_table.h"
 #include "measurements.h"
-#include "platform/clock.h"
-#include "platform/console.h"
 #include "platform/scripted.h"
 
 namespace kelvoran::bench {
@@ -68,11 +66,8 @@ uint64_t writeExp(const fs::path& file, const std::string& text) {
 // One job on `name`, as the dispatch runs it from the file grid; `keys` answer its questions.
 void runJob(const std::string& name, std::string_view keys) {
   ScriptedConsole script(keys);
-  Console console(script);
-  FileSystem files;
-  FixedClock clock({5, 3, 2003, 9, 7});
-  ProgramState s(console, files, clock);
-  loadMessageTable(s);
+  BenchProgram program(script);
+  ProgramState& s = program.state();
   loadSubstitutionTable(s);
   s.tobName = "bible.tob";
   s.dataFile.bind(referencePath(s, s.tobName));
