@@ -1,8 +1,6 @@
 // The fuzz targets' working directory, program states and the text rules' view of an input.
 #include "fuzz_support.h"
 
-#include "platform/line_ends.h"
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include "platform/line_ends.h"
 
 namespace kelvoran::fuzz {
 

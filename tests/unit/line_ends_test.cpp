@@ -37,8 +37,8 @@ TEST(LineEnds, Utf16WithoutAMarkIsANulAtAQuarterOfTheOddOrEvenOffsets) {
       {"a fifth of the even offsets", pairs(400, 5, false), false},
       {"a text with a few NUL bytes", "$$$ Ge 1:1\r\nIn the\0 beginning\r\n", false},
       {"CP437 letters", "K\x84se, M\x81ller\r\n", false},
-      {"NULs only behind the first 4096 bytes",
-       std::string(4096, 'a') + std::string(4096, '\0'), false},
+      {"NULs only behind the first 4096 bytes", std::string(4096, 'a') + std::string(4096, '\0'),
+       false},
       {"UTF-16 in the first 4096 bytes, text behind", pairs(2048, 1, true) + std::string(9000, 'a'),
        true},
   };
