@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
   if (!parsed.error.empty()) {
     printUsageError(parsed.error);
   } else if (line.command == Command::Help) {
-    std::fputs(texts::kHelp.data(), stdout);
+    std::fputs(texts::helpText(installedDataDirectory(executableDirectory())).c_str(), stdout);
   } else if (line.command == Command::Version) {
     std::printf("%s\n", texts::kVersionLine.data());
   }

@@ -99,6 +99,7 @@ inline constexpr std::string_view kIsAnExpFile = " is an EXP file: check it with
 inline constexpr std::string_view kIsNoExpFile =
     " is no EXP file: convert it with 'kelvoran convert'";
 
+// The usage text; helpText puts the installation's data directory in place of @DATA@.
 inline constexpr std::string_view kHelp = R"(Usage:
   kelvoran [--data DIR] [DIR]
   kelvoran [--data DIR] convert [--check] [--books CHOICE]
@@ -141,7 +142,8 @@ Options stand before the first FILE, as --option VALUE or --option=VALUE;
 Reference files (messages.txt, orphd.str, bible.tob, bible.tov):
   With --data DIR only in DIR. Otherwise each file is looked for in the start
   directory first (DIR, or the directory the command was started in), then
-  in the installation's data directory, BIN/../share/kelvoran.
+  in the installation's data directory:
+    @DATA@
 
 Each FILE is processed in its own directory: the EXP and LOG files (and the
 SAV backup of a check) are written beside it. Reports go to standard output,
@@ -157,6 +159,9 @@ Exit status:
 
 See the manual page kelvoran(1) for the input formats and examples.
 )";
+// The usage text with dataDir, as the program looks the reference files up there; an unknown
+// directory is said to be so.
+std::string helpText(std::string_view dataDir);
 
 }  // namespace kelvoran::texts
 

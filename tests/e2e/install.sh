@@ -38,6 +38,17 @@ diff <(grep -av 'Date, time' "$CASE/expected/GEN.LOG" | sed "s#@DIR@#$WORK/home/
   <(grep -av 'Date, time' texts/GEN.LOG) >/dev/null || fail "GEN.LOG differs from the grid's"
 [ -z "$(ls -A "$WORK/home" | grep -v '^texts$')" ] || fail "files left in the start directory"
 
+# --help and the missing-file notice name the installation's data directory as a plain path.
+"$PREFIX/bin/kelvoran" --help >"$WORK/out" 2>"$WORK/err" || fail "--help"
+grep -qx "    $PREFIX/share/kelvoran" "$WORK/out" || fail "--help does not name $PREFIX/share/kelvoran"
+mv "$PREFIX/share/kelvoran/orphd.str" "$WORK/orphd.str"
+status=0
+"$PREFIX/bin/kelvoran" check texts/GEN.EXP >"$WORK/out" 2>"$WORK/err" || status=$?
+[ "$status" -eq 1 ] || fail "status $status without orphd.str"
+grep -qF "looked for in the start directory and in $PREFIX/share/kelvoran." "$WORK/err" ||
+  fail "the missing-file notice does not name $PREFIX/share/kelvoran"
+mv "$WORK/orphd.str" "$PREFIX/share/kelvoran/orphd.str"
+
 # From the unrelated directory, by an absolute name, with no reference file there either.
 cd "$WORK/elsewhere"
 "$PREFIX/bin/kelvoran" check "$WORK/home/texts/GEN.EXP" >"$WORK/out" 2>"$WORK/err" ||
