@@ -18,7 +18,7 @@ fail() {
 PREFIX="$WORK/prefix"
 cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" || fail "cmake --install"
 for f in bin/kelvoran share/kelvoran/messages.txt share/kelvoran/orphd.str \
-  share/kelvoran/bible.tob share/kelvoran/bible.tov share/man/man1/kelvoran.1 \
+  share/kelvoran/bible.tob share/kelvoran/bible.tov share/man/man1/kelvoran.1.gz share/doc/kelvoran/copyright \
   share/doc/kelvoran/README.md; do
   [ -f "$PREFIX/$f" ] || fail "$f is not installed"
 done
