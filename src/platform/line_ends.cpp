@@ -1,4 +1,5 @@
-// The byte order marks, UTF-16 without one, the Unix text decision and the expansion of a Unix text's line feeds.
+// The byte order marks, UTF-16 without one, the Unix text decision and the expansion of a
+// Unix text's line feeds.
 #include "platform/line_ends.h"
 
 #include <cstring>
