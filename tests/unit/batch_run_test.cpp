@@ -84,7 +84,7 @@ TEST(BatchRun, AFileTheOptionsCannotCarryThroughIsThatFilesFailure) {
       {{"convert", "--table", "toolongname", "GEN.TXT"},
        messageText(msg::kTableNameStart, "toolongname", msg::kBadTableName)},
       {{"convert", "--table", "faulty", "GEN.TXT"}, messageText(msg::kFaultyRecord, "faulty.tob.")},
-      {{"convert", "NOTES.DOC"}, std::string(texts::kNotConvertible)},
+      {{"convert", "NOTES.DOC"}, "not a file Kelvoran converts (TXT, LIS, RTF)"},
       {{"convert", "DIR.TXT"}, "cannot open: " + systemErrorText(test::openedDirectoryError())},
       {{"check", "NONE.EXP"}, "cannot open: " + systemErrorText(test::missingFileError())},
   };
