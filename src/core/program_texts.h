@@ -125,9 +125,9 @@ inline constexpr std::string_view kSeeHelpClose = "; see kelvoran --help)";
 
 inline constexpr std::string_view kHelp = R"(Usage:
   kelvoran [--data DIR] [DIR]
-  kelvoran [--data DIR] convert [--check] [--books CHOICE]
-           [--apocrypha yes|no] [--table NAME] FILE...
-  kelvoran [--data DIR] check FILE...
+  kelvoran [--data DIR] convert [--check] [--verify] [--strict] [--replace]
+           [--books CHOICE] [--apocrypha yes|no] [--table NAME] FILE...
+  kelvoran [--data DIR] check [--strict] FILE...
   kelvoran [--data DIR] verify [--table NAME] FILE...
   kelvoran --help | -h | --version | -V
 
@@ -140,16 +140,24 @@ Commands:
   (none) [DIR]     the interactive program (a terminal of 80x25, keyboard
                    only), started in DIR or in the current directory
   convert FILE...  convert TXT, LIS and RTF files as Enter does in the grid
+                   (the kind is told by the extension behind the last point)
   check FILE...    check and repair EXP files
   verify FILE...   report the verses of EXP files that are missing, repeated,
                    out of order, beyond the tables or without text (nothing
-                   is written)
+                   is written); any file but a source is read as an EXP file
 
 Options stand before the first FILE, as --option VALUE or --option=VALUE;
 "--" ends them.
   --data DIR          take the four reference files from DIR and nowhere else
   --check             convert: run the check pass on each new EXP file (RTF
                       jobs ask no such question and are not checked)
+  --verify            convert: verify each new EXP file as verify does (after
+                      the check pass); RTF jobs are not verified
+  --strict            convert, check: a job that wrote a warning, or whose
+                      verified EXP file has a finding, gives status 1
+  --replace           convert: replace an EXP file that another source of the
+                      same name beside FILE may have made (without it, such a
+                      job is not run)
   --books CHOICE      convert, layout #2 texts: the books the text holds:
                       O Old Testament 1-39, N New Testament 57-83,
                       A apocrypha 40-56, W OT and NT without the apocrypha,
@@ -169,13 +177,15 @@ Reference files (messages.txt, orphd.str, bible.tob, bible.tov):
 
 Each FILE is processed in its own directory: the EXP and LOG files (and the
 SAV backup of a check) are written beside it. Reports go to standard output,
-one line a job; notices and errors go to standard error.
+one line a job; notices, errors and each warning of a conversion go to
+standard error.
 
 Exit status:
   0  every job was done; for verify: no FILE has a finding
-  1  a job was not done (no EXP file written, or an asked check did not
-     run), or a reference file is missing or faulty; for verify: a FILE
-     has a finding or could not be verified
+  1  a job was not done (no EXP file written or replaced, or an asked check
+     or verify did not run; with --strict: a warning or a finding), or a
+     reference file is missing or faulty; for verify: a FILE has a finding
+     or could not be verified
   2  the command line is faulty (nothing was run), or the interactive
      program has no terminal
 
