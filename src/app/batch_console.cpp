@@ -138,8 +138,8 @@ void BatchConsole::writeWarning(std::string_view label, std::string_view source,
   clearProgress();
   while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
   const std::string text = escapeForOutput(line);
-  const bool named = !source.empty() && line.starts_with(source) &&
-                     line.substr(source.size()).starts_with(':');
+  const bool named =
+      !source.empty() && line.starts_with(source) && line.substr(source.size()).starts_with(':');
   if (named) {
     std::fprintf(err_, "%s\n", text.c_str());
   } else {

@@ -23,7 +23,7 @@ struct MessageTable;
 struct BatchAnswers {
   bool check = false;    // the check question
   bool replace = false;  // the question before an EXP file another source may have made goes
-  BookChoice books;    // the book range menu of a layout #2 text
+  BookChoice books;      // the book range menu of a layout #2 text
   std::optional<bool> apocrypha;
   std::optional<std::string> table;  // the user-table dialog
 };

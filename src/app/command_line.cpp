@@ -310,8 +310,7 @@ std::string noSuchDirectoryText(const std::string& word) {
     if (i > 0) commands += i + 1 == kCommands.size() ? texts::kLastListSeparator : ", ";
     commands += kCommands[i].name;
   }
-  return joined(escapeForOutput(word), texts::kNoSuchDirectory, commands,
-                texts::kSeeHelpClose);
+  return joined(escapeForOutput(word), texts::kNoSuchDirectory, commands, texts::kSeeHelpClose);
 }
 
 }  // namespace kelvoran

@@ -236,8 +236,7 @@ void VerseChecker::finish() {
        std::string(texts::kSummaryAgain) + number(counts_.beyond) +
        std::string(texts::kSummaryBeyond) + number(counts_.noText) +
        std::string(texts::kSummaryNoText) +
-       countText(counts_.unknownBooks, texts::kUnknownBookCount, texts::kUnknownBooksCount) +
-       ", " +
+       countText(counts_.unknownBooks, texts::kUnknownBookCount, texts::kUnknownBooksCount) + ", " +
        countText(counts_.notReferences, texts::kNotAReferenceCount, texts::kNotReferencesCount) +
        ", " + countText(counts_.missing, texts::kMissingVerse, texts::kMissingVerses));
 }

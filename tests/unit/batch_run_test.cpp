@@ -114,7 +114,8 @@ TEST(BatchRun, AFileTheOptionsCannotCarryThroughIsThatFilesFailure) {
     dir.addReferenceFiles();
     fs::copy_file(kLayout2, dir.path() / "GEN.TXT");
     dir.write("NOTES.DOC", "notes\r\n");
-    for (const char* name : {"FOOTXT", "XTXT", "GEN.TXT.DOC"}) fs::copy_file(kLayout1, dir.path() / name);
+    for (const char* name : {"FOOTXT", "XTXT", "GEN.TXT.DOC"})
+      fs::copy_file(kLayout1, dir.path() / name);
     dir.write("faulty.tob", bookTable);
     dir.write("faulty.tov", "Ge 1\r\n1\r\n");
     fs::create_directory(dir.path() / "DIR.TXT");
@@ -264,28 +265,34 @@ TEST(BatchRun, AConversionsWarningsGoToStandardErrorAndTheReportCountsThem) {
     std::vector<std::string> words;
     std::string err, out;
   } cases[] = {
-      {"layout2_text_left_over", "",
+      {"layout2_text_left_over",
+       "",
        {"convert", "--books", "80", "JOHN2.TXT"},
        "JOHN2.TXT: " + goesOn + "JOHN2.TXT: " + tables,
        "JOHN2.TXT: wrote JOHN2.EXP and JOHN2.LOG, 1 warning; not checked\n"},
-      {"layout2_text_left_over", "texts",
+      {"layout2_text_left_over",
+       "texts",
        {"convert", "--books", "80", "texts/JOHN2.TXT"},
        "texts/JOHN2.TXT: " + goesOn + "texts/JOHN2.TXT: " + tables,
        "texts/JOHN2.TXT: wrote JOHN2.EXP and JOHN2.LOG, 1 warning; not checked\n"},
-      {"layout1_overlong_line", "",
+      {"layout1_overlong_line",
+       "",
        {"convert", "GEN.TXT"},
        "GEN.TXT: " + overlong + "GEN.TXT: " + advice,
        "GEN.TXT: wrote GEN.EXP and GEN.LOG, 1 warning; not checked\n"},
-      {"layout1_text_ends_at_ctrl_z", "",
+      {"layout1_text_ends_at_ctrl_z",
+       "",
        {"convert", "genesis.txt"},
        "genesis.txt: The source text ends at a Ctrl-Z in line 3; the rest was not converted.\n",
        "genesis.txt: wrote genesis.exp and genesis.log, 1 warning; not checked\n"},
       // The check pass's warnings are its own count, not the conversion's.
-      {"exp_check_warnings_and_earlier_backup", "",
+      {"exp_check_warnings_and_earlier_backup",
+       "",
        {"check", "GEN.EXP"},
        "",
        "GEN.EXP: wrote GEN.EXP and GEN.LOG; checked: 7 warnings, 2 changes, backup GEN.SAV\n"},
-      {"layout1_reference_lines", "",
+      {"layout1_reference_lines",
+       "",
        {"convert", "GEN.TXT"},
        "",
        "GEN.TXT: wrote GEN.EXP and GEN.LOG; not checked\n"},
@@ -306,7 +313,9 @@ TEST(BatchRun, AListsWarningsNameTheListedSourceTheyAroseIn) {
   dir.addReferenceFiles();
   dir.write("BIBLE.LIS", "\r\nMy Bible\r\n--------\r\nGEN.TXT\r\nGe\r\nEXO.TXT\r\nEx\r\n");
   dir.write("GEN.TXT", "1 In the beginning\r\n2 And the earth\r\n");
-  dir.write("EXO.TXT", "1 Now these are the names\r\n\x1a" "2 And more\r\n");
+  dir.write("EXO.TXT",
+            "1 Now these are the names\r\n\x1a"
+            "2 And more\r\n");
   const test::BatchResult result = test::runBatchCommand({"convert", "BIBLE.LIS"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err,
@@ -322,17 +331,29 @@ TEST(BatchRun, StrictFailsAJobThatWarnedAndCountsAgreeInNumber) {
     int status;
     std::string out;
   } cases[] = {
-      {"layout1_overlong_line", {"convert", "--strict", "GEN.TXT"}, 1,
+      {"layout1_overlong_line",
+       {"convert", "--strict", "GEN.TXT"},
+       1,
        "GEN.TXT: wrote GEN.EXP and GEN.LOG, 1 warning; not checked\n"},
-      {"layout1_overlong_line", {"convert", "GEN.TXT"}, 0,
+      {"layout1_overlong_line",
+       {"convert", "GEN.TXT"},
+       0,
        "GEN.TXT: wrote GEN.EXP and GEN.LOG, 1 warning; not checked\n"},
-      {"layout1_reference_lines", {"convert", "--strict", "GEN.TXT"}, 0,
+      {"layout1_reference_lines",
+       {"convert", "--strict", "GEN.TXT"},
+       0,
        "GEN.TXT: wrote GEN.EXP and GEN.LOG; not checked\n"},
-      {"exp_check_warnings_and_earlier_backup", {"check", "--strict", "GEN.EXP"}, 1,
+      {"exp_check_warnings_and_earlier_backup",
+       {"check", "--strict", "GEN.EXP"},
+       1,
        "GEN.EXP: wrote GEN.EXP and GEN.LOG; checked: 7 warnings, 2 changes, backup GEN.SAV\n"},
-      {"", {"check", "--strict", "P.EXP"}, 1,
+      {"",
+       {"check", "--strict", "P.EXP"},
+       1,
        "P.EXP: wrote P.EXP and P.LOG; checked: 1 warning, 1 change, backup P.SAV\n"},
-      {"", {"check", "--strict", "C.EXP"}, 0,
+      {"",
+       {"check", "--strict", "C.EXP"},
+       0,
        "C.EXP: wrote C.EXP and C.LOG; checked: 0 warnings, 0 changes, backup C.SAV\n"},
   };
   for (const Case& c : cases) {
@@ -348,28 +369,40 @@ TEST(BatchRun, StrictFailsAJobThatWarnedAndCountsAgreeInNumber) {
 }
 
 TEST(BatchRun, VerifyReportsTheNewExpFileAndEndsTheReportLine) {
-  const std::string complete = "0 out of order, 0 again, 0 beyond the table, 0 no text, 0 unknown "
-                               "books, 0 not references, ";
+  const std::string complete =
+      "0 out of order, 0 again, 0 beyond the table, 0 no text, 0 unknown "
+      "books, 0 not references, ";
   struct Case {
     std::vector<std::string> words;
     int status;
     std::string out;
   } cases[] = {
-      {{"convert", "--verify", "--books", "31", "texts/OB.TXT"}, 0,
+      {{"convert", "--verify", "--books", "31", "texts/OB.TXT"},
+       0,
        "texts/OB.EXP: books not in the file: 1-30 (Ge to Am), 32-83 (Jon to Re)\n"
-       "texts/OB.EXP: 21 references in 1 book; findings: " + complete + "0 missing verses\n"
-       "texts/OB.TXT: wrote OB.EXP and OB.LOG; not checked; verified: complete\n"},
-      {{"convert", "--verify", "--strict", "--check", "--books", "31", "texts/OB.TXT"}, 0,
+       "texts/OB.EXP: 21 references in 1 book; findings: " +
+           complete +
+           "0 missing verses\n"
+           "texts/OB.TXT: wrote OB.EXP and OB.LOG; not checked; verified: complete\n"},
+      {{"convert", "--verify", "--strict", "--check", "--books", "31", "texts/OB.TXT"},
+       0,
        "texts/OB.EXP: books not in the file: 1-30 (Ge to Am), 32-83 (Jon to Re)\n"
-       "texts/OB.EXP: 21 references in 1 book; findings: " + complete + "0 missing verses\n"
-       "texts/OB.TXT: wrote OB.EXP and OB.LOG; checked: 0 warnings, 0 changes, backup OB.SAV; "
-       "verified: complete\n"},
-      {{"convert", "--verify", "--books", "31", "texts/OB20.TXT"}, 0,
+       "texts/OB.EXP: 21 references in 1 book; findings: " +
+           complete +
+           "0 missing verses\n"
+           "texts/OB.TXT: wrote OB.EXP and OB.LOG; checked: 0 warnings, 0 changes, backup OB.SAV; "
+           "verified: complete\n"},
+      {{"convert", "--verify", "--books", "31", "texts/OB20.TXT"},
+       0,
        "texts/OB20.EXP: missing Ob 1:21\n"
        "texts/OB20.EXP: books not in the file: 1-30 (Ge to Am), 32-83 (Jon to Re)\n"
-       "texts/OB20.EXP: 20 references in 1 book; findings: " + complete + "1 missing verse\n"
-       "texts/OB20.TXT: wrote OB20.EXP and OB20.LOG, 1 warning; not checked; verified: 1 finding\n"},
-      {{"convert", "--verify", "--strict", "texts/GEN.RTF"}, 0,
+       "texts/OB20.EXP: 20 references in 1 book; findings: " +
+           complete +
+           "1 missing verse\n"
+           "texts/OB20.TXT: wrote OB20.EXP and OB20.LOG, 1 warning; not checked; verified: 1 "
+           "finding\n"},
+      {{"convert", "--verify", "--strict", "texts/GEN.RTF"},
+       0,
        "texts/GEN.RTF: wrote GEN.EXP and GEN.LOG; not checked; not verified\n"},
   };
   for (const Case& c : cases) {
@@ -399,8 +432,9 @@ TEST(BatchRun, AFindingFailsAStrictVerifiedConversion) {
     EXPECT_NE(result.out.find("\nGEN.EXP: books not in the file: 3-83 (Le to Re)\n"),
               std::string::npos)
         << result.out;
-    EXPECT_TRUE(result.out.ends_with("\nGEN.TXT: wrote GEN.EXP and GEN.LOG; not checked; verified: "
-                                     "2742 findings\n"))
+    EXPECT_TRUE(
+        result.out.ends_with("\nGEN.TXT: wrote GEN.EXP and GEN.LOG; not checked; verified: "
+                             "2742 findings\n"))
         << result.out;
   }
 }

@@ -107,7 +107,8 @@ TEST(CommandLine, EveryFormAndEveryUsageError) {
       {{"./verify"}, "interactive dir=./verify", -1},
       // verify reads any file but a source as an EXP file.
       {{"verify", "GEN.SAV", "NOTES", "a.doc"}, "verify [GEN.SAV] [NOTES] [a.doc]", -1},
-      {{"verify", "gen.lis"}, "error: gen.lis is no EXP file: convert it with 'kelvoran convert'",
+      {{"verify", "gen.lis"},
+       "error: gen.lis is no EXP file: convert it with 'kelvoran convert'",
        2},
       {{"verify", "--strict", "a.exp"}, "error: --strict is no option of verify", 2},
       // Usage errors.
