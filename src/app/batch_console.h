@@ -22,7 +22,7 @@ struct MessageTable;
 
 struct BatchAnswers {
   bool check = false;    // the check question
-  bool replace = false;  // the question before an EXP file another source may have made goes
+  bool replace = false;  // yes to the question before replacing another source's EXP file
   BookChoice books;      // the book range menu of a layout #2 text
   std::optional<bool> apocrypha;
   std::optional<std::string> table;  // the user-table dialog

@@ -264,7 +264,7 @@ class Parser {
     if (!isBatch(line_.command)) return {};
     if (line_.files.empty()) return commandName(line_.command) + std::string(texts::kNeedsAFile);
     for (const std::string& file : line_.files) {
-      const std::string error = fileError(file);
+      std::string error = fileError(file);
       if (!error.empty()) return error;
     }
     return {};
