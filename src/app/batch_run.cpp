@@ -198,9 +198,10 @@ class Batch {
       report += texts::kNotVerified;
       return true;
     }
-    const std::string directory = directoryPart(source.given);
-    const std::string shown =
-        directory.empty() ? s_.expName.str() : joinPath(directory, s_.expName.str());
+    // Named as the user named the FILE: its directory part as given, separators and all.
+    const std::string& given = source.given;
+    const size_t named = given.ends_with(source.name) ? given.size() - source.name.size() : 0;
+    const std::string shown = given.substr(0, named) + s_.expName.str();
     const std::optional<VerseCheckCounts> counts = verifier_->countFindings(
         s_.expName.str(),
         [&](std::string_view text) {
