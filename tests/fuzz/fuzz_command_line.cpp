@@ -4,6 +4,7 @@
 // and the words written back from the parsed line in their plainest form parse to the same line.
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.h"
@@ -67,7 +68,11 @@ const char* commandWord(Command command) {
 std::vector<std::string> plainWords(const CommandLine& line) {
   std::vector<std::string> words;
   if (line.dataDir) words.push_back("--data=" + *line.dataDir);
-  if (line.check) words.emplace_back("--check");
+  for (const auto& [flag, word] : {std::pair{line.check, "--check"},
+                                   {line.strict, "--strict"},
+                                   {line.verify, "--verify"},
+                                   {line.replace, "--replace"}})
+    if (flag) words.emplace_back(word);
   if (line.books.kind != BookChoice::Kind::None) words.push_back("--books=" + bookWord(line.books));
   if (line.apocrypha) words.push_back(*line.apocrypha ? "--apocrypha=yes" : "--apocrypha=no");
   if (line.table) words.push_back("--table=" + *line.table);
@@ -84,7 +89,8 @@ bool sameBooks(const BookChoice& a, const BookChoice& b) {
 
 bool sameLine(const CommandLine& a, const CommandLine& b) {
   return a.command == b.command && a.dataDir == b.dataDir && a.startDir == b.startDir &&
-         a.check == b.check && sameBooks(a.books, b.books) && a.apocrypha == b.apocrypha &&
+         a.check == b.check && a.strict == b.strict && a.verify == b.verify &&
+         a.replace == b.replace && sameBooks(a.books, b.books) && a.apocrypha == b.apocrypha &&
          a.table == b.table && a.files == b.files;
 }
 
