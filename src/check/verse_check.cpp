@@ -55,17 +55,20 @@ std::string numberRange(int64_t first, int64_t last) {
 
 class VerseChecker {
  public:
-  VerseChecker(std::string_view fileName, const Versification& table, const ReportSink& report)
+  VerseChecker(std::string_view fileName, const TableComparison& with)
       : file_(escapeForOutput(fileName)),
-        table_(table),
-        report_(report),
-        firstLine_(table.verseTotal(), 0),
-        bookSeen_(table.books.size(), false) {
-    for (const Versification::Book& book : table.books)
+        table_(with.table),
+        tableName_(escapeForOutput(with.tableName)),
+        report_(with.report),
+        firstLine_(table_.verseTotal(), 0),
+        bookSeen_(table_.books.size(), false) {
+    for (const Versification::Book& book : table_.books)
       shownBooks_.push_back(escapeForOutput(book.abbrev));
   }
 
-  void takeLine(std::string_view line, uint32_t lineNumber);
+  // A line of the file, classified once for every table.
+  void takeLine(LineKind kind, const ParsedReference& parsed, std::string_view text,
+                uint32_t lineNumber);
   void finish();
   const VerseCheckCounts& counts() const { return counts_; }
 
@@ -86,15 +89,23 @@ class VerseChecker {
   std::string shownRef(const Ref& ref) const {
     return shownBooks_[ref.book] + " " + ref.chapterText + ":" + ref.verseText;
   }
-  void finding(uint32_t lineNumber, std::string_view text);
+  // text composes the finding's text; a table compared only for its counts never calls it.
+  template <typename Text>
+  void finding(uint32_t lineNumber, const Text& text) {
+    if (report_) addFinding(lineNumber, text());
+  }
+  void addFinding(uint32_t lineNumber, std::string_view text);
   void endVerse();
   void reportHeldFindings();
   void reportMissing(int book);
   void reportBooksNotInFile();
-  void line(std::string_view text) { report_(file_ + ": " + std::string(text)); }
+  void line(std::string_view text) {
+    if (report_) report_(file_ + ": " + std::string(text));
+  }
 
   std::string file_;
   const Versification& table_;
+  std::string tableName_;
   const ReportSink& report_;
   std::vector<uint32_t> firstLine_;  // per verse slot; 0 while the verse has no reference
   std::vector<bool> bookSeen_;
@@ -113,9 +124,9 @@ class VerseChecker {
   std::vector<std::pair<uint32_t, std::string>> held_;
 };
 
-void VerseChecker::takeLine(std::string_view text, uint32_t lineNumber) {
-  ParsedReference parsed;
-  switch (classifyLine(text, parsed)) {
+void VerseChecker::takeLine(LineKind kind, const ParsedReference& parsed, std::string_view text,
+                            uint32_t lineNumber) {
+  switch (kind) {
     case LineKind::kBlank:
       return;
     case LineKind::kReference:
@@ -124,7 +135,8 @@ void VerseChecker::takeLine(std::string_view text, uint32_t lineNumber) {
       return;
     case LineKind::kNotReference:
       ++counts_.notReferences;
-      finding(lineNumber, std::string(texts::kNotAReference) + escapeForOutput(text));
+      finding(lineNumber,
+              [&] { return std::string(texts::kNotAReference) + escapeForOutput(text); });
       break;
     case LineKind::kText:
     case LineKind::kOther:
@@ -142,6 +154,7 @@ void VerseChecker::takeReference(const ParsedReference& parsed, uint32_t lineNum
     const auto [it, isNew] = unknownIndex_.try_emplace(std::string(parsed.book), unknown_.size());
     if (isNew) unknown_.push_back({escapeForOutput(parsed.book), lineNumber, 0});
     ++unknown_[it->second].references;
+    ++counts_.unknownReferences;
     return;
   }
   cachedBook_ = book;
@@ -158,28 +171,32 @@ void VerseChecker::takeReference(const ParsedReference& parsed, uint32_t lineNum
 
   if (ref.chapter == 0 || ref.verse == 0) {
     ++counts_.beyond;
-    finding(lineNumber, shown() + std::string(texts::kNotInTable));
+    finding(lineNumber, [&] { return shown() + std::string(texts::kNotInTable); });
   } else if (ref.chapter > static_cast<uint32_t>(row.chapters)) {
     ++counts_.beyond;
-    finding(lineNumber, shown() + std::string(texts::kBeyond) + shownBooks_[book] +
-                            std::string(texts::kWhichHas) + number(row.chapters) +
-                            std::string(texts::kChapters));
+    finding(lineNumber, [&] {
+      return shown() + std::string(texts::kBeyond) + shownBooks_[book] +
+             std::string(texts::kWhichHas) + number(row.chapters) + std::string(texts::kChapters);
+    });
   } else if (const uint32_t verses = table_.verseCount(book, static_cast<int32_t>(ref.chapter));
              ref.verse > verses) {
     ++counts_.beyond;
-    finding(lineNumber, shown() + std::string(texts::kBeyond) + shownBooks_[book] + " " +
-                            ref.chapterText + std::string(texts::kWhichHas) + number(verses) +
-                            std::string(texts::kVerses));
+    finding(lineNumber, [&] {
+      return shown() + std::string(texts::kBeyond) + shownBooks_[book] + " " + ref.chapterText +
+             std::string(texts::kWhichHas) + number(verses) + std::string(texts::kVerses);
+    });
   } else if (uint32_t& first =
                  firstLine_[table_.verseSlot(book, static_cast<int32_t>(ref.chapter), ref.verse)];
              first != 0) {
     ++counts_.again;
-    finding(lineNumber, shown() + std::string(texts::kAgainFirstAtLine) + number(first));
+    finding(lineNumber,
+            [&] { return shown() + std::string(texts::kAgainFirstAtLine) + number(first); });
   } else {
     first = lineNumber;
     if (ref.key() < last_.key()) {
       ++counts_.outOfOrder;
-      finding(lineNumber, shown() + std::string(texts::kOutOfOrderAfter) + shownRef(last_));
+      finding(lineNumber,
+              [&] { return shown() + std::string(texts::kOutOfOrderAfter) + shownRef(last_); });
     }
     awaitingText_ = true;
     currentLine_ = lineNumber;
@@ -187,7 +204,7 @@ void VerseChecker::takeReference(const ParsedReference& parsed, uint32_t lineNum
   last_ = ref;
 }
 
-void VerseChecker::finding(uint32_t lineNumber, std::string_view text) {
+void VerseChecker::addFinding(uint32_t lineNumber, std::string_view text) {
   std::string out = file_ + ":" + number(lineNumber) + ": " + std::string(text);
   if (unknown_.empty()) {
     report_(out);
@@ -200,16 +217,17 @@ void VerseChecker::endVerse() {
   if (!awaitingText_) return;
   awaitingText_ = false;
   ++counts_.noText;
-  finding(currentLine_, shownRef(current_) + ": " + std::string(texts::kNoText));
+  finding(currentLine_, [&] { return shownRef(current_) + ": " + std::string(texts::kNoText); });
 }
 
 void VerseChecker::reportHeldFindings() {
   auto held = held_.begin();
   for (const UnknownBook& book : unknown_) {
     for (; held != held_.end() && held->first < book.firstLine; ++held) report_(held->second);
-    report_(file_ + ":" + number(book.firstLine) + ": " + book.shown + ": " +
-            std::string(texts::kUnknownBook) + number(book.references) +
-            std::string(texts::kReferencesClose));
+    if (report_)
+      report_(file_ + ":" + number(book.firstLine) + ": " + book.shown + ": " +
+              std::string(texts::kUnknownBook) + number(book.references) +
+              std::string(texts::kReferencesClose));
   }
   for (; held != held_.end(); ++held) report_(held->second);
   counts_.unknownBooks = static_cast<int64_t>(unknown_.size());
@@ -228,10 +246,13 @@ void VerseChecker::finish() {
     }
     reportBooksNotInFile();
   }
+  const std::string books = tableName_.empty()
+                                ? std::string(texts::kSummaryBooks)
+                                : std::string(texts::kSummaryBooksOfTable) + tableName_ +
+                                      std::string(texts::kSummaryFindings);
   line(number(counts_.references) + std::string(texts::kSummaryReferences) + number(counts_.books) +
-       std::string(texts::kSummaryBooks) + number(counts_.outOfOrder) +
-       std::string(texts::kSummaryOutOfOrder) + number(counts_.again) +
-       std::string(texts::kSummaryAgain) + number(counts_.beyond) +
+       books + number(counts_.outOfOrder) + std::string(texts::kSummaryOutOfOrder) +
+       number(counts_.again) + std::string(texts::kSummaryAgain) + number(counts_.beyond) +
        std::string(texts::kSummaryBeyond) + number(counts_.noText) +
        std::string(texts::kSummaryNoText) + number(counts_.unknownBooks) +
        std::string(texts::kSummaryUnknown) + number(counts_.notReferences) +
@@ -320,19 +341,32 @@ LineKind classifyLine(std::string_view line, ParsedReference& ref) {
   return LineKind::kReference;
 }
 
-VerseCheckCounts verifyVerses(TextFile& exp, std::string_view fileName, const Versification& table,
-                              const ReportSink& report) {
-  VerseChecker checker(fileName, table, report);
+std::vector<VerseCheckCounts> verifyVerses(TextFile& exp, std::string_view fileName,
+                                           const std::vector<TableComparison>& tables) {
+  std::vector<VerseChecker> checkers;
+  checkers.reserve(tables.size());
+  for (const TableComparison& with : tables) checkers.emplace_back(fileName, with);
   std::string line;
   uint32_t lineNumber = 0;
   while (!exp.eof()) {
     exp.readLine(line, kLineCapacity);
     // Past four thousand million lines the numbers stand still rather than wrap to 0.
     if (lineNumber < std::numeric_limits<uint32_t>::max()) ++lineNumber;
-    checker.takeLine(line, lineNumber);
+    ParsedReference parsed;
+    const LineKind kind = classifyLine(line, parsed);
+    for (VerseChecker& checker : checkers) checker.takeLine(kind, parsed, line, lineNumber);
   }
-  checker.finish();
-  return checker.counts();
+  std::vector<VerseCheckCounts> counts;
+  for (VerseChecker& checker : checkers) {
+    checker.finish();
+    counts.push_back(checker.counts());
+  }
+  return counts;
+}
+
+VerseCheckCounts verifyVerses(TextFile& exp, std::string_view fileName, const Versification& table,
+                              const ReportSink& report, std::string_view tableName) {
+  return verifyVerses(exp, fileName, {TableComparison{table, tableName, report}}).front();
 }
 
 }  // namespace kelvoran

@@ -92,6 +92,7 @@ inline constexpr std::string_view kTakesNoValue = " takes no value";
 inline constexpr std::string_view kNeedsAValue = " needs a value";
 inline constexpr std::string_view kNoOptionOf = " is no option of ";
 inline constexpr std::string_view kBooksAndTable = "--books and --table exclude each other";
+inline constexpr std::string_view kWhichAndTable = "--which and --table exclude each other";
 inline constexpr std::string_view kBadTableName =
     "--table takes a table name of 1 to 8 characters without a directory, not ";
 inline constexpr std::string_view kNeedsAFile = " needs at least one FILE";
@@ -182,6 +183,9 @@ inline constexpr std::string_view kNoReferenceLines = "no reference lines";
 // The summary: "R references in B books; findings: O out of order, ..., M missing verses".
 inline constexpr std::string_view kSummaryReferences = " references in ";
 inline constexpr std::string_view kSummaryBooks = " books; findings: ";
+// With a table named: "R references in B books (table NAME); findings: ...".
+inline constexpr std::string_view kSummaryBooksOfTable = " books (table ";
+inline constexpr std::string_view kSummaryFindings = "); findings: ";
 inline constexpr std::string_view kSummaryOutOfOrder = " out of order, ";
 inline constexpr std::string_view kSummaryAgain = " again, ";
 inline constexpr std::string_view kSummaryBeyond = " beyond the table, ";
@@ -189,6 +193,16 @@ inline constexpr std::string_view kSummaryNoText = " no text, ";
 inline constexpr std::string_view kSummaryUnknown = " unknown books, ";
 inline constexpr std::string_view kSummaryNotReferences = " not references, ";
 inline constexpr std::string_view kSummaryMissing = " missing verses";
+
+// The verify command's line for each FILE with --which: "FILE: best fit NRSVA (3 findings),
+// NRSV (217), KJVA = standard (383)".
+inline constexpr std::string_view kBestFit = "best fit ";
+inline constexpr std::string_view kSameFit = " = ";
+inline constexpr std::string_view kOneFinding = " finding";
+inline constexpr std::string_view kFindings = " findings";
+inline constexpr std::string_view kStandardTablesName = "standard";
+inline constexpr std::string_view kVersificationsLookedFor =
+    " The shipped versifications were looked for in ";
 
 // The verify command's lines on standard error about a table pair it cannot use, behind
 // "FILE: Table \"NAME" as the user-table dialog's other endings are.
