@@ -39,7 +39,7 @@ bool readAllTables(ProgramState& s, BatchConsole& console, std::deque<NamedTable
     console.writeLine(tableNotice(s, outcome, ""));
     return false;
   }
-  const std::string folder = versificationsDirectory(s);
+  const std::string folder = versificationsDirectory(s.references);
   for (const std::string_view name : kShippedVersifications) {
     NamedTable& shipped = tables.emplace_back();
     shipped.name = name;

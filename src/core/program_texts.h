@@ -100,12 +100,13 @@ inline constexpr std::string_view kIsAnExpFile = " is an EXP file: check it with
 inline constexpr std::string_view kIsNoExpFile =
     " is no EXP file: convert it with 'kelvoran convert'";
 
+// The help up to the line on where the versifications were found.
 inline constexpr std::string_view kHelp = R"(Usage:
   kelvoran [--data DIR] [DIR]
   kelvoran [--data DIR] convert [--check] [--books CHOICE]
            [--apocrypha yes|no] [--table NAME] FILE...
   kelvoran [--data DIR] check FILE...
-  kelvoran [--data DIR] verify [--table NAME] FILE...
+  kelvoran [--data DIR] verify [--table NAME | --which] FILE...
   kelvoran --help | -h | --version | -V
 
 Kelvoran turns Bible texts into EXP files (verse-marked text in which every
@@ -135,7 +136,11 @@ Options stand before the first FILE, as --option VALUE or --option=VALUE;
   --table NAME        convert, layout #2 texts: the user tables NAME.tob and
                       NAME.tov in the text's directory; verify: compare with
                       NAME.tob and NAME.tov in each FILE's directory instead
-                      of the standard tables
+                      of the standard tables. Where the directory has no
+                      NAME.tob, NAME is a shipped versification (below)
+  --which             verify: compare each FILE with the standard tables and
+                      every shipped versification and name the three that
+                      fit best (fewest findings); nothing else is reported
   -h, --help          show this text
   -V, --version       show the version
 
@@ -144,12 +149,23 @@ Reference files (messages.txt, orphd.str, bible.tob, bible.tov):
   directory first (DIR, or the directory the command was started in), then
   in the installation's data directory, BIN/../share/kelvoran.
 
+Versifications (the numbering systems of the field as table pairs, taken by
+--table NAME and the book range menu's user tables, the name in any case):
+  Calvin Catholic Catholic2 DarbyFr German KJV KJVA LXX Leningrad Luther MT
+  NRSV NRSVA Orthodox Segond Synodal SynodalProt Vulg
+  They are looked for in the folder versifications of the data directory
+  (DIR with --data DIR).
+)";
+
+// The help's end, after the line on where the versifications were found.
+inline constexpr std::string_view kHelpEnd = R"(
 Each FILE is processed in its own directory: the EXP and LOG files (and the
 SAV backup of a check) are written beside it. Reports go to standard output,
 one line a job; notices and errors go to standard error.
 
 Exit status:
-  0  every job was done; for verify: no FILE has a finding
+  0  every job was done; for verify: no FILE has a finding (with --which:
+     every FILE was read)
   1  a job was not done (no EXP file written, or an asked check did not
      run), or a reference file is missing or faulty; for verify: a FILE
      has a finding or could not be verified
@@ -193,6 +209,11 @@ inline constexpr std::string_view kSummaryNoText = " no text, ";
 inline constexpr std::string_view kSummaryUnknown = " unknown books, ";
 inline constexpr std::string_view kSummaryNotReferences = " not references, ";
 inline constexpr std::string_view kSummaryMissing = " missing verses";
+
+// The last line of the help: where the shipped versifications were found, or looked for.
+inline constexpr std::string_view kVersificationsFoundIn = "  Found in ";
+inline constexpr std::string_view kVersificationsNotFound = "  Not found; looked for in ";
+inline constexpr std::string_view kNoDataDirectory = "  Not found: no data directory is known.";
 
 // The verify command's line for each FILE with --which: "FILE: best fit NRSVA (3 findings),
 // NRSV (217), KJVA = standard (383)".

@@ -37,16 +37,24 @@ bool isShippedVersification(std::string_view name) {
   return false;
 }
 
-std::string versificationsDirectory(const ProgramState& s) {
-  if (s.references.dataDir.empty()) return {};
-  return joinPath(s.references.dataDir, "versifications");
+std::string versificationsDirectory(const ReferenceLookup& lookup) {
+  if (lookup.dataDir.empty()) return {};
+  return joinPath(lookup.dataDir, "versifications");
+}
+
+bool versificationsFound(const FileSystem& files, const ReferenceLookup& lookup) {
+  const std::string folder = versificationsDirectory(lookup);
+  if (folder.empty()) return false;
+  for (const std::string_view name : kShippedVersifications)
+    if (!files.exists(joinPath(folder, std::string(name) + ".tob"))) return false;
+  return true;
 }
 
 std::optional<std::string> tablePairDirectory(const ProgramState& s, const std::string& dir,
                                               std::string_view name) {
   const std::string tob = std::string(name) + ".tob";
   if (s.files.exists(s.files.resolveName(dir + tob))) return dir;
-  const std::string shipped = versificationsDirectory(s);
+  const std::string shipped = versificationsDirectory(s.references);
   if (shipped.empty()) return std::nullopt;
   const std::string shippedDir = withSeparator(shipped);
   if (s.files.exists(s.files.resolveName(shippedDir + tob))) return shippedDir;

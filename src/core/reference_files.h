@@ -13,6 +13,7 @@
 namespace kelvoran {
 
 struct ProgramState;
+class FileSystem;
 
 inline constexpr std::array<std::string_view, 4> kReferenceNames = {"messages.txt", "orphd.str",
                                                                     "bible.tob", "bible.tov"};
@@ -37,7 +38,9 @@ inline constexpr std::array<std::string_view, 18> kShippedVersifications = {
 // Whether name is one of them, compared without case.
 bool isShippedVersification(std::string_view name);
 // The folder they are looked for in: versifications in the data directory; "" without one.
-std::string versificationsDirectory(const ProgramState& s);
+std::string versificationsDirectory(const ReferenceLookup& lookup);
+// Whether every shipped versification's book table stands in that folder.
+bool versificationsFound(const FileSystem& files, const ReferenceLookup& lookup);
 // The directory a user table pair NAME is read from, ending in a separator: dir ("" for the
 // current directory, else ending in a separator) when NAME.tob stands there, so that a user's
 // own pair wins; else the versifications folder when it holds NAME.tob, names compared without
