@@ -40,16 +40,18 @@ bool readAllTables(ProgramState& s, BatchConsole& console, std::deque<NamedTable
     return false;
   }
   const std::string folder = versificationsDirectory(s.references);
+  if (folder.empty()) {
+    console.writeLine(texts::kNoVersificationsFolder);
+    return false;
+  }
   for (const std::string_view name : kShippedVersifications) {
     NamedTable& shipped = tables.emplace_back();
     shipped.name = name;
-    if (!folder.empty())
-      outcome = readUserVersification(s, withSeparator(folder), name, shipped.table);
-    if (folder.empty() || outcome != TableOutcome::kLoaded) {
-      console.writeLine(
-          tableNotice(s, folder.empty() ? TableOutcome::kNoBookTable : outcome, shipped.name) +
-          std::string(texts::kVersificationsLookedFor) +
-          escapeForOutput(folder.empty() ? std::string("-") : folder) + ".");
+    outcome = readUserVersification(s, withSeparator(folder), name, shipped.table);
+    if (outcome != TableOutcome::kLoaded) {
+      console.writeLine(tableNotice(s, outcome, shipped.name) +
+                        std::string(texts::kVersificationsLookedFor) + escapeForOutput(folder) +
+                        ".");
       return false;
     }
   }

@@ -222,6 +222,8 @@ inline constexpr std::string_view kSameFit = " = ";
 inline constexpr std::string_view kOneFinding = " finding";
 inline constexpr std::string_view kFindings = " findings";
 inline constexpr std::string_view kStandardTablesName = "standard";
+inline constexpr std::string_view kNoVersificationsFolder =
+    "the shipped versifications cannot be found: no data directory is known";
 inline constexpr std::string_view kVersificationsLookedFor =
     " The shipped versifications were looked for in ";
 
