@@ -161,10 +161,13 @@ void VerseChecker::takeReference(const ParsedReference& parsed, uint32_t lineNum
   bookSeen_[book] = true;
   Ref& ref = current_;
   ref.book = book;
-  ref.chapter = digitsValue(parsed.chapter);
-  ref.verse = digitsValue(parsed.verse);
-  ref.chapterText = shownDigits(parsed.chapter);
-  ref.verseText = shownDigits(parsed.verse);
+  ref.chapter = parsed.chapterValue;
+  ref.verse = parsed.verseValue;
+  // Only a report shows them: a table compared for its counts keeps no text per reference.
+  if (report_) {
+    ref.chapterText = shownDigits(parsed.chapter);
+    ref.verseText = shownDigits(parsed.verse);
+  }
   // Built only for a finding: most reference lines have none.
   const auto shown = [&] { return shownRef(ref) + ": "; };
   const Versification::Book& row = table_.books[book];
@@ -338,6 +341,8 @@ LineKind classifyLine(std::string_view line, ParsedReference& ref) {
   ref.book = book.substr(0, bookEnd + 1);
   ref.chapter = line.substr(chapter, colon - chapter);
   ref.verse = line.substr(verse);
+  ref.chapterValue = digitsValue(ref.chapter);
+  ref.verseValue = digitsValue(ref.verse);
   return LineKind::kReference;
 }
 

@@ -40,6 +40,9 @@ using ReportSink = std::function<void(std::string_view line)>;
 struct ParsedReference {
   std::string_view book;            // trailing blanks removed
   std::string_view chapter, verse;  // decimal digits, leading zeros included
+  // Their values, once for every table; beyond 32 bits they stand at the largest, beyond any
+  // table.
+  uint32_t chapterValue = 0, verseValue = 0;
 };
 enum class LineKind { kText, kBlank, kReference, kNotReference, kOther };
 // kBlank: empty or blanks only; kOther: a "$$$" line that is no reference and holds no finding.
