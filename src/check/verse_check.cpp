@@ -86,6 +86,7 @@ class VerseChecker {
   };
 
   void takeReference(const ParsedReference& parsed, uint32_t lineNumber);
+  void takeUnknownBook(std::string_view book, uint32_t lineNumber);
   std::string shownRef(const Ref& ref) const {
     return shownBooks_[ref.book] + " " + ref.chapterText + ":" + ref.verseText;
   }
@@ -150,11 +151,7 @@ void VerseChecker::takeReference(const ParsedReference& parsed, uint32_t lineNum
   int book = cachedBook_;
   if (book < 0 || table_.books[book].abbrev != parsed.book) book = table_.findBook(parsed.book);
   if (book < 0) {
-    // Reported at its first reference, with the count that only the end of the file knows.
-    const auto [it, isNew] = unknownIndex_.try_emplace(std::string(parsed.book), unknown_.size());
-    if (isNew) unknown_.push_back({escapeForOutput(parsed.book), lineNumber, 0});
-    ++unknown_[it->second].references;
-    ++counts_.unknownReferences;
+    takeUnknownBook(parsed.book, lineNumber);
     return;
   }
   cachedBook_ = book;
@@ -205,6 +202,14 @@ void VerseChecker::takeReference(const ParsedReference& parsed, uint32_t lineNum
     currentLine_ = lineNumber;
   }
   last_ = ref;
+}
+
+// Reported at its first reference, with the count that only the end of the file knows.
+void VerseChecker::takeUnknownBook(std::string_view book, uint32_t lineNumber) {
+  const auto [it, isNew] = unknownIndex_.try_emplace(std::string(book), unknown_.size());
+  if (isNew) unknown_.push_back({escapeForOutput(book), lineNumber, 0});
+  ++unknown_[it->second].references;
+  ++counts_.unknownReferences;
 }
 
 void VerseChecker::addFinding(uint32_t lineNumber, std::string_view text) {
