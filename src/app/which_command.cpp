@@ -64,6 +64,7 @@ bool reportBestFit(ProgramState& s, const std::string& file, const std::deque<Na
                    std::FILE* out, const ReportSink& problem) {
   const ReportSink quiet;  // no target: the checks count their findings and compose none
   std::vector<TableComparison> comparisons;
+  comparisons.reserve(tables.size());
   for (const NamedTable& named : tables) comparisons.push_back({named.table, {}, quiet});
   TextFile exp(s.files);
   std::vector<VerseCheckCounts> counts;
