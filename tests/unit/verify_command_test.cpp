@@ -161,7 +161,7 @@ TEST(VerifyCommand, WhichOverFilesThatCannotBeReadAndWithoutTheVersifications) {
        "kelvoran: the shipped versifications cannot be found: no data directory is known\n"},
       {"verify --which A.EXP", "sub", 1, "",
        "kelvoran: Table \"Calvin\": the book table file (.tob) cannot be opened. The shipped "
-       "versifications were looked for in sub/versifications.\n"},
+       "versifications were looked for in sub"},  // and the system's separator
   };
   for (const Case& c : cases) {
     test::TempDir dir;
