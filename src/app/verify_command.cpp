@@ -50,14 +50,15 @@ std::string tableNotice(const ProgramState& s, TableOutcome outcome, const std::
   return {};
 }
 
-bool openForVerify(TextFile& exp, const std::string& file, const ReportSink& problem) {
+bool openForVerify(TextFile& exp, const std::string& file, const std::string& shown,
+                   const ReportSink& problem) {
   exp.bind(file);
   if (!exp.tryOpenRead()) {
     problem(std::string(texts::kCannotOpen) + systemErrorText(exp.openError()));
     return false;
   }
   if (exp.startsWithUtf16()) {
-    problem(file + std::string(texts::kIsUtf16Text));
+    problem(shown + std::string(texts::kIsUtf16Text));
     return false;
   }
   return true;
@@ -70,23 +71,32 @@ VerseVerifier::VerseVerifier(ProgramState& s, std::string table) : s_(s), table_
 
 bool VerseVerifier::verifyFile(const std::string& file, const ReportSink& report,
                                const ReportSink& problem) {
+  const std::optional<VerseCheckCounts> counts = countFindings(file, report, problem);
+  return counts && !counts->hasFindings();
+}
+
+std::optional<VerseCheckCounts> VerseVerifier::countFindings(const std::string& file,
+                                                             const ReportSink& report,
+                                                             const ReportSink& problem,
+                                                             const std::string& shown) {
   TextFile exp(s_.files);
+  const std::string& name = shown.empty() ? file : shown;
   try {
-    if (!openForVerify(exp, file, problem)) return false;
+    if (!openForVerify(exp, file, name, problem)) return std::nullopt;
     Versification user;
     const TableOutcome outcome = table_.empty()
                                      ? standardOutcome_
                                      : readUserVersification(s_, directoryOf(file), table_, user);
     if (outcome != TableOutcome::kLoaded) {
       problem(tableNotice(s_, outcome, table_));
-      return false;
+      return std::nullopt;
     }
     // The stream closes itself: the FILE is read to its end and the report is whole.
     const Versification& table = table_.empty() ? standard_ : user;
-    return !verifyVerses(exp, file, table, report, table.name).hasFindings();
+    return verifyVerses(exp, name, table, report, table.name);
   } catch (const FatalIoError& error) {
     problem(texts::runtimeErrorRow(error));
-    return false;
+    return std::nullopt;
   }
 }
 

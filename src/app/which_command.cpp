@@ -69,7 +69,7 @@ bool reportBestFit(ProgramState& s, const std::string& file, const std::deque<Na
   TextFile exp(s.files);
   std::vector<VerseCheckCounts> counts;
   try {
-    if (!openForVerify(exp, file, problem)) return false;
+    if (!openForVerify(exp, file, file, problem)) return false;
     counts = verifyVerses(exp, file, comparisons);
   } catch (const FatalIoError& error) {
     problem(texts::runtimeErrorRow(error));

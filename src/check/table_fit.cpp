@@ -37,9 +37,10 @@ std::string bestFitText(std::vector<TableFit> fits) {
     const int64_t findings = fits[i].findings;
     for (size_t first = i; i < fits.size() && fits[i].findings == findings; ++i)
       text += (i == first ? "" : std::string(texts::kSameFit)) + fits[i].name;
-    text += " (" + std::to_string(findings);
-    if (groups == 0) text += findings == 1 ? texts::kOneFinding : texts::kFindings;
-    text += ")";
+    text += " (" +
+            (groups == 0 ? texts::countText(findings, texts::kFinding, texts::kFindings)
+                         : std::to_string(findings)) +
+            ")";
   }
   return text;
 }

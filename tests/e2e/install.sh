@@ -51,5 +51,5 @@ cd "$WORK/elsewhere"
 # A shipped versification by name, with no table pair beside the file.
 "$PREFIX/bin/kelvoran" verify --table kjva "$WORK/home/texts/GEN.EXP" >"$WORK/out" 2>"$WORK/err" ||
   true
-grep -q 'references in 1 books (table KJVA); findings: ' "$WORK/out" || fail "verify --table kjva"
+grep -q 'references in 1 book (table KJVA); findings: ' "$WORK/out" || fail "verify --table kjva"
 echo "ok"
