@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Makes the zip Windows users unpack: kelvoran.exe, the four reference files beside it, the
-# manual as KELVORAN.TXT (rendered from doc/kelvoran.1 with groff), README.txt and LICENSE.txt,
-# the texts with CR LF line ends. Without an argument it builds the win64 preset (cross-compiled
-# with mingw-w64) first; with a build directory it packs that build's kelvoran.exe as it stands.
-# The zip is written into the build directory (CMake writes it: no zip tool is needed) and its
-# path printed; nothing is written into the source tree.
+# Makes the zip Windows users unpack: kelvoran.exe, the four reference files and the folder of
+# shipped versifications beside it, the manual as KELVORAN.TXT (rendered from doc/kelvoran.1
+# with groff), README.txt and LICENSE.txt, the texts with CR LF line ends. Without an argument
+# it builds the win64 preset (cross-compiled with mingw-w64) first; with a build directory it
+# packs that build's kelvoran.exe as it stands. The zip is written into the build directory
+# (CMake writes it: no zip tool is needed) and its path printed; nothing is written into the
+# source tree.
 # Usage: tools/package-windows.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +29,9 @@ mkdir -p "$stage"
 # Without the debugging information the build keeps for its own tests.
 x86_64-w64-mingw32-strip -o "$stage/kelvoran.exe" "$build/kelvoran.exe"
 cp share/messages.txt share/orphd.str share/bible.tob share/bible.tov "$stage/"
+mkdir "$stage/versifications"
+cp share/versifications/README share/versifications/*.tob share/versifications/*.tov \
+  "$stage/versifications/"
 # Plain ASCII, without the overstrikes and escapes a terminal would draw as bold or underline.
 groff -man -Tascii -P-cbou doc/kelvoran.1 | crlf >"$stage/KELVORAN.TXT"
 crlf <LICENSE >"$stage/LICENSE.txt"
@@ -39,7 +43,9 @@ files, checks EXP files, and leaves a job log beside each source. KELVORAN.TXT i
 manual; LICENSE.txt the licence (MIT).
 
 Unpack the zip into a folder of its own. The four reference files (messages.txt, orphd.str,
-bible.tob, bible.tov) stay beside kelvoran.exe.
+bible.tob, bible.tov) and the folder versifications stay beside kelvoran.exe. That folder holds
+the numbering systems of the field as table pairs (KJVA, NRSVA, Vulg and fifteen more), which a
+user table's name takes: kelvoran.exe verify --table NRSVA C:\texts\WEB.EXP
 
 Start it in a console window in the folder that holds your texts:
 
