@@ -135,8 +135,7 @@ int main(int argc, char** argv) {
   if (!parsed.error.empty()) {
     printUsageError(parsed.error);
   } else if (line.command == Command::Help) {
-    std::printf("%s%s\n%s",
-                texts::helpText(installedDataDirectory(executableDirectory())).c_str(),
+    std::printf("%s%s\n%s", texts::helpText(installedDataDirectory(executableDirectory())).c_str(),
                 versificationsLine(line).c_str(), texts::kHelpEnd.data());
   } else if (line.command == Command::Version) {
     std::printf("%s %s\n", texts::kProgramName.data(), kVersionNumber.data());
