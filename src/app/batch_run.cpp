@@ -11,6 +11,7 @@
 #include "app/batch_console.h"
 #include "app/command_line.h"
 #include "app/driver.h"
+#include "app/proof_command.h"
 #include "app/verify_command.h"
 #include "browser/job_dispatch.h"
 #include "browser/job_report.h"
@@ -168,6 +169,8 @@ class Batch {
 }  // namespace
 
 int runBatch(ProgramState& s, BatchConsole& console, const CommandLine& line, std::FILE* out) {
+  // Proofreading reads no reference file: it needs no start-up.
+  if (line.command == Command::Proof) return runProofCommand(s, console, line, out);
   if (!startUp(s, console)) return 1;
   if (line.command == Command::Verify) return runVerifyCommand(s, console, line, out);
   return Batch(s, console, line, out).run();

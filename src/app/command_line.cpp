@@ -30,18 +30,19 @@ std::string quoted(const std::string& word) {
 constexpr unsigned bit(Command c) {
   return 1u << static_cast<unsigned>(c);
 }
-constexpr unsigned kEveryRun =
-    bit(Command::Interactive) | bit(Command::Convert) | bit(Command::Check) | bit(Command::Verify);
+constexpr unsigned kEveryRun = bit(Command::Interactive) | bit(Command::Convert) |
+                               bit(Command::Check) | bit(Command::Verify) | bit(Command::Proof);
 
 struct KnownCommand {
   std::string_view name;
   Command command;
 };
 
-constexpr std::array<KnownCommand, 3> kCommands = {{
+constexpr std::array<KnownCommand, 4> kCommands = {{
     {"convert", Command::Convert},
     {"check", Command::Check},
     {"verify", Command::Verify},
+    {"proof", Command::Proof},
 }};
 
 std::string commandName(Command command) {
@@ -124,12 +125,24 @@ std::string applyTable(CommandLine& line, const std::string& value) {
   return {};
 }
 
-constexpr std::array<KnownOption, 5> kOptions = {{
+std::string applyAccepted(CommandLine& line, const std::string& value) {
+  line.accepted = value;
+  return {};
+}
+
+std::string applyWriteAccepted(CommandLine& line, const std::string& value) {
+  line.writeAccepted = value;
+  return {};
+}
+
+constexpr std::array<KnownOption, 7> kOptions = {{
     {"data", true, kEveryRun, applyData},
     {"check", false, bit(Command::Convert), applyCheck},
     {"books", true, bit(Command::Convert), applyBooks},
     {"apocrypha", true, bit(Command::Convert), applyApocrypha},
     {"table", true, bit(Command::Convert) | bit(Command::Verify), applyTable},
+    {"accepted", true, bit(Command::Proof), applyAccepted},
+    {"write-accepted", true, bit(Command::Proof), applyWriteAccepted},
 }};
 
 const KnownOption* findOption(std::string_view name) {
@@ -155,7 +168,8 @@ bool isTableName(std::string_view name) {
 }
 
 bool isBatch(Command command) {
-  return command == Command::Convert || command == Command::Check || command == Command::Verify;
+  return command == Command::Convert || command == Command::Check || command == Command::Verify ||
+         command == Command::Proof;
 }
 
 class Parser {
@@ -248,7 +262,7 @@ class Parser {
     for (const std::string& file : line_.files) {
       if (line_.command == Command::Convert && isExpName(file))
         return joined(escapeForOutput(file), texts::kIsAnExpFile);
-      if ((line_.command == Command::Check || line_.command == Command::Verify) && !isExpName(file))
+      if (line_.command != Command::Convert && !isExpName(file))
         return joined(escapeForOutput(file), texts::kIsNoExpFile);
     }
     return {};

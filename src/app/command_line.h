@@ -11,7 +11,7 @@
 
 namespace kelvoran {
 
-enum class Command { Interactive, Convert, Check, Help, Version, Verify };
+enum class Command { Interactive, Convert, Check, Help, Version, Verify, Proof };
 
 // The answer to the book range menu of a layout #2 text: a menu letter (O N A W X), one book
 // (the S dialog) or a range (the R dialog). The numbers are as given; whether they name books is
@@ -32,6 +32,8 @@ struct CommandLine {
   BookChoice books;                     // --books
   std::optional<bool> apocrypha;        // --apocrypha yes|no
   std::optional<std::string> table;     // --table
+  std::optional<std::string> accepted;  // --accepted
+  std::optional<std::string> writeAccepted;  // --write-accepted
   std::vector<std::string> files;
 };
 

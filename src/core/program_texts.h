@@ -197,3 +197,51 @@ inline constexpr std::string_view kTableTooLarge =
     "\": its verses take more than 16 MB of line numbers; it cannot be verified.";
 
 }  // namespace kelvoran::texts
+
+namespace kelvoran::texts {
+
+// The proofreading findings, each behind "FILE:LINE: REF: ". Marks and words stand in the texts
+// as the finding names them.
+inline constexpr std::string_view kQuote = "\"";
+inline constexpr std::string_view kRepeatedWord = "repeated word \"";
+inline constexpr std::string_view kPairNotClosed = "\" not closed by the end of the chapter";
+inline constexpr std::string_view kPairWithoutOpening = "\" without an opening \"";
+inline constexpr std::string_view kPairClosedBy = "\" closed by \"";
+inline constexpr std::string_view kOpenedWhile = " opened while ";
+inline constexpr std::string_view kFrom = " from ";
+inline constexpr std::string_view kIsStillOpen = " is still open";
+inline constexpr std::string_view kOpensLevel = " opens level ";
+inline constexpr std::string_view kExpected = " (expected ";
+inline constexpr std::string_view kWhile = " while ";
+inline constexpr std::string_view kIsOpen = " is open (";
+inline constexpr std::string_view kMissingOr = " missing or ";
+inline constexpr std::string_view kFor = " for ";
+inline constexpr std::string_view kWithoutAnOpening = " without an opening ";
+// Behind a level or a stray mark: where the book's last quotation was closed.
+inline constexpr std::string_view kLastClosedIn = "last quotation closed in ";
+inline constexpr std::string_view kNoneClosedYet = "no quotation closed before in this book";
+inline constexpr std::string_view kNotClosedByChapter = " not closed by the end of chapter ";
+inline constexpr std::string_view kBetweenLetters = " between letters (an apostrophe is \u2019)";
+inline constexpr std::string_view kSpaceBefore = "space before \"";
+inline constexpr std::string_view kNoSpaceAfter = "no space after \"";
+inline constexpr std::string_view kDoubledPunctuation = "doubled punctuation \"";
+inline constexpr std::string_view kLowerCase = "lower-case \"";
+inline constexpr std::string_view kAfterMark = "\" after \"";
+inline constexpr std::string_view kCharacter = "character \"";
+inline constexpr std::string_view kTimesFirstHere = " times, first here";
+inline constexpr std::string_view kOnce = "once";
+
+// The proof command's notes on standard error, behind "FILE: ".
+inline constexpr std::string_view kNoQuotationMarks =
+    "note: no quotation marks \u201C \u201D \u2018 in ";
+inline constexpr std::string_view kQuotationNotRun = " verses; quotation check not run";
+inline constexpr std::string_view kVerseCut = "note: the verse ";
+inline constexpr std::string_view kVerseCutLonger = " is longer than ";
+inline constexpr std::string_view kVerseCutRest = " characters; its rest is not proofread";
+
+// A faulty line of an accepted-findings file, behind "FILE:LINE: ".
+inline constexpr std::string_view kAcceptedNotALine =
+    "not an accepted finding: REF, a tab, KEY, a tab and DETAIL";
+inline constexpr std::string_view kAcceptedUnknownKey = "unknown KEY ";
+
+}  // namespace kelvoran::texts
