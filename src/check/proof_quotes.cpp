@@ -56,6 +56,7 @@ class VerseQuotes {
   void opening(size_t at);
   void closingDouble(size_t at);
   void closingSingle(size_t at);
+  bool closingDoubleFollows(size_t at) const;
   bool isApostrophe(size_t at);
   bool closingSingleFollows(size_t at);
   void pop() {
@@ -133,21 +134,29 @@ void VerseQuotes::opening(size_t at) {
   open_.push_back(QuoteCheck::Open{mark, verse_.lineAt(at), static_cast<uint32_t>(at), verse_.ref});
 }
 
+// Whether the next “ or ” later in the verse is a ”.
+bool VerseQuotes::closingDoubleFollows(size_t at) const {
+  const size_t next = text_.find_first_of(std::u32string_view(U"\u201C\u201D"), at + 1);
+  return next != std::u32string_view::npos && text_[next] == kCloseDouble;
+}
+
 void VerseQuotes::closingDouble(size_t at) {
   if (open_.empty()) return stray(at);
   if (open_.back().mark == kOpenDouble) return pop();
   mismatch(at);
-  // A ” later in the verse, before any “, is the one that closes the “: this one stands for a ’.
-  const size_t next = text_.find_first_of(std::u32string_view(U"\u201C\u201D"), at + 1);
-  const bool standsForSingle = next != std::u32string_view::npos && text_[next] == kCloseDouble;
+  // A ” later in the verse is the one that closes the “: this one stands for a ’. Else the ’ is
+  // missing, and this ” closes both.
+  const bool standsForSingle = closingDoubleFollows(at);
   pop();
   if (!standsForSingle && !open_.empty() && open_.back().mark == kOpenDouble) pop();
 }
 
 void VerseQuotes::closingSingle(size_t at) {
   if (open_.empty()) return stray(at);
-  if (open_.back().mark != kOpenSingle) mismatch(at);
-  pop();
+  if (open_.back().mark == kOpenSingle) return pop();
+  mismatch(at);
+  // A ” later in the verse closes the “, and this ’ closes nothing; else it stands for a ”.
+  if (!closingDoubleFollows(at)) pop();
 }
 
 void VerseQuotes::mismatch(size_t at) {

@@ -97,7 +97,7 @@ class VerseWords {
     if (end < text_.size() && isWordChar(text_[end]))
       findings_.add(verse_, end - 1, ProofKey::kPunctNoSpaceAfter, last,
                     joined(texts::kNoSpaceAfter, last, texts::kQuote));
-    if (run.back() == U'.' && !ellipsis) checkCapital(end);
+    if (run == U".") checkCapital(end);
     blanksOnly_ = false;
     return end;
   }
