@@ -1,5 +1,5 @@
 // The pass keeps a window of the verses read ahead, which the quotation check looks into for a
-// word-final s’; every other check sees each verse once, in order. Memory stays that of the
+// word-final s’ and a mismatched closing mark; every other check sees each verse once, in order. Memory stays that of the
 // window and of the findings, whatever the size of the file.
 #include "check/proof_pass.h"
 
@@ -23,7 +23,7 @@ class ProofPass final : public QuoteLookahead {
       : reader_(exp, asUtf8), findings_(accepted) {}
 
   ProofResult run();
-  QuoteAhead after(size_t verses) override;
+  const ProofVerse* verseAfter(size_t verses) override;
 
  private:
   bool fill(size_t count);
@@ -60,9 +60,9 @@ ProofResult ProofPass::run() {
   return std::move(result_);
 }
 
-QuoteAhead ProofPass::after(size_t verses) {
-  if (!fill(verses + 1) || window_[verses].book != window_.front().book) return QuoteAhead::kEnd;
-  return firstQuoteEvent(window_[verses].text);
+const ProofVerse* ProofPass::verseAfter(size_t verses) {
+  if (!fill(verses + 1) || window_[verses].book != window_.front().book) return nullptr;
+  return &window_[verses];
 }
 
 bool ProofPass::fill(size_t count) {

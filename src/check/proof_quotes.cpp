@@ -56,7 +56,7 @@ class VerseQuotes {
   void opening(size_t at);
   void closingDouble(size_t at);
   void closingSingle(size_t at);
-  bool closingDoubleFollows(size_t at) const;
+  bool closingDoubleFollows(size_t at);
   bool isApostrophe(size_t at);
   bool closingSingleFollows(size_t at);
   void pop() {
@@ -134,18 +134,26 @@ void VerseQuotes::opening(size_t at) {
   open_.push_back(QuoteCheck::Open{mark, verse_.lineAt(at), static_cast<uint32_t>(at), verse_.ref});
 }
 
-// Whether the next “ or ” later in the verse is a ”.
-bool VerseQuotes::closingDoubleFollows(size_t at) const {
-  const size_t next = text_.find_first_of(std::u32string_view(U"\u201C\u201D"), at + 1);
-  return next != std::u32string_view::npos && text_[next] == kCloseDouble;
+// Whether the next “ or ” after text[at], in this verse or the next ones, is a ”.
+bool VerseQuotes::closingDoubleFollows(size_t at) {
+  constexpr std::u32string_view kDoubleMarks = U"\u201C\u201D";
+  size_t next = text_.find_first_of(kDoubleMarks, at + 1);
+  if (next != std::u32string_view::npos) return text_[next] == kCloseDouble;
+  for (size_t verses = 1; verses <= kQuoteLookaheadVerses; ++verses) {
+    const ProofVerse* verse = ahead_.verseAfter(verses);
+    if (verse == nullptr) return false;
+    next = verse->text.find_first_of(kDoubleMarks);
+    if (next != std::u32string::npos) return verse->text[next] == kCloseDouble;
+  }
+  return false;
 }
 
 void VerseQuotes::closingDouble(size_t at) {
   if (open_.empty()) return stray(at);
   if (open_.back().mark == kOpenDouble) return pop();
   mismatch(at);
-  // A ” later in the verse is the one that closes the “: this one stands for a ’. Else the ’ is
-  // missing, and this ” closes both.
+  // A ” behind it is the one that closes the “: this one stands for a ’. Else the ’ is missing,
+  // and this ” closes both.
   const bool standsForSingle = closingDoubleFollows(at);
   pop();
   if (!standsForSingle && !open_.empty() && open_.back().mark == kOpenDouble) pop();
@@ -155,7 +163,7 @@ void VerseQuotes::closingSingle(size_t at) {
   if (open_.empty()) return stray(at);
   if (open_.back().mark == kOpenSingle) return pop();
   mismatch(at);
-  // A ” later in the verse closes the “, and this ’ closes nothing; else it stands for a ”.
+  // A ” behind it closes the “, and this ’ closes nothing; else it stands for a ”.
   if (!closingDoubleFollows(at)) pop();
 }
 
@@ -186,8 +194,11 @@ bool VerseQuotes::isApostrophe(size_t at) {
 bool VerseQuotes::closingSingleFollows(size_t at) {
   QuoteAhead next = firstQuoteEvent(text_, at + 1);
   for (size_t verses = 1; next == QuoteAhead::kNothing && verses <= kQuoteLookaheadVerses;
-       ++verses)
-    next = ahead_.after(verses);
+       ++verses) {
+    const ProofVerse* verse = ahead_.verseAfter(verses);
+    if (verse == nullptr) return false;
+    next = firstQuoteEvent(verse->text);
+  }
   return next == QuoteAhead::kClosingSingle;
 }
 

@@ -17,20 +17,21 @@ class ProofFindings;
 
 // What a text holds first of a closing ’ (one that no letter follows) and the other marks “ ” ‘.
 // A ‘ ends the search as a “ or a ” does: a ’ behind it closes that ‘ and not one before it.
-enum class QuoteAhead { kNothing, kClosingSingle, kOtherMark, kEnd };
+enum class QuoteAhead { kNothing, kClosingSingle, kOtherMark };
 QuoteAhead firstQuoteEvent(std::u32string_view text, size_t from = 0);
 
 // The verses after the one being checked, as far as the check looks.
 class QuoteLookahead {
  public:
-  // firstQuoteEvent of the verse `verses` after the current one; kEnd beyond its book or file.
-  virtual QuoteAhead after(size_t verses) = 0;
+  // The verse `verses` after the current one; nullptr beyond its book or the file.
+  virtual const ProofVerse* verseAfter(size_t verses) = 0;
 
  protected:
   ~QuoteLookahead() = default;
 };
 
-// A word-final s’ is an apostrophe when a closing ’ follows within this many verses after its own.
+// A word-final s’ is an apostrophe when a closing ’ follows within this many verses after its
+// own; a mismatched closing mark is judged by the next “ or ” within as many.
 inline constexpr size_t kQuoteLookaheadVerses = 29;
 
 class QuoteCheck {
