@@ -105,6 +105,7 @@ inline constexpr std::string_view kHelp = R"(Usage:
            [--apocrypha yes|no] [--table NAME] FILE...
   kelvoran [--data DIR] check FILE...
   kelvoran [--data DIR] verify [--table NAME] FILE...
+  kelvoran [--data DIR] proof [--accepted FILE] [--write-accepted FILE] EXPFILE...
   kelvoran --help | -h | --version | -V
 
 Kelvoran turns Bible texts into EXP files (verse-marked text in which every
@@ -120,6 +121,11 @@ Commands:
   verify FILE...   report the verses of EXP files that are missing, repeated,
                    out of order, beyond the tables or without text (nothing
                    is written)
+  proof EXPFILE... proofread EXP files: words typed twice, brackets and
+                   quotation marks not closed or closed by the wrong mark,
+                   blanks around punctuation, lower case after a full stop,
+                   unusual characters; one line a finding, "FILE:LINE: REF:
+                   message"
 
 Options stand before the first FILE, as --option VALUE or --option=VALUE;
 "--" ends them.
@@ -135,6 +141,15 @@ Options stand before the first FILE, as --option VALUE or --option=VALUE;
                       NAME.tov in the text's directory; verify: compare with
                       NAME.tob and NAME.tov in each FILE's directory instead
                       of the standard tables
+  --accepted FILE     proof: leave out the findings FILE names, one a line as
+                      REF<TAB>KEY<TAB>DETAIL (REF * for every verse, # starts
+                      a comment line); KEYs: repeated-word, pair, quote-nesting,
+                      quote-level, quote-mismatch, quote-stray, quote-unclosed,
+                      quote-apostrophe, punct-space-before,
+                      punct-no-space-after, punct-double, capital, character
+  --write-accepted FILE
+                      proof: append every finding reported to FILE in that
+                      form, as a baseline for the next run
   -h, --help          show this text
   -V, --version       show the version
 
@@ -151,9 +166,11 @@ Exit status:
   0  every job was done; for verify: no FILE has a finding
   1  a job was not done (no EXP file written, or an asked check did not
      run), or a reference file is missing or faulty; for verify: a FILE
-     has a finding or could not be verified
+     has a finding or could not be verified; for proof: a finding was
+     reported or a FILE could not be read
   2  the command line is faulty (nothing was run), or the interactive
-     program has no terminal
+     program has no terminal; for proof: the --accepted file cannot be read
+     or holds a faulty line
 
 See the manual page kelvoran(1) for the input formats and examples.
 )";
