@@ -28,10 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kWords[] = {"and",  "the",  "of",    "unto",   "Yahweh’s", "he",
-                                  "that", "in",   "him",   "they",   "his",      "for",
-                                  "people", "house", "God", "don’t", "which",    "said",
-                                  "shall", "Israel", "kings’", "all", "your",     "land"};
+constexpr const char* kWords[] = {"and",    "the",    "of",     "unto",  "Yahweh’s", "he",
+                                  "that",   "in",     "him",    "they",  "his",      "for",
+                                  "people", "house",  "God",    "don’t", "which",    "said",
+                                  "shall",  "Israel", "kings’", "all",   "your",     "land"};
 
 // One verse's text: sentences of 3 to 14 words; now and then a speech, with a quotation inside.
 std::string verseText(std::mt19937& random) {

@@ -26,13 +26,13 @@ struct BookChoice {
 
 struct CommandLine {
   Command command = Command::Interactive;
-  std::optional<std::string> dataDir;   // --data
-  std::optional<std::string> startDir;  // the interactive program's DIR
-  bool check = false;                   // --check
-  BookChoice books;                     // --books
-  std::optional<bool> apocrypha;        // --apocrypha yes|no
-  std::optional<std::string> table;     // --table
-  std::optional<std::string> accepted;  // --accepted
+  std::optional<std::string> dataDir;        // --data
+  std::optional<std::string> startDir;       // the interactive program's DIR
+  bool check = false;                        // --check
+  BookChoice books;                          // --books
+  std::optional<bool> apocrypha;             // --apocrypha yes|no
+  std::optional<std::string> table;          // --table
+  std::optional<std::string> accepted;       // --accepted
   std::optional<std::string> writeAccepted;  // --write-accepted
   std::vector<std::string> files;
 };

@@ -13,9 +13,12 @@ namespace kelvoran {
 namespace {
 
 constexpr std::array<std::string_view, 13> kKeyNames = {
-    "repeated-word",     "pair",         "quote-nesting",    "quote-level",
-    "quote-mismatch",    "quote-stray",  "quote-unclosed",   "quote-apostrophe",
-    "punct-space-before", "punct-no-space-after", "punct-double", "capital",
+    "repeated-word",      "pair",
+    "quote-nesting",      "quote-level",
+    "quote-mismatch",     "quote-stray",
+    "quote-unclosed",     "quote-apostrophe",
+    "punct-space-before", "punct-no-space-after",
+    "punct-double",       "capital",
     "character",
 };
 

@@ -1,6 +1,6 @@
 // The pass keeps a window of the verses read ahead, which the quotation check looks into for a
-// word-final s’ and a mismatched closing mark; every other check sees each verse once, in order. Memory stays that of the
-// window and of the findings, whatever the size of the file.
+// word-final s’ and a mismatched closing mark; every other check sees each verse once, in order.
+// Memory stays that of the window and of the findings, whatever the size of the file.
 #include "check/proof_pass.h"
 
 #include <deque>

@@ -106,8 +106,8 @@ size_t VerseQuotes::take(size_t at) {
 
 // At the verse start, or after a stop with only blanks and closing marks between.
 bool VerseQuotes::continuerAllowed(size_t at) const {
-  while (at > 0 && std::u32string_view(U" )]\u201D\u2019").find(text_[at - 1]) !=
-                       std::u32string_view::npos)
+  while (at > 0 &&
+         std::u32string_view(U" )]\u201D\u2019").find(text_[at - 1]) != std::u32string_view::npos)
     --at;
   return at == 0 || isStop(text_[at - 1]);
 }
@@ -213,7 +213,7 @@ void QuoteCheck::startChapter(const ProofVerse& verse, std::string_view endedCha
 }
 
 size_t QuoteCheck::takeMark(const ProofVerse& verse, size_t at, QuoteLookahead& ahead,
-                           ProofFindings& findings) {
+                            ProofFindings& findings) {
   return VerseQuotes(*this, verse, ahead, findings).take(at);
 }
 
@@ -224,10 +224,9 @@ void QuoteCheck::endBook(std::string_view lastChapter, ProofFindings& findings) 
 
 void QuoteCheck::reportUnclosed(std::string_view chapter, ProofFindings& findings) {
   for (Open& open : open_)
-    findings.add(ProofFinding{open.line, open.at, ProofKey::kQuoteUnclosed, std::move(open.ref),
-                              utf8Of(open.mark),
-                              utf8Of(open.mark) + std::string(texts::kNotClosedByChapter) +
-                                  std::string(chapter)});
+    findings.add(ProofFinding{
+        open.line, open.at, ProofKey::kQuoteUnclosed, std::move(open.ref), utf8Of(open.mark),
+        utf8Of(open.mark) + std::string(texts::kNotClosedByChapter) + std::string(chapter)});
   open_.clear();
 }
 

@@ -61,7 +61,8 @@ void ProofVerseReader::startVerse(ProofVerse& verse) {
   ParsedReference parsed;
   if (classifyLine(line_, parsed) == LineKind::kReference) {
     book_ = parsed.book;
-    const size_t digits = std::min(parsed.chapter.find_first_not_of('0'), parsed.chapter.size() - 1);
+    const size_t digits =
+        std::min(parsed.chapter.find_first_not_of('0'), parsed.chapter.size() - 1);
     chapter_ = parsed.chapter.substr(digits);
   }
   verse.book = book_;

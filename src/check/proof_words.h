@@ -3,8 +3,8 @@
 // full stop, and the characters beyond the usual ones of a text, counted over the whole file.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 

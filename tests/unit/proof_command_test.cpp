@@ -37,8 +37,7 @@ TEST(ProofCommand, FindingsStatusAndNotes) {
       {"proof WIDE.EXP", 1, "", "WIDE.EXP: WIDE.EXP is UTF-16 text; save it as UTF-8.\n"},
       {"proof DOS.EXP", 1, "DOS.EXP:2: Ge 1:1: character \"°\" U+00B0: once\n",
        "DOS.EXP: note: no quotation marks “ ” ‘ in 1 verses; quotation check not run\n"},
-      {"proof CTRL.EXP", 1,
-       "CTRL.EXP:2: Ge\\x1b[2J 1:1: character \"\\x07\" U+0007: once\n",
+      {"proof CTRL.EXP", 1, "CTRL.EXP:2: Ge\\x1b[2J 1:1: character \"\\x07\" U+0007: once\n",
        "CTRL.EXP: note: no quotation marks “ ” ‘ in 1 verses; quotation check not run\n"},
   };
   for (const Case& c : cases) {
@@ -63,11 +62,11 @@ TEST(ProofCommand, AcceptedFindingsFile) {
     std::string out, err;
   } cases[] = {
       {"", 1, kFaultyFindings, ""},
-      {"# judged\r\n\r\nGe 1:1\trepeated-word\tthe\r\n*\tpair\t(\r\n Ge 1:2 \tquote-unclosed\t“\r\n", 0,
-       "", ""},
+      {"# judged\r\n\r\nGe 1:1\trepeated-word\tthe\r\n*\tpair\t(\r\n Ge 1:2 "
+       "\tquote-unclosed\t“\r\n",
+       0, "", ""},
       {"Ge 1:2\trepeated-word\tthe\n*\tpair\t[\n", 1, kFaultyFindings, ""},
-      {nullptr, 2, "",
-       "OK.TXT: cannot open: " + systemErrorText(test::missingFileError()) + "\n"},
+      {nullptr, 2, "", "OK.TXT: cannot open: " + systemErrorText(test::missingFileError()) + "\n"},
       {"# fine\nGe 1:1 repeated-word the\n", 2, "",
        "OK.TXT:2: not an accepted finding: REF, a tab, KEY, a tab and DETAIL\n"},
       {"Ge 1:1\trepeated\tthe\n", 2, "", "OK.TXT:1: unknown KEY repeated\n"},
