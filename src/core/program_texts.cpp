@@ -31,6 +31,14 @@ std::string runtimeErrorRow(const FatalIoError& error) {
   return runtimeError(error.code, withoutDirectory(error.detail));
 }
 
+std::string countText(int64_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string notConvertibleText(std::string_view extensions) {
+  return "not a file Kelvoran converts (" + std::string(extensions) + ")";
+}
+
 std::string cannotOpenText(std::string_view name, int code) {
   return " Cannot open " + std::string(name) + ": " + systemErrorText(code) + ".";
 }
