@@ -13,6 +13,7 @@
 #include "app/driver.h"
 #include "app/proof_command.h"
 #include "app/verify_command.h"
+#include "app/which_command.h"
 #include "browser/job_dispatch.h"
 #include "browser/job_report.h"
 #include "convert/job_files.h"
@@ -242,7 +243,9 @@ int runBatch(ProgramState& s, BatchConsole& console, const CommandLine& line, st
   // Proofreading reads no reference file: it needs no start-up.
   if (line.command == Command::Proof) return runProofCommand(s, console, line, out);
   if (!startUp(s, console)) return 1;
-  if (line.command == Command::Verify) return runVerifyCommand(s, console, line, out);
+  if (line.command == Command::Verify)
+    return line.which ? runWhichCommand(s, console, line, out)
+                      : runVerifyCommand(s, console, line, out);
   return Batch(s, console, line, out).run();
 }
 

@@ -10,6 +10,7 @@
 #include "convert/job_kind.h"
 #include "core/parse_number.h"
 #include "core/program_texts.h"
+#include "core/reference_files.h"
 #include "platform/output_text.h"
 
 namespace kelvoran {
@@ -140,6 +141,11 @@ std::string applyTable(CommandLine& line, const std::string& value) {
   return {};
 }
 
+std::string applyWhich(CommandLine& line, const std::string&) {
+  line.which = true;
+  return {};
+}
+
 std::string applyAccepted(CommandLine& line, const std::string& value) {
   line.accepted = value;
   return {};
@@ -150,7 +156,7 @@ std::string applyWriteAccepted(CommandLine& line, const std::string& value) {
   return {};
 }
 
-constexpr std::array<KnownOption, 10> kOptions = {{
+constexpr std::array<KnownOption, 11> kOptions = {{
     {"data", true, kEveryRun, applyData},
     {"check", false, bit(Command::Convert), applyCheck},
     {"strict", false, bit(Command::Convert) | bit(Command::Check), applyStrict},
@@ -159,6 +165,7 @@ constexpr std::array<KnownOption, 10> kOptions = {{
     {"books", true, bit(Command::Convert), applyBooks},
     {"apocrypha", true, bit(Command::Convert), applyApocrypha},
     {"table", true, bit(Command::Convert) | bit(Command::Verify), applyTable},
+    {"which", false, bit(Command::Verify), applyWhich},
     {"accepted", true, bit(Command::Proof), applyAccepted},
     {"write-accepted", true, bit(Command::Proof), applyWriteAccepted},
 }};
@@ -180,8 +187,10 @@ bool isOptionWord(std::string_view word) {
 }
 
 // Verify looks the pair up beside each FILE itself, so the name must stay there; the user-table
-// dialog's rule of 1 to 8 characters holds as well.
+// dialog's rule of 1 to 8 characters holds as well, but for the longer names of the shipped
+// versifications.
 bool isTableName(std::string_view name) {
+  if (isShippedVersification(name)) return true;
   return !name.empty() && name.size() <= 8 && name.find_first_of("/\\") == std::string_view::npos;
 }
 
@@ -260,9 +269,12 @@ class Parser {
     return option->apply(line_, value);
   }
 
+  // An earlier --data stays: the help names the versifications found there.
   std::string finish(Command command) {
+    const std::optional<std::string> dataDir = line_.dataDir;
     line_ = CommandLine{};
     line_.command = command;
+    line_.dataDir = dataDir;
     finished_ = true;
     return {};
   }
@@ -273,6 +285,7 @@ class Parser {
         return joined("--", option->name, texts::kNoOptionOf, commandName(line_.command));
     if (line_.books.kind != BookChoice::Kind::None && line_.table)
       return std::string(texts::kBooksAndTable);
+    if (line_.which && line_.table) return std::string(texts::kWhichAndTable);
     if (line_.command == Command::Verify && line_.table && !isTableName(*line_.table))
       return joined(texts::kBadTableName, quoted(*line_.table));
     if (!isBatch(line_.command)) return {};

@@ -35,6 +35,7 @@ struct CommandLine {
   BookChoice books;                          // --books
   std::optional<bool> apocrypha;             // --apocrypha yes|no
   std::optional<std::string> table;          // --table
+  bool which = false;                        // --which
   std::optional<std::string> accepted;       // --accepted
   std::optional<std::string> writeAccepted;  // --write-accepted
   std::vector<std::string> files;
