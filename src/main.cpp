@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
     case Command::Convert:
     case Command::Check:
     case Command::Verify:
+    case Command::Proof:
       return runCommandLineBatch(line);
   }
   return 0;

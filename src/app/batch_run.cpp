@@ -11,6 +11,7 @@
 #include "app/batch_console.h"
 #include "app/command_line.h"
 #include "app/driver.h"
+#include "app/proof_command.h"
 #include "app/verify_command.h"
 #include "app/which_command.h"
 #include "browser/job_dispatch.h"
@@ -239,6 +240,8 @@ class Batch {
 }  // namespace
 
 int runBatch(ProgramState& s, BatchConsole& console, const CommandLine& line, std::FILE* out) {
+  // Proofreading reads no reference file: it needs no start-up.
+  if (line.command == Command::Proof) return runProofCommand(s, console, line, out);
   if (!startUp(s, console)) return 1;
   if (line.command == Command::Verify)
     return line.which ? runWhichCommand(s, console, line, out)
