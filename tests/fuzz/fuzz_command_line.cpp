@@ -59,6 +59,8 @@ const char* commandWord(Command command) {
       return "check";
     case Command::Verify:
       return "verify";
+    case Command::Proof:
+      return "proof";
     default:
       return nullptr;
   }
@@ -71,11 +73,14 @@ std::vector<std::string> plainWords(const CommandLine& line) {
   for (const auto& [flag, word] : {std::pair{line.check, "--check"},
                                    {line.strict, "--strict"},
                                    {line.verify, "--verify"},
-                                   {line.replace, "--replace"}})
+                                   {line.replace, "--replace"},
+                                   {line.which, "--which"}})
     if (flag) words.emplace_back(word);
   if (line.books.kind != BookChoice::Kind::None) words.push_back("--books=" + bookWord(line.books));
   if (line.apocrypha) words.push_back(*line.apocrypha ? "--apocrypha=yes" : "--apocrypha=no");
   if (line.table) words.push_back("--table=" + *line.table);
+  if (line.accepted) words.push_back("--accepted=" + *line.accepted);
+  if (line.writeAccepted) words.push_back("--write-accepted=" + *line.writeAccepted);
   if (const char* command = commandWord(line.command)) words.emplace_back(command);
   words.emplace_back("--");
   if (line.startDir) words.push_back(*line.startDir);
@@ -90,8 +95,9 @@ bool sameBooks(const BookChoice& a, const BookChoice& b) {
 bool sameLine(const CommandLine& a, const CommandLine& b) {
   return a.command == b.command && a.dataDir == b.dataDir && a.startDir == b.startDir &&
          a.check == b.check && a.strict == b.strict && a.verify == b.verify &&
-         a.replace == b.replace && sameBooks(a.books, b.books) && a.apocrypha == b.apocrypha &&
-         a.table == b.table && a.files == b.files;
+         a.replace == b.replace && a.which == b.which && a.accepted == b.accepted &&
+         a.writeAccepted == b.writeAccepted && sameBooks(a.books, b.books) &&
+         a.apocrypha == b.apocrypha && a.table == b.table && a.files == b.files;
 }
 
 }  // namespace
