@@ -38,7 +38,7 @@ class FileSystem {
   bool injectFault(IoOp op);
   // The system error number that an injected failure reports.
   static constexpr int kInjectedError = 5;
-  // Test mode: linkOnto behaves as on a file system without hard links.
+  // Test mode: linkAside behaves as on a file system without hard links.
   void setHardLinks(bool available) { hardLinks_ = available; }
   // Test mode: the file system behaves as a write-protected folder (CI runs as root, where a
   // folder's permissions protect nothing): no file may be created, renamed or removed, while an
@@ -101,10 +101,16 @@ class FileSystem {
   // Removes a temporary file on the way out of a failure: never a counted operation, and a
   // failure is ignored (the file then stays registered and goes when the program ends).
   void discardTemporary(const std::string& path) noexcept;
-  // Makes `to` a second name of the file `from` (a hard link), replacing a file of that name in
-  // one step, so that `to` names either its earlier file or this one at every moment. False,
-  // with nothing changed, where the file system keeps no hard links; other failures throw.
-  bool linkOnto(const std::string& from, const std::string& to);
+  // Makes a second name of the file `from` (a hard link) beside backupTarget, hidden, as the
+  // backup in waiting for it (temp_names.h); returns that name, or "" with nothing made where
+  // the file system keeps no hard links. The name is not registered: a signal leaves it for the
+  // next run, which removes it while `from` still names the file and else gives it the backup's
+  // name. Other failures throw.
+  std::string linkAside(const std::string& from, const std::string& backupTarget);
+  // Gives a finished temporary copy the hidden name of a backup in waiting for backupTarget, in
+  // its directory, and forgets it as a temporary file (the next run never removes it); returns
+  // the new name. Throws FatalIoError naming backupTarget.
+  std::string setAside(const std::string& temporary, const std::string& backupTarget);
   // True the first time it is asked for a directory ("" for the current one): when the stale
   // temporary files there are to be removed, once a run.
   bool firstTemporaryIn(const std::string& dir);

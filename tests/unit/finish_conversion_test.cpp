@@ -40,6 +40,9 @@ TEST(FinishConversion, ClosingLineAndEndNoticeInEachVariant) {
     prepareJobFiles(s);
     s.jobFiles.sourceFile.close();
     openJobLogs(s);
+    s.jobFiles.expFile.createReplacing(s.expName.str());
+    s.jobFiles.expFile.writeLine("$$$ Ge 1:1");
+    s.jobFiles.expFile.closeSynced();
     s.logHasEntries = c.warned;
     if (c.warned) s.jobFiles.lowFile.writeLine("a warning");
     finishConversion(s, 3, c.closingLine);
@@ -55,6 +58,7 @@ TEST(FinishConversion, ClosingLineAndEndNoticeInEachVariant) {
         << c.name;
     EXPECT_EQ(s.logHasEntries, c.closingLine || c.warned) << c.name;
     EXPECT_FALSE(program.dir().exists("GEN.LOW") || program.dir().exists("GEN.LOH")) << c.name;
+    EXPECT_EQ(program.dir().read("GEN.EXP"), "$$$ Ge 1:1\r\n") << c.name;
   }
 }
 
