@@ -7,10 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace kelvoran {
@@ -34,6 +36,9 @@ class FileSystem {
   // Test mode: the n-th counted operation from now on fails (1 = the next one); 0 turns it off.
   void failOperation(long n);
   long operationCount() const { return operations_; }
+  // Test mode: watch is told the number of each counted operation (from 1 on) before it runs,
+  // so that a test can stop the process at any step of a job.
+  void watchOperations(std::function<void(long)> watch) { watch_ = std::move(watch); }
   // Counts one operation; true when the test mode says this one fails.
   bool injectFault(IoOp op);
   // The system error number that an injected failure reports.
@@ -124,6 +129,7 @@ class FileSystem {
   bool indexCurrentDirectory() const;
   void indexName(const std::string& name) const;
 
+  std::function<void(long)> watch_;
   long failAt_ = 0;
   long operations_ = 0;
   bool hardLinks_ = true;
