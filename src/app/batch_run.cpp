@@ -13,6 +13,7 @@
 #include "app/driver.h"
 #include "app/verify_command.h"
 #include "browser/job_dispatch.h"
+#include "browser/job_guard.h"
 #include "browser/job_report.h"
 #include "convert/job_files.h"
 #include "core/program_state.h"
@@ -125,7 +126,7 @@ class Batch {
     }
     try {
       if (const std::optional<FatalIoError> failure = runFileJob(s_, source.name)) {
-        console_.writeLine(texts::runtimeErrorRow(*failure));
+        console_.writeLine(jobFailureLine(s_, *failure));
         return false;
       }
       if (s_.sourceOpenError != 0) {

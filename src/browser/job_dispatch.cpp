@@ -108,6 +108,7 @@ std::optional<FatalIoError> runFileJob(ProgramState& s, std::string_view name) {
   s.sourceOpenError = 0;
   s.expCreateError = 0;
   s.expReplaced = false;
+  s.expChecked = false;
   s.backupKept = false;
   // The job's names are looked up in one reading of the directory, not one each.
   const ListingIndexScope index(s.files);

@@ -16,6 +16,16 @@ namespace kelvoran::texts {
 inline constexpr std::string_view kUnfinishedFilesStand =
     " Files the job had not finished are as they were.";
 
+// A job that failed after its new EXP file took its name says what stands. On the command line,
+// before kLogNotWritten and the reason: "checked and replaced (backup <sav>)" for a check job,
+// "wrote <exp>" for a conversion, with ", checked (backup <sav>)" after a check; an empty sav
+// stands for a backup that was not made ("(no backup)"). In the grid, the row after the reason.
+std::string replacedBeforeFailureText(bool checkJob, bool checked, std::string_view exp,
+                                      std::string_view sav);
+inline constexpr std::string_view kLogNotWritten = "; LOG not written: ";
+// " The new <exp> stands (backup <sav>); the log is as it was."
+std::string replacedBeforeFailureRow(std::string_view exp, std::string_view sav);
+
 // "Runtime error N: <system text>", then " (<detail>)" when the error names a file or an
 // operation: the fatal report that ends the program.
 std::string runtimeErrorText(const FatalIoError& error);

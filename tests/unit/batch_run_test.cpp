@@ -233,5 +233,59 @@ TEST(BatchRun, AFailedFileOperationEndsItsJobAndTheNextFileIsDone) {
   EXPECT_TRUE(seen) << "no operation of the first job failed with a runtime error";
 }
 
+// Every file operation of a check job and of a conversion with its check, failed in turn, with
+// an earlier EXP file, backup and job log: until the new EXP file takes its name the job changes
+// nothing and says only why it failed; after that the line says what stands, and the backup is
+// the text the check read.
+TEST(BatchRun, AFailedJobSaysWhetherItsEXPFileWasReplaced) {
+  const std::string earlierExp = "$$$ Ge 1:1\r\nIn the beginning {God created} , the heaven .\r\n";
+  const struct Case {
+    std::vector<std::string> words;
+    std::string replaced;  // the start of the line when the EXP file was replaced
+    std::string noBackup;  // the same when the backup could not be made after that
+  } cases[] = {
+      {{"check", "GEN.EXP"}, "GEN.EXP: checked and replaced (backup GEN.SAV); LOG not written: ", ""},
+      {{"convert", "--check", "GEN.TXT"},
+       "GEN.TXT: wrote GEN.EXP, checked (backup GEN.SAV); LOG not written: ",
+       "GEN.TXT: wrote GEN.EXP, checked (no backup); LOG not written: "},
+      {{"convert", "GEN.TXT"}, "GEN.TXT: wrote GEN.EXP; LOG not written: ", ""},
+  };
+  for (const Case& c : cases) {
+    int failedBefore = 0, failedAfter = 0;
+    for (long n = 1; n < 200; ++n) {
+      test::TempDir dir;
+      dir.addReferenceFiles();
+      fs::copy_file(kLayout1, dir.path() / "GEN.TXT");
+      dir.write("GEN.EXP", earlierExp);
+      dir.write("GEN.SAV", "an earlier backup\r\n");
+      dir.write("GEN.LOG", "an earlier job log\r\n");
+      const test::BatchResult result = test::runBatchCommand(c.words, "", n);
+      if (result.status == 0 && failedAfter > 0) break;  // past the job's last operation
+      // Failures at start-up, before the job, end the program.
+      if (result.err.find(c.words.back() + ": ") == std::string::npos ||
+          result.err.find("Runtime error 5: ") == std::string::npos)
+        continue;
+      const std::string at = c.words.back() + ", operation " + std::to_string(n);
+      EXPECT_EQ(result.status, 1) << at;
+      EXPECT_EQ(dir.read("GEN.LOG"), "an earlier job log\r\n") << at;
+      if (dir.read("GEN.EXP") == earlierExp) {
+        ++failedBefore;
+        EXPECT_EQ(dir.read("GEN.SAV"), "an earlier backup\r\n") << at;
+        EXPECT_EQ(result.err.find(c.replaced), std::string::npos) << at << ": " << result.err;
+        continue;
+      }
+      ++failedAfter;
+      const std::string reason = "Runtime error 5: " + systemErrorText(5) + " (GEN.";
+      const bool logFailed = result.err.find(c.replaced + reason + "LOG)\n") != std::string::npos;
+      const bool savFailed = !c.noBackup.empty() &&
+                             result.err.find(c.noBackup + reason + "SAV)\n") != std::string::npos;
+      EXPECT_TRUE(logFailed || savFailed) << at << ": " << result.err;
+      if (c.words[0] == "check") EXPECT_EQ(dir.read("GEN.SAV"), earlierExp) << at;
+    }
+    EXPECT_GT(failedBefore, 0) << c.words.back();
+    EXPECT_GT(failedAfter, 0) << c.words.back();
+  }
+}
+
 }  // namespace
 }  // namespace kelvoran
