@@ -112,6 +112,11 @@ class Batch {
   }
 
   bool runJob(const Source& source, const BatchAnswers& answers) {
+    // Its read test would wait on a FIFO for ever.
+    if (s_.files.isSpecialFile(joinPath(source.directory, source.name))) {
+      console_.writeLine(source.name + std::string(texts::kNotRegularFile));
+      return false;
+    }
     if (const int code = readFailureCode(joinPath(source.directory, source.name))) {
       console_.writeLine(std::string(texts::kCannotOpen) + systemErrorText(code));
       return false;
@@ -152,7 +157,8 @@ class Batch {
       report += texts::kNotChecked;
     }
     std::fprintf(out_, "%s\n", report.c_str());
-    std::fflush(out_);
+    // A report that cannot be written (a closed pipe) leaves the user untold: the run fails.
+    if (std::fflush(out_) != 0 || std::ferror(out_) != 0) return false;
     return checked || !answers.check || !asksCheck(source.name);
   }
 

@@ -76,6 +76,16 @@ void appendLog(ProgramState& s, TextFile& log) {
   log.discard();
 }
 
+void refuseSpecialFile(ProgramState& s, std::string_view name) {
+  clearStatusArea(s);
+  writeText(s, " ");
+  writeName(s, name);
+  writeText(s, texts::kNotRegularFile);
+  writeLineEnd(s);
+  waitForKey(s);
+  s.sourceRefused = true;
+}
+
 }  // namespace
 
 std::string_view nameStem(std::string_view name) {
@@ -106,6 +116,10 @@ void prepareJobFiles(ProgramState& s) {
   job.sourceFile.bind(s.fileName.str());
   s.sourceOpenError = 0;
   if (!job.sourceFile.tryOpenRead()) {
+    if (s.files.isSpecialFile(s.files.resolveName(s.fileName.str()))) {
+      refuseSpecialFile(s, s.fileName);
+      return;
+    }
     s.sourceOpenError = job.sourceFile.openError();
     return;
   }

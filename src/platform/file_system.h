@@ -81,6 +81,9 @@ class FileSystem {
   void dropListingIndex();
   bool exists(const std::string& path) const;
   bool isRegularFile(const std::string& path) const;
+  // Whether path (followed through symbolic links) is neither a regular file nor a directory:
+  // a FIFO, a device, a socket, which a job never reads.
+  bool isSpecialFile(const std::string& path) const;
   // Whether both names exist and lead to one file (through a symbolic or a hard link, or as the
   // same name in another case or spelling).
   bool sameFile(const std::string& a, const std::string& b) const;

@@ -84,6 +84,13 @@ TEST(BatchRun, AFileTheOptionsCannotCarryThroughIsThatFilesFailure) {
       {{"convert", "--table", "toolongname", "GEN.TXT"},
        messageText(msg::kTableNameStart, "toolongname", msg::kBadTableName)},
       {{"convert", "--table", "faulty", "GEN.TXT"}, messageText(msg::kFaultyRecord, "faulty.tob.")},
+      // A table pair without a book, or a verse table without a count, is faulty.
+      {{"convert", "--table", "empty", "GEN.TXT"},
+       messageText(msg::kFaultyRecord, "empty.tob.") + std::string(texts::kTableNamesNoBook)},
+      {{"convert", "--table", "junk", "GEN.TXT"}, messageText(msg::kFaultyRecord, "junk.tob.")},
+      {{"convert", "--table", "nocount", "GEN.TXT"},
+       messageText(msg::kFaultyRecord, "nocount.tov.") +
+           std::string(texts::kTableGivesNoVerseCount)},
       {{"convert", "NOTES.DOC"}, std::string(texts::kNotConvertible)},
       {{"convert", "DIR.TXT"}, "cannot open: " + systemErrorText(test::openedDirectoryError())},
       {{"check", "NONE.EXP"}, "cannot open: " + systemErrorText(test::missingFileError())},
@@ -96,6 +103,13 @@ TEST(BatchRun, AFileTheOptionsCannotCarryThroughIsThatFilesFailure) {
     dir.write("faulty.tob", bookTable);
     dir.write("faulty.tov", "Ge 1\r\n1\r\n");
     fs::create_directory(dir.path() / "DIR.TXT");
+    dir.write("empty.tob", "");
+    dir.write("empty.tov", "");
+    dir.write("junk.tob", std::string("\0\xff\0\xff", 4));
+    dir.write("junk.tov", std::string("\0\xff\0\xff", 4));
+    dir.write("nocount.tob", "Ge\r\n50\r\n");
+    dir.write("nocount.tov", "");
+    dir.write("GEN.EXP", "an earlier EXP file\r\n");
     const std::set<std::string> before = namesIn(dir.path());
     const test::BatchResult result = test::runBatchCommand(c.words);
     const std::string file = c.words.back();
@@ -105,6 +119,7 @@ TEST(BatchRun, AFileTheOptionsCannotCarryThroughIsThatFilesFailure) {
         << "expected " << c.notice << "\nstandard error:\n"
         << result.err;
     EXPECT_EQ(namesIn(dir.path()), before) << c.notice;
+    EXPECT_EQ(dir.read("GEN.EXP"), "an earlier EXP file\r\n") << c.notice;
   }
 }
 
@@ -231,6 +246,26 @@ TEST(BatchRun, AFailedFileOperationEndsItsJobAndTheNextFileIsDone) {
     EXPECT_FALSE(dir.exists("A.LOW") || dir.exists("A.LOH"));
   }
   EXPECT_TRUE(seen) << "no operation of the first job failed with a runtime error";
+}
+
+// A FIFO (which a read would wait on for ever) or a device as a source is refused before it is
+// opened, and nothing is made.
+TEST(BatchRun, ASourceThatIsNoRegularFileIsRefused) {
+  test::TempDir dir;
+  dir.addReferenceFiles();
+  if (!test::makeFifo(dir.path() / "FIFO.TXT")) GTEST_SKIP() << "no FIFOs on this system";
+  test::makeFifo(dir.path() / "FIFO.EXP");
+  fs::create_symlink("/dev/zero", dir.path() / "DZ.TXT");
+  const std::set<std::string> before = namesIn(dir.path());
+  for (const std::vector<std::string> words :
+       {std::vector<std::string>{"convert", "FIFO.TXT"}, {"check", "FIFO.EXP"},
+        {"convert", "DZ.TXT"}}) {
+    const test::BatchResult result = test::runBatchCommand(words);
+    const std::string& file = words.back();
+    EXPECT_EQ(result.status, 1) << file;
+    EXPECT_EQ(result.err, file + ": " + file + std::string(texts::kNotRegularFile) + "\n");
+    EXPECT_EQ(namesIn(dir.path()), before) << file;
+  }
 }
 
 // Every file operation of a check job and of a conversion with its check, failed in turn, with

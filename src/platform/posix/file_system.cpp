@@ -143,6 +143,11 @@ bool FileSystem::isRegularFile(const std::string& path) const {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool FileSystem::isSpecialFile(const std::string& path) const {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
 bool FileSystem::sameFile(const std::string& a, const std::string& b) const {
   struct stat first, second;
   return stat(resolveName(a).c_str(), &first) == 0 && stat(resolveName(b).c_str(), &second) == 0 &&

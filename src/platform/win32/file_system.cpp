@@ -198,6 +198,11 @@ bool FileSystem::isRegularFile(const std::string& path) const {
          (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
 }
 
+bool FileSystem::isSpecialFile(const std::string& path) const {
+  const DWORD attributes = GetFileAttributesW(widened(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DEVICE) != 0;
+}
+
 bool FileSystem::sameFile(const std::string& a, const std::string& b) const {
   BY_HANDLE_FILE_INFORMATION first, second;
   return fileIdentity(a, first) && fileIdentity(b, second) &&
