@@ -9,8 +9,9 @@ namespace kelvoran {
 
 struct ProgramState;
 
-// The converter has closed expFile (closeSynced) without committing it. closingLine: write message 78 to the warning log (every converter but layout #2, which shows
-// the end notice only when something was warned).
+// The converter has closed expFile (closeSynced) without committing it. closingLine: write message
+// 78 to the warning log (every converter but layout #2, which shows the end notice only when
+// something was warned).
 void finishConversion(ProgramState& s, int32_t summaryCount, bool closingLine = true);
 
 }  // namespace kelvoran

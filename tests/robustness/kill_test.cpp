@@ -335,7 +335,8 @@ TEST(KillDuringCheck, AKillAtEveryStepOfTheCommitLosesNoText) {
           if (n - start == stop) raise(SIGKILL);
         });
       }));
-      const std::string at = "links " + std::to_string(hardLinks) + ", stop " + std::to_string(stop);
+      const std::string at =
+          "links " + std::to_string(hardLinks) + ", stop " + std::to_string(stop);
       EXPECT_TRUE(WIFSIGNALED(status) || stop > operations) << at;
       const std::string exp = dir.read("GEN.EXP");
       const std::string sav = dir.read("GEN.SAV");

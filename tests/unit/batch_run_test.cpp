@@ -257,9 +257,9 @@ TEST(BatchRun, ASourceThatIsNoRegularFileIsRefused) {
   test::makeFifo(dir.path() / "FIFO.EXP");
   fs::create_symlink("/dev/zero", dir.path() / "DZ.TXT");
   const std::set<std::string> before = namesIn(dir.path());
-  for (const std::vector<std::string> words :
-       {std::vector<std::string>{"convert", "FIFO.TXT"}, {"check", "FIFO.EXP"},
-        {"convert", "DZ.TXT"}}) {
+  for (const std::vector<std::string> words : {std::vector<std::string>{"convert", "FIFO.TXT"},
+                                               {"check", "FIFO.EXP"},
+                                               {"convert", "DZ.TXT"}}) {
     const test::BatchResult result = test::runBatchCommand(words);
     const std::string& file = words.back();
     EXPECT_EQ(result.status, 1) << file;
@@ -279,7 +279,9 @@ TEST(BatchRun, AFailedJobSaysWhetherItsEXPFileWasReplaced) {
     std::string replaced;  // the start of the line when the EXP file was replaced
     std::string noBackup;  // the same when the backup could not be made after that
   } cases[] = {
-      {{"check", "GEN.EXP"}, "GEN.EXP: checked and replaced (backup GEN.SAV); LOG not written: ", ""},
+      {{"check", "GEN.EXP"},
+       "GEN.EXP: checked and replaced (backup GEN.SAV); LOG not written: ",
+       ""},
       {{"convert", "--check", "GEN.TXT"},
        "GEN.TXT: wrote GEN.EXP, checked (backup GEN.SAV); LOG not written: ",
        "GEN.TXT: wrote GEN.EXP, checked (no backup); LOG not written: "},

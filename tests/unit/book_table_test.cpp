@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/message_ids.h"
-#include "core/program_texts.h"
 #include "core/program_state.h"
+#include "core/program_texts.h"
 #include "core/reference_files.h"
 #include "data/book_range.h"
 #include "test_support.h"
@@ -81,8 +81,8 @@ TEST(BookTable, RecordsAndTheirEdgeCases) {
     const std::string first = std::string(s.msg(msg::kFaultyRecord)) + "t.tob.";
     const std::string second =
         (*c.faultyAbbrev == '\0' ? std::string(texts::kTableNamesNoBook)
-                                  : std::string(s.msg(msg::kChapterCountOfBook)) + c.faultyAbbrev +
-                                        std::string(s.msg(msg::kIsNotANumber))) +
+                                 : std::string(s.msg(msg::kChapterCountOfBook)) + c.faultyAbbrev +
+                                       std::string(s.msg(msg::kIsNotANumber))) +
         std::string(s.msg(msg::kPressAnyKey));
     EXPECT_NE(notice.find(first), std::string::npos) << c.name << "\n" << notice;
     EXPECT_NE(notice.find(second), std::string::npos) << c.name << "\n" << notice;

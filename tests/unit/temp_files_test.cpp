@@ -22,22 +22,30 @@ TEST(TempFiles, TheNameTellsTheProcessOfThisHostThatMadeIt) {
     bool caseBlind;
     uint64_t owner;
   } cases[] = {
-      {".kelvoran-box-4242-17.tmp", false, 4242},    {".kelvoran-box-4242-17.lnk", false, 4242},
-      {".kelvoran-BOX-4242-17.tmp", true, 4242},     {".kelvoran-BOX-4242-17.tmp", false, 0},
-      {".kelvoran-boxer-4242-17.tmp", false, 0},     {".kelvoran-other-4242-17.tmp", false, 0},
-      {".kelvoran-box-4242-17.txt", false, 0},       {".kelvoran-box-4242.tmp", false, 0},
-      {".kelvoran-box-42x2-17.tmp", false, 0},       {".kelvoran-box--17.tmp", false, 0},
-      {".kelvoran-box-12345678901-1.tmp", false, 0}, {"kelvoran-box-4242-17.tmp", false, 0},
-      {".kelvoran-box-4242-17.cpy-A.SAV", false, 4242}, {".kelvoran-box-4242-17.tmp-A.SAV", false, 0},
-      {".kelvoran-box-4242-17.lnk-", false, 0},       {".kelvoran-box-4242-17.lnkA.SAV", false, 0},
+      {".kelvoran-box-4242-17.tmp", false, 4242},
+      {".kelvoran-box-4242-17.lnk", false, 4242},
+      {".kelvoran-BOX-4242-17.tmp", true, 4242},
+      {".kelvoran-BOX-4242-17.tmp", false, 0},
+      {".kelvoran-boxer-4242-17.tmp", false, 0},
+      {".kelvoran-other-4242-17.tmp", false, 0},
+      {".kelvoran-box-4242-17.txt", false, 0},
+      {".kelvoran-box-4242.tmp", false, 0},
+      {".kelvoran-box-42x2-17.tmp", false, 0},
+      {".kelvoran-box--17.tmp", false, 0},
+      {".kelvoran-box-12345678901-1.tmp", false, 0},
+      {"kelvoran-box-4242-17.tmp", false, 0},
+      {".kelvoran-box-4242-17.cpy-A.SAV", false, 4242},
+      {".kelvoran-box-4242-17.tmp-A.SAV", false, 0},
+      {".kelvoran-box-4242-17.lnk-", false, 0},
+      {".kelvoran-box-4242-17.lnkA.SAV", false, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(tempFileOwner(c.name, "box", c.caseBlind), c.owner) << c.name;
 }
 
 TEST(TempFiles, TheNameOfABackupInWaitingTellsTheBackup) {
-  const std::string made = waitingBackupName("dir/.kelvoran-box-42-17.lnk", WaitingKind::Link,
-                                             "GEN-1.SAV");
+  const std::string made =
+      waitingBackupName("dir/.kelvoran-box-42-17.lnk", WaitingKind::Link, "GEN-1.SAV");
   EXPECT_EQ(made, "dir/.kelvoran-box-42-17.lnk-GEN-1.SAV");
   const struct Case {
     std::string name;
@@ -114,8 +122,8 @@ TEST(TempFiles, FilesOfEndedRunsGoWhenTheNextOneIsMadeBesideThem) {
 // not tell its backup, stay.
 TEST(TempFiles, BackupsInWaitingOfEndedRunsAreFinishedOrRemovedNeverLost) {
   test::TempDir dir;
-  const std::string mine = ".kelvoran-" + test::hostName() + "-" +
-                           std::to_string(test::endedProcessId()) + "-";
+  const std::string mine =
+      ".kelvoran-" + test::hostName() + "-" + std::to_string(test::endedProcessId()) + "-";
   dir.write("GEN.EXP", "the EXP file");
   dir.write("GEN.SAV", "the earlier backup");
   dir.write(mine + "1.lnk-OLD.SAV", "the only copy of an earlier EXP file");
