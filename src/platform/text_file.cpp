@@ -161,7 +161,7 @@ void TextFile::retarget(const std::string& target, const std::string& shownName)
 }
 
 std::string TextFile::setAside() {
-  const std::string waiting = fs_.setAside(path_, target_);
+  std::string waiting = fs_.setAside(path_, target_);
   temporary_ = false;
   path_ = waiting;
   return waiting;

@@ -244,7 +244,7 @@ std::string FileSystem::linkAside(const std::string& from, const std::string& ba
   // keeps rather than finishes.
   bool plain = false;
   for (int attempt = 0; attempt < FreshTempNames::kAttempts; ++attempt) {
-    const std::string fresh =
+    std::string fresh =
         plain ? names.next()
               : waitingBackupName(names.next(), WaitingKind::Link, namePart(backupTarget));
     if (::link(from.c_str(), fresh.c_str()) == 0) return fresh;
@@ -261,7 +261,7 @@ std::string FileSystem::linkAside(const std::string& from, const std::string& ba
 }
 
 std::string FileSystem::setAside(const std::string& temporary, const std::string& backupTarget) {
-  const std::string waiting =
+  std::string waiting =
       waitingBackupName(temporary, WaitingKind::Copy, namePart(backupTarget));
   if (injectFault(IoOp::Rename)) throw FatalIoError{kInjectedError, backupTarget};
   const std::string absolute = absolutePath(temporary);
