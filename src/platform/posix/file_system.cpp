@@ -261,8 +261,7 @@ std::string FileSystem::linkAside(const std::string& from, const std::string& ba
 }
 
 std::string FileSystem::setAside(const std::string& temporary, const std::string& backupTarget) {
-  std::string waiting =
-      waitingBackupName(temporary, WaitingKind::Copy, namePart(backupTarget));
+  std::string waiting = waitingBackupName(temporary, WaitingKind::Copy, namePart(backupTarget));
   if (injectFault(IoOp::Rename)) throw FatalIoError{kInjectedError, backupTarget};
   const std::string absolute = absolutePath(temporary);
   if (::rename(temporary.c_str(), waiting.c_str()) != 0) throw FatalIoError{errno, backupTarget};

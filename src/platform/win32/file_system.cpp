@@ -335,8 +335,7 @@ std::string FileSystem::linkAside(const std::string& from, const std::string& ba
 }
 
 std::string FileSystem::setAside(const std::string& temporary, const std::string& backupTarget) {
-  std::string waiting =
-      waitingBackupName(temporary, WaitingKind::Copy, namePart(backupTarget));
+  std::string waiting = waitingBackupName(temporary, WaitingKind::Copy, namePart(backupTarget));
   if (injectFault(IoOp::Rename)) throw FatalIoError{kInjectedError, backupTarget};
   const std::string absolute = absolutePath(temporary);
   int error = 0;
