@@ -257,9 +257,9 @@ TEST(BatchRun, ASourceThatIsNoRegularFileIsRefused) {
   test::makeFifo(dir.path() / "FIFO.EXP");
   fs::create_symlink("/dev/zero", dir.path() / "DZ.TXT");
   const std::set<std::string> before = namesIn(dir.path());
-  for (const std::vector<std::string> words : {std::vector<std::string>{"convert", "FIFO.TXT"},
-                                               {"check", "FIFO.EXP"},
-                                               {"convert", "DZ.TXT"}}) {
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"convert", "FIFO.TXT"},
+                                                {"check", "FIFO.EXP"},
+                                                {"convert", "DZ.TXT"}}) {
     const test::BatchResult result = test::runBatchCommand(words);
     const std::string& file = words.back();
     EXPECT_EQ(result.status, 1) << file;
@@ -317,7 +317,9 @@ TEST(BatchRun, AFailedJobSaysWhetherItsEXPFileWasReplaced) {
       const bool savFailed = !c.noBackup.empty() &&
                              result.err.find(c.noBackup + reason + "SAV)\n") != std::string::npos;
       EXPECT_TRUE(logFailed || savFailed) << at << ": " << result.err;
-      if (c.words[0] == "check") EXPECT_EQ(dir.read("GEN.SAV"), earlierExp) << at;
+      if (c.words[0] == "check") {
+        EXPECT_EQ(dir.read("GEN.SAV"), earlierExp) << at;
+      }
     }
     EXPECT_GT(failedBefore, 0) << c.words.back();
     EXPECT_GT(failedAfter, 0) << c.words.back();

@@ -62,7 +62,9 @@ TEST(FinishConversion, ClosingLineAndEndNoticeInEachVariant) {
     EXPECT_EQ(s.logHasEntries, c.closingLine || c.warned) << c.name;
     EXPECT_FALSE(program.dir().exists("GEN.LOW") || program.dir().exists("GEN.LOH")) << c.name;
     EXPECT_EQ(program.dir().read("GEN.EXP"), "$$$ Ge 1:1\r\n") << c.name;
-    if (c.keys[1] != '\0') EXPECT_EQ(logAtNotice, log) << c.name;
+    if (c.keys[1] != '\0') {
+      EXPECT_EQ(logAtNotice, log) << c.name;
+    }
   }
 }
 
