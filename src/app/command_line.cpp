@@ -7,9 +7,10 @@
 #include <array>
 #include <string_view>
 
-#include "browser/job_dispatch.h"
+#include "convert/job_kind.h"
 #include "core/parse_number.h"
 #include "core/program_texts.h"
+#include "core/reference_files.h"
 #include "platform/output_text.h"
 
 namespace kelvoran {
@@ -30,18 +31,19 @@ std::string quoted(const std::string& word) {
 constexpr unsigned bit(Command c) {
   return 1u << static_cast<unsigned>(c);
 }
-constexpr unsigned kEveryRun =
-    bit(Command::Interactive) | bit(Command::Convert) | bit(Command::Check) | bit(Command::Verify);
+constexpr unsigned kEveryRun = bit(Command::Interactive) | bit(Command::Convert) |
+                               bit(Command::Check) | bit(Command::Verify) | bit(Command::Proof);
 
 struct KnownCommand {
   std::string_view name;
   Command command;
 };
 
-constexpr std::array<KnownCommand, 3> kCommands = {{
+constexpr std::array<KnownCommand, 4> kCommands = {{
     {"convert", Command::Convert},
     {"check", Command::Check},
     {"verify", Command::Verify},
+    {"proof", Command::Proof},
 }};
 
 std::string commandName(Command command) {
@@ -101,6 +103,21 @@ std::string applyCheck(CommandLine& line, const std::string&) {
   return {};
 }
 
+std::string applyStrict(CommandLine& line, const std::string&) {
+  line.strict = true;
+  return {};
+}
+
+std::string applyVerify(CommandLine& line, const std::string&) {
+  line.verify = true;
+  return {};
+}
+
+std::string applyReplace(CommandLine& line, const std::string&) {
+  line.replace = true;
+  return {};
+}
+
 std::string applyBooks(CommandLine& line, const std::string& value) {
   const std::optional<BookChoice> choice = parseBookChoice(value);
   if (!choice) return joined(texts::kBadBooksValue, quoted(value));
@@ -124,12 +141,33 @@ std::string applyTable(CommandLine& line, const std::string& value) {
   return {};
 }
 
-constexpr std::array<KnownOption, 5> kOptions = {{
+std::string applyWhich(CommandLine& line, const std::string&) {
+  line.which = true;
+  return {};
+}
+
+std::string applyAccepted(CommandLine& line, const std::string& value) {
+  line.accepted = value;
+  return {};
+}
+
+std::string applyWriteAccepted(CommandLine& line, const std::string& value) {
+  line.writeAccepted = value;
+  return {};
+}
+
+constexpr std::array<KnownOption, 11> kOptions = {{
     {"data", true, kEveryRun, applyData},
     {"check", false, bit(Command::Convert), applyCheck},
+    {"strict", false, bit(Command::Convert) | bit(Command::Check), applyStrict},
+    {"verify", false, bit(Command::Convert), applyVerify},
+    {"replace", false, bit(Command::Convert), applyReplace},
     {"books", true, bit(Command::Convert), applyBooks},
     {"apocrypha", true, bit(Command::Convert), applyApocrypha},
     {"table", true, bit(Command::Convert) | bit(Command::Verify), applyTable},
+    {"which", false, bit(Command::Verify), applyWhich},
+    {"accepted", true, bit(Command::Proof), applyAccepted},
+    {"write-accepted", true, bit(Command::Proof), applyWriteAccepted},
 }};
 
 const KnownOption* findOption(std::string_view name) {
@@ -149,13 +187,16 @@ bool isOptionWord(std::string_view word) {
 }
 
 // Verify looks the pair up beside each FILE itself, so the name must stay there; the user-table
-// dialog's rule of 1 to 8 characters holds as well.
+// dialog's rule of 1 to 8 characters holds as well, but for the longer names of the shipped
+// versifications.
 bool isTableName(std::string_view name) {
+  if (isShippedVersification(name)) return true;
   return !name.empty() && name.size() <= 8 && name.find_first_of("/\\") == std::string_view::npos;
 }
 
 bool isBatch(Command command) {
-  return command == Command::Convert || command == Command::Check || command == Command::Verify;
+  return command == Command::Convert || command == Command::Check || command == Command::Verify ||
+         command == Command::Proof;
 }
 
 class Parser {
@@ -228,9 +269,12 @@ class Parser {
     return option->apply(line_, value);
   }
 
+  // An earlier --data stays: the help names the versifications found there.
   std::string finish(Command command) {
+    const std::optional<std::string> dataDir = line_.dataDir;
     line_ = CommandLine{};
     line_.command = command;
+    line_.dataDir = dataDir;
     finished_ = true;
     return {};
   }
@@ -241,16 +285,31 @@ class Parser {
         return joined("--", option->name, texts::kNoOptionOf, commandName(line_.command));
     if (line_.books.kind != BookChoice::Kind::None && line_.table)
       return std::string(texts::kBooksAndTable);
+    if (line_.which && line_.table) return std::string(texts::kWhichAndTable);
     if (line_.command == Command::Verify && line_.table && !isTableName(*line_.table))
       return joined(texts::kBadTableName, quoted(*line_.table));
     if (!isBatch(line_.command)) return {};
     if (line_.files.empty()) return commandName(line_.command) + std::string(texts::kNeedsAFile);
     for (const std::string& file : line_.files) {
-      if (line_.command == Command::Convert && isExpName(file))
-        return joined(escapeForOutput(file), texts::kIsAnExpFile);
-      if ((line_.command == Command::Check || line_.command == Command::Verify) && !isExpName(file))
-        return joined(escapeForOutput(file), texts::kIsNoExpFile);
+      std::string error = fileError(file);
+      if (!error.empty()) return error;
     }
+    return {};
+  }
+
+  // Convert takes no EXP file; check takes EXP files only; verify and proof read any file as an
+  // EXP file but a source. Whether convert can convert a FILE is that FILE's failure, not a usage
+  // error.
+  std::string fileError(const std::string& file) const {
+    const std::optional<JobKind> kind = jobKindOf(file);
+    const bool isExp = kind == JobKind::Exp;
+    const bool isSource = kind && isConversion(*kind);
+    if (line_.command == Command::Convert && isExp)
+      return joined(escapeForOutput(file), texts::kIsAnExpFile);
+    if ((line_.command == Command::Check && !isExp) ||
+        ((line_.command == Command::Verify || line_.command == Command::Proof) && isSource))
+      return joined(escapeForOutput(file), texts::kIsNoExpFile,
+                    isSource ? texts::kConvertIt : std::string_view());
     return {};
   }
 
@@ -273,8 +332,13 @@ std::optional<int> statusWithoutRun(const ParsedCommandLine& parsed) {
   return std::nullopt;
 }
 
-bool isExpName(const std::string& name) {
-  return jobKind(name) == JobKind::Exp;
+std::string noSuchDirectoryText(const std::string& word) {
+  std::string commands;
+  for (size_t i = 0; i < kCommands.size(); ++i) {
+    if (i > 0) commands += i + 1 == kCommands.size() ? texts::kLastListSeparator : ", ";
+    commands += kCommands[i].name;
+  }
+  return joined(escapeForOutput(word), texts::kNoSuchDirectory, commands, texts::kSeeHelpClose);
 }
 
 }  // namespace kelvoran

@@ -11,7 +11,7 @@
 
 namespace kelvoran {
 
-enum class Command { Interactive, Convert, Check, Help, Version, Verify };
+enum class Command { Interactive, Convert, Check, Help, Version, Verify, Proof };
 
 // The answer to the book range menu of a layout #2 text: a menu letter (O N A W X), one book
 // (the S dialog) or a range (the R dialog). The numbers are as given; whether they name books is
@@ -26,12 +26,18 @@ struct BookChoice {
 
 struct CommandLine {
   Command command = Command::Interactive;
-  std::optional<std::string> dataDir;   // --data
-  std::optional<std::string> startDir;  // the interactive program's DIR
-  bool check = false;                   // --check
-  BookChoice books;                     // --books
-  std::optional<bool> apocrypha;        // --apocrypha yes|no
-  std::optional<std::string> table;     // --table
+  std::optional<std::string> dataDir;        // --data
+  std::optional<std::string> startDir;       // the interactive program's DIR
+  bool check = false;                        // --check
+  bool strict = false;                       // --strict
+  bool verify = false;                       // --verify
+  bool replace = false;                      // --replace
+  BookChoice books;                          // --books
+  std::optional<bool> apocrypha;             // --apocrypha yes|no
+  std::optional<std::string> table;          // --table
+  bool which = false;                        // --which
+  std::optional<std::string> accepted;       // --accepted
+  std::optional<std::string> writeAccepted;  // --write-accepted
   std::vector<std::string> files;
 };
 
@@ -48,8 +54,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& words);
 inline constexpr int kUsageStatus = 2;
 std::optional<int> statusWithoutRun(const ParsedCommandLine& parsed);
 
-// Whether the name's last three characters are EXP (any case), as the job dispatch tells an EXP
-// job: a file for check, never for convert.
-bool isExpName(const std::string& name);
+// The line for `kelvoran WORD` when WORD is no directory, without the program's name.
+std::string noSuchDirectoryText(const std::string& word);
 
 }  // namespace kelvoran

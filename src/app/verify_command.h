@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "check/verse_check.h"
@@ -14,6 +15,7 @@ namespace kelvoran {
 struct ProgramState;
 struct CommandLine;
 class BatchConsole;
+class TextFile;
 
 class VerseVerifier {
  public:
@@ -25,6 +27,11 @@ class VerseVerifier {
   // why the FILE could not be verified, one line without the FILE's name and with names as they
   // are (the sink escapes them), to problem.
   bool verifyFile(const std::string& file, const ReportSink& report, const ReportSink& problem);
+  // The same with the counts, nothing when FILE could not be verified; the report's lines name
+  // the file as shown (the FILE itself when empty).
+  std::optional<VerseCheckCounts> countFindings(const std::string& file, const ReportSink& report,
+                                                const ReportSink& problem,
+                                                const std::string& shown = {});
 
  private:
   ProgramState& s_;
@@ -32,6 +39,15 @@ class VerseVerifier {
   Versification standard_;
   TableOutcome standardOutcome_ = TableOutcome::kLoaded;
 };
+
+// Why a table pair cannot be used, as the user-table dialog says it ("bible" for the standard
+// pair when table is empty); a faulty record's notice the loader has already given.
+std::string tableNotice(const ProgramState& s, TableOutcome outcome, const std::string& table);
+
+// Binds exp to FILE and opens it; false, after one line to problem, when it cannot be opened or
+// is UTF-16 text (named as shown). A failed read throws FatalIoError.
+bool openForVerify(TextFile& exp, const std::string& file, const std::string& shown,
+                   const ReportSink& problem);
 
 // The FILEs of the command line one after the other; the exit status (0 when no FILE has a
 // finding, 1 when one has or could not be verified).

@@ -8,6 +8,7 @@
 #include "browser/job_guard.h"
 #include "check/exp_check.h"
 #include "convert/job_files.h"
+#include "convert/job_kind.h"
 #include "convert/layout1.h"
 #include "convert/layout2.h"
 #include "convert/layout3.h"
@@ -21,16 +22,6 @@
 #include "platform/io_error.h"
 
 namespace kelvoran {
-
-JobKind jobKind(std::string_view name) {
-  std::string last(name.substr(name.size() < 3 ? 0 : name.size() - 3));
-  for (char& c : last)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  if (last == "TXT") return JobKind::Txt;
-  if (last == "EXP") return JobKind::Exp;
-  if (last == "LIS") return JobKind::List;
-  return JobKind::Rtf;
-}
 
 namespace {
 
@@ -63,7 +54,9 @@ void runListJob(ProgramState& s) {
 }
 
 void runJobOfKind(ProgramState& s) {
-  switch (jobKind(s.fileName)) {
+  const std::optional<JobKind> kind = jobKindOf(s.fileName);
+  if (!kind) return;
+  switch (*kind) {
     case JobKind::Txt:
       runTxtJob(s);
       break;
@@ -110,6 +103,7 @@ std::optional<FatalIoError> runFileJob(ProgramState& s, std::string_view name) {
   s.expReplaced = false;
   s.expChecked = false;
   s.backupKept = false;
+  s.jobWarnings = 0;
   // The job's names are looked up in one reading of the directory, not one each.
   const ListingIndexScope index(s.files);
   return runGuardedJob(s, runJobOfKind);

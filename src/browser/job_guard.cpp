@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "browser/job_dispatch.h"
 #include "convert/job_files.h"
+#include "convert/job_kind.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
@@ -77,7 +77,7 @@ void showJobFailure(ProgramState& s, const FatalIoError& error) {
 
 std::string jobFailureLine(const ProgramState& s, const FatalIoError& error) {
   if (!s.expReplaced) return texts::runtimeErrorRow(error);
-  return texts::replacedBeforeFailureText(jobKind(s.fileName) == JobKind::Exp, s.expChecked,
+  return texts::replacedBeforeFailureText(jobKindOf(s.fileName) == JobKind::Exp, s.expChecked,
                                           namePart(s.expName.str()), backupName(s)) +
          std::string(texts::kLogNotWritten) + texts::runtimeErrorRow(error);
 }

@@ -46,6 +46,14 @@ std::string replacedBeforeFailureRow(std::string_view exp, std::string_view sav)
   return text + "; the log is as it was.";
 }
 
+std::string countText(int64_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string notConvertibleText(std::string_view extensions) {
+  return "not a file Kelvoran converts (" + std::string(extensions) + ")";
+}
+
 std::string cannotOpenText(std::string_view name, int code) {
   return " Cannot open " + std::string(name) + ": " + systemErrorText(code) + ".";
 }

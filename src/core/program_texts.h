@@ -58,6 +58,14 @@ inline constexpr std::string_view kNotRegularFile = " is not a regular file.";
 // the file's name, in the notice before message 3 and in a list job's log.
 inline constexpr std::string_view kIsUtf16Text = " is UTF-16 text; save it as UTF-8.";
 
+// The question before a conversion replaces an EXP file that another source beside it may have
+// made: " <EXP> may have been made from <other source>. Replace it? (Y/N) ".
+inline constexpr std::string_view kMayHaveBeenMadeFrom = " may have been made from ";
+inline constexpr std::string_view kReplaceQuestion = ". Replace it? (Y/N) ";
+
+// A count and its noun in the number it calls for: "1 warning", "2 warnings".
+std::string countText(int64_t count, std::string_view one, std::string_view many);
+
 // The missing-file screen: where a reference file was looked for, and where to read more.
 inline constexpr std::string_view kLookedForInStart = " It was looked for in the start directory";
 inline constexpr std::string_view kAndIn = " and in ";
@@ -74,7 +82,11 @@ inline constexpr std::string_view kApocryphaNeeded =
 inline constexpr std::string_view kTableNameNotTyped =
     "the table name has a character that cannot be typed in the dialog";
 inline constexpr std::string_view kCannotOpen = "cannot open: ";
-inline constexpr std::string_view kNotConvertible = "not a TXT, LIS or RTF file";
+// "not a file Kelvoran converts (TXT, LIS, RTF)", the kinds there are named.
+std::string notConvertibleText(std::string_view extensions);
+// "<EXP> may have been made from <other source>; not replaced (--replace replaces it)"
+inline constexpr std::string_view kNotReplaced = "; not replaced (--replace replaces it)";
+inline constexpr std::string_view kCannotVerify = "not verified: ";
 inline constexpr std::string_view kUnanswered = "stopped at a question the options do not answer: ";
 inline constexpr std::string_view kSameJobFiles = "writes the same EXP and LOG files as ";
 
@@ -82,9 +94,17 @@ inline constexpr std::string_view kSameJobFiles = "writes the same EXP and LOG f
 inline constexpr std::string_view kWrote = "wrote ";
 inline constexpr std::string_view kAnd = " and ";
 inline constexpr std::string_view kChecked = "; checked: ";
-inline constexpr std::string_view kWarnings = " warnings, ";
-inline constexpr std::string_view kChangesBackup = " changes, backup ";
+inline constexpr std::string_view kWarning = "warning";
+inline constexpr std::string_view kWarnings = "warnings";
+inline constexpr std::string_view kChange = "change";
+inline constexpr std::string_view kChanges = "changes";
+inline constexpr std::string_view kBackup = ", backup ";
 inline constexpr std::string_view kNotChecked = "; not checked";
+inline constexpr std::string_view kVerified = "; verified: ";
+inline constexpr std::string_view kComplete = "complete";
+inline constexpr std::string_view kFinding = "finding";
+inline constexpr std::string_view kFindings = "findings";
+inline constexpr std::string_view kNotVerified = "; not verified";
 
 // The command line itself.
 inline constexpr std::string_view kProgramName = "kelvoran";
@@ -110,19 +130,27 @@ inline constexpr std::string_view kTakesNoValue = " takes no value";
 inline constexpr std::string_view kNeedsAValue = " needs a value";
 inline constexpr std::string_view kNoOptionOf = " is no option of ";
 inline constexpr std::string_view kBooksAndTable = "--books and --table exclude each other";
+inline constexpr std::string_view kWhichAndTable = "--which and --table exclude each other";
 inline constexpr std::string_view kBadTableName =
     "--table takes a table name of 1 to 8 characters without a directory, not ";
 inline constexpr std::string_view kNeedsAFile = " needs at least one FILE";
 inline constexpr std::string_view kIsAnExpFile = " is an EXP file: check it with 'kelvoran check'";
-inline constexpr std::string_view kIsNoExpFile =
-    " is no EXP file: convert it with 'kelvoran convert'";
+inline constexpr std::string_view kIsNoExpFile = " is no EXP file";
+inline constexpr std::string_view kConvertIt = ": convert it with 'kelvoran convert'";
+// "WORD: no such directory (the commands are convert, check, verify and proof; see kelvoran
+// --help)"
+inline constexpr std::string_view kNoSuchDirectory = ": no such directory (the commands are ";
+inline constexpr std::string_view kLastListSeparator = " and ";
+inline constexpr std::string_view kSeeHelpClose = "; see kelvoran --help)";
 
+// The help up to the line on where the versifications were found.
 inline constexpr std::string_view kHelp = R"(Usage:
   kelvoran [--data DIR] [DIR]
-  kelvoran [--data DIR] convert [--check] [--books CHOICE]
-           [--apocrypha yes|no] [--table NAME] FILE...
-  kelvoran [--data DIR] check FILE...
-  kelvoran [--data DIR] verify [--table NAME] FILE...
+  kelvoran [--data DIR] convert [--check] [--verify] [--strict] [--replace]
+           [--books CHOICE] [--apocrypha yes|no] [--table NAME] FILE...
+  kelvoran [--data DIR] check [--strict] FILE...
+  kelvoran [--data DIR] verify [--table NAME | --which] FILE...
+  kelvoran [--data DIR] proof [--accepted FILE] [--write-accepted FILE] EXPFILE...
   kelvoran --help | -h | --version | -V
 
 Kelvoran turns Bible texts into EXP files (verse-marked text in which every
@@ -134,16 +162,29 @@ Commands:
   (none) [DIR]     the interactive program (a terminal of 80x25, keyboard
                    only), started in DIR or in the current directory
   convert FILE...  convert TXT, LIS and RTF files as Enter does in the grid
+                   (the kind is told by the extension behind the last point)
   check FILE...    check and repair EXP files
   verify FILE...   report the verses of EXP files that are missing, repeated,
                    out of order, beyond the tables or without text (nothing
-                   is written)
+                   is written); any file but a source is read as an EXP file
+  proof EXPFILE... proofread EXP files: words typed twice, brackets and
+                   quotation marks not closed or closed by the wrong mark,
+                   blanks around punctuation, lower case after a full stop,
+                   unusual characters; one line a finding, "FILE:LINE: REF:
+                   message"; any file but a source is read as an EXP file
 
 Options stand before the first FILE, as --option VALUE or --option=VALUE;
 "--" ends them.
   --data DIR          take the four reference files from DIR and nowhere else
   --check             convert: run the check pass on each new EXP file (RTF
                       jobs ask no such question and are not checked)
+  --verify            convert: verify each new EXP file as verify does (after
+                      the check pass); RTF jobs are not verified
+  --strict            convert, check: a job that wrote a warning, or whose
+                      verified EXP file has a finding, gives status 1
+  --replace           convert: replace an EXP file that another source of the
+                      same name beside FILE may have made (without it, such a
+                      job is not run)
   --books CHOICE      convert, layout #2 texts: the books the text holds:
                       O Old Testament 1-39, N New Testament 57-83,
                       A apocrypha 40-56, W OT and NT without the apocrypha,
@@ -152,7 +193,20 @@ Options stand before the first FILE, as --option VALUE or --option=VALUE;
   --table NAME        convert, layout #2 texts: the user tables NAME.tob and
                       NAME.tov in the text's directory; verify: compare with
                       NAME.tob and NAME.tov in each FILE's directory instead
-                      of the standard tables
+                      of the standard tables. Where the directory has no
+                      NAME.tob, NAME is a shipped versification (below)
+  --which             verify: compare each FILE with the standard tables and
+                      every shipped versification and name the three that
+                      fit best (fewest findings); nothing else is reported
+  --accepted FILE     proof: leave out the findings FILE names, one a line as
+                      REF<TAB>KEY<TAB>DETAIL (REF * for every verse, # starts
+                      a comment line); KEYs: repeated-word, pair, quote-nesting,
+                      quote-level, quote-mismatch, quote-stray, quote-unclosed,
+                      quote-apostrophe, punct-space-before,
+                      punct-no-space-after, punct-double, capital, character
+  --write-accepted FILE
+                      proof: append every finding reported to FILE in that
+                      form, as a baseline for the next run
   -h, --help          show this text
   -V, --version       show the version
 
@@ -161,17 +215,32 @@ Reference files (messages.txt, orphd.str, bible.tob, bible.tov):
   directory first (DIR, or the directory the command was started in), then
   in the installation's data directory, BIN/../share/kelvoran.
 
+Versifications (the numbering systems of the field as table pairs, taken by
+--table NAME and the book range menu's user tables, the name in any case):
+  Calvin Catholic Catholic2 DarbyFr German KJV KJVA LXX Leningrad Luther MT
+  NRSV NRSVA Orthodox Segond Synodal SynodalProt Vulg
+  They are looked for in the folder versifications of the data directory
+  (DIR with --data DIR).
+)";
+
+// The help's end, after the line on where the versifications were found.
+inline constexpr std::string_view kHelpEnd = R"(
 Each FILE is processed in its own directory: the EXP and LOG files (and the
 SAV backup of a check) are written beside it. Reports go to standard output,
-one line a job; notices and errors go to standard error.
+one line a job; notices, errors and each warning of a conversion go to
+standard error.
 
 Exit status:
-  0  every job was done; for verify: no FILE has a finding
-  1  a job was not done (no EXP file written, or an asked check did not
-     run), or a reference file is missing or faulty; for verify: a FILE
-     has a finding or could not be verified
+  0  every job was done; for verify: no FILE has a finding (with --which:
+     every FILE was read)
+  1  a job was not done (no EXP file written or replaced, or an asked check
+     or verify did not run; with --strict: a warning or a finding), or a
+     reference file is missing or faulty; for verify: a FILE has a finding
+     or could not be verified; for proof: a finding was reported or a FILE
+     could not be read
   2  the command line is faulty (nothing was run), or the interactive
-     program has no terminal
+     program has no terminal; for proof: the --accepted file cannot be read
+     or holds a faulty line
 
 See the manual page kelvoran(1) for the input formats and examples.
 )";
@@ -187,31 +256,106 @@ inline constexpr std::string_view kOutOfOrderAfter = "out of order, after ";
 inline constexpr std::string_view kAgainFirstAtLine = "again, first at line ";
 inline constexpr std::string_view kBeyond = "beyond ";
 inline constexpr std::string_view kWhichHas = ", which has ";
-inline constexpr std::string_view kVerses = " verses";
-inline constexpr std::string_view kChapters = " chapters";
+inline constexpr std::string_view kVerse = "verse";
+inline constexpr std::string_view kVerses = "verses";
+inline constexpr std::string_view kChapter = "chapter";
+inline constexpr std::string_view kChapters = "chapters";
 inline constexpr std::string_view kNotInTable = "not in the table";
 inline constexpr std::string_view kNoText = "no text";
 inline constexpr std::string_view kNotAReference = "not a reference: ";
 inline constexpr std::string_view kUnknownBook = "unknown book (";
-inline constexpr std::string_view kReferencesClose = " references)";
+inline constexpr std::string_view kReference = "reference";
+inline constexpr std::string_view kReferences = "references";
 inline constexpr std::string_view kMissing = "missing ";
 inline constexpr std::string_view kBooksNotInFile = "books not in the file: ";
 inline constexpr std::string_view kNoReferenceLines = "no reference lines";
-// The summary: "R references in B books; findings: O out of order, ..., M missing verses".
-inline constexpr std::string_view kSummaryReferences = " references in ";
-inline constexpr std::string_view kSummaryBooks = " books; findings: ";
+// The summary: "R references in B books; findings: O out of order, ..., M missing verses", each
+// count's noun in the number the count calls for ("1 reference in 1 book").
+inline constexpr std::string_view kSummaryIn = " in ";
+inline constexpr std::string_view kBook = "book";
+inline constexpr std::string_view kBooks = "books";
+inline constexpr std::string_view kSummaryFindings = "; findings: ";
+// With a table named: "R references in B books (table NAME); findings: ...".
+inline constexpr std::string_view kSummaryTableOpen = " (table ";
+inline constexpr std::string_view kSummaryTableClose = ")";
 inline constexpr std::string_view kSummaryOutOfOrder = " out of order, ";
 inline constexpr std::string_view kSummaryAgain = " again, ";
 inline constexpr std::string_view kSummaryBeyond = " beyond the table, ";
 inline constexpr std::string_view kSummaryNoText = " no text, ";
-inline constexpr std::string_view kSummaryUnknown = " unknown books, ";
-inline constexpr std::string_view kSummaryNotReferences = " not references, ";
-inline constexpr std::string_view kSummaryMissing = " missing verses";
+inline constexpr std::string_view kUnknownBookCount = "unknown book";
+inline constexpr std::string_view kUnknownBooksCount = "unknown books";
+inline constexpr std::string_view kNotAReferenceCount = "not a reference";
+inline constexpr std::string_view kNotReferencesCount = "not references";
+inline constexpr std::string_view kMissingVerse = "missing verse";
+inline constexpr std::string_view kMissingVerses = "missing verses";
+
+// The last line of the help: where the shipped versifications were found, or looked for.
+inline constexpr std::string_view kVersificationsFoundIn = "  Found in ";
+inline constexpr std::string_view kVersificationsNotFound = "  Not found; looked for in ";
+inline constexpr std::string_view kNoDataDirectory = "  Not found: no data directory is known.";
+
+// The verify command's line for each FILE with --which: "FILE: best fit NRSVA (3 findings),
+// NRSV (217), KJVA = standard (383)".
+inline constexpr std::string_view kBestFit = "best fit ";
+inline constexpr std::string_view kSameFit = " = ";
+inline constexpr std::string_view kStandardTablesName = "standard";
+inline constexpr std::string_view kNoVersificationsFolder =
+    "the shipped versifications cannot be found: no data directory is known";
+inline constexpr std::string_view kVersificationsLookedFor =
+    " The shipped versifications were looked for in ";
 
 // The verify command's lines on standard error about a table pair it cannot use, behind
 // "FILE: Table \"NAME" as the user-table dialog's other endings are.
 inline constexpr std::string_view kTableFaulty = "\": the table has a faulty record.";
 inline constexpr std::string_view kTableTooLarge =
     "\": its verses take more than 16 MB of line numbers; it cannot be verified.";
+
+}  // namespace kelvoran::texts
+
+namespace kelvoran::texts {
+
+// The proofreading findings, each behind "FILE:LINE: REF: ". Marks and words stand in the texts
+// as the finding names them.
+inline constexpr std::string_view kQuote = "\"";
+inline constexpr std::string_view kRepeatedWord = "repeated word \"";
+inline constexpr std::string_view kPairNotClosed = "\" not closed by the end of the chapter";
+inline constexpr std::string_view kPairWithoutOpening = "\" without an opening \"";
+inline constexpr std::string_view kPairClosedBy = "\" closed by \"";
+inline constexpr std::string_view kOpenedWhile = " opened while ";
+inline constexpr std::string_view kFrom = " from ";
+inline constexpr std::string_view kIsStillOpen = " is still open";
+inline constexpr std::string_view kOpensLevel = " opens level ";
+inline constexpr std::string_view kExpected = " (expected ";
+inline constexpr std::string_view kWhile = " while ";
+inline constexpr std::string_view kIsOpen = " is open (";
+inline constexpr std::string_view kMissingOr = " missing or ";
+inline constexpr std::string_view kFor = " for ";
+inline constexpr std::string_view kWithoutAnOpening = " without an opening ";
+// Behind a level or a stray mark: where the book's last quotation was closed.
+inline constexpr std::string_view kLastClosedIn = "last quotation closed in ";
+inline constexpr std::string_view kNoneClosedYet = "no quotation closed before in this book";
+inline constexpr std::string_view kNotClosedByChapter = " not closed by the end of chapter ";
+inline constexpr std::string_view kBetweenLetters = " between letters (an apostrophe is \u2019)";
+inline constexpr std::string_view kSpaceBefore = "space before \"";
+inline constexpr std::string_view kNoSpaceAfter = "no space after \"";
+inline constexpr std::string_view kDoubledPunctuation = "doubled punctuation \"";
+inline constexpr std::string_view kLowerCase = "lower-case \"";
+inline constexpr std::string_view kAfterMark = "\" after \"";
+inline constexpr std::string_view kCharacter = "character \"";
+inline constexpr std::string_view kTimesFirstHere = " times, first here";
+inline constexpr std::string_view kOnce = "once";
+
+// The proof command's notes on standard error, behind "FILE: ".
+inline constexpr std::string_view kNoQuotationMarks =
+    "note: no quotation marks \u201C \u201D \u2018 in ";
+inline constexpr std::string_view kQuotationNotRun = " verses; quotation check not run";
+inline constexpr std::string_view kVerseCut = "note: the verse ";
+inline constexpr std::string_view kVerseCutLonger = " is longer than ";
+inline constexpr std::string_view kVerseCutRest = " characters; its rest is not proofread";
+
+// A faulty line of an accepted-findings file, behind "FILE:LINE: ".
+inline constexpr std::string_view kAcceptedNotALine =
+    "not an accepted finding: REF, a tab, KEY, a tab and DETAIL";
+inline constexpr std::string_view kAcceptedUnknownKey = "unknown KEY ";
 
 }  // namespace kelvoran::texts

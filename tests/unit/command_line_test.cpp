@@ -14,11 +14,14 @@ std::string describe(const ParsedCommandLine& parsed) {
   if (!parsed.error.empty()) return "error: " + parsed.error;
   const CommandLine& line = parsed.line;
   std::ostringstream out;
-  const char* names[] = {"interactive", "convert", "check", "help", "version", "verify"};
+  const char* names[] = {"interactive", "convert", "check", "help", "version", "verify", "proof"};
   out << names[static_cast<int>(line.command)];
   if (line.dataDir) out << " data=" << *line.dataDir;
   if (line.startDir) out << " dir=" << *line.startDir;
   if (line.check) out << " check";
+  if (line.strict) out << " strict";
+  if (line.verify) out << " verify";
+  if (line.replace) out << " replace";
   switch (line.books.kind) {
     case BookChoice::Kind::None:
       break;
@@ -34,6 +37,9 @@ std::string describe(const ParsedCommandLine& parsed) {
   }
   if (line.apocrypha) out << " apocrypha=" << (*line.apocrypha ? "yes" : "no");
   if (line.table) out << " table=" << *line.table;
+  if (line.which) out << " which";
+  if (line.accepted) out << " accepted=" << *line.accepted;
+  if (line.writeAccepted) out << " write-accepted=" << *line.writeAccepted;
   for (const std::string& file : line.files) out << " [" << file << "]";
   return out.str();
 }
@@ -82,9 +88,19 @@ TEST(CommandLine, EveryFormAndEveryUsageError) {
       {{"convert", "--table", "mine", "x.txt"}, "convert table=mine [x.txt]", -1},
       {{"convert", "--", "--odd.txt"}, "convert [--odd.txt]", -1},
       {{"convert", "-", "x.txt"}, "convert [-] [x.txt]", -1},
+      {{"convert", "--strict", "--verify", "--replace", "x.txt"},
+       "convert strict verify replace [x.txt]",
+       -1},
+      // A name of no job's kind is that FILE's failure when the batch runs, not a usage error.
+      {{"convert", "FOOTXT", "a.doc"}, "convert [FOOTXT] [a.doc]", -1},
       // check.
       {{"check", "GEN.EXP", "b.exp"}, "check [GEN.EXP] [b.exp]", -1},
       {{"--data", "/d", "check", "GEN.EXP"}, "check data=/d [GEN.EXP]", -1},
+      {{"check", "--strict", "GEN.EXP"}, "check strict [GEN.EXP]", -1},
+      {{"check", "GEN.SAV"}, "error: GEN.SAV is no EXP file", 2},
+      {{"check", "GENEXP"}, "error: GENEXP is no EXP file", 2},
+      {{"check", "--verify", "a.exp"}, "error: --verify is no option of check", 2},
+      {{"check", "--replace", "a.exp"}, "error: --replace is no option of check", 2},
       // verify.
       {{"verify", "GEN.EXP", "b.exp"}, "verify [GEN.EXP] [b.exp]", -1},
       {{"--data=/d", "verify", "--table", "mine", "GEN.EXP"},
@@ -92,6 +108,27 @@ TEST(CommandLine, EveryFormAndEveryUsageError) {
        -1},
       {{"--table=12345678", "verify", "GEN.EXP"}, "verify table=12345678 [GEN.EXP]", -1},
       {{"./verify"}, "interactive dir=./verify", -1},
+      // proof.
+      {{"proof", "GEN.EXP", "b.exp"}, "proof [GEN.EXP] [b.exp]", -1},
+      {{"--data=/d", "proof", "--accepted", "ok.txt", "--write-accepted=new.txt", "GEN.EXP"},
+       "proof data=/d accepted=ok.txt write-accepted=new.txt [GEN.EXP]",
+       -1},
+      {{"proof"}, "error: proof needs at least one FILE", 2},
+      {{"proof", "GEN.TXT"},
+       "error: GEN.TXT is no EXP file: convert it with 'kelvoran convert'",
+       2},
+      {{"proof", "--accepted="}, "error: --accepted needs a value", 2},
+      {{"proof", "--table", "t", "a.exp"}, "error: --table is no option of proof", 2},
+      {{"verify", "--accepted", "ok.txt", "a.exp"}, "error: --accepted is no option of verify", 2},
+      {{"check", "--write-accepted", "n.txt", "a.exp"},
+       "error: --write-accepted is no option of check",
+       2},
+      // verify reads any file but a source as an EXP file.
+      {{"verify", "GEN.SAV", "NOTES", "a.doc"}, "verify [GEN.SAV] [NOTES] [a.doc]", -1},
+      {{"verify", "gen.lis"},
+       "error: gen.lis is no EXP file: convert it with 'kelvoran convert'",
+       2},
+      {{"verify", "--strict", "a.exp"}, "error: --strict is no option of verify", 2},
       // Usage errors.
       {{"--bogus"}, "error: unknown option '--bogus'", 2},
       {{"-x"}, "error: unknown option '-x'", 2},
@@ -138,6 +175,19 @@ TEST(CommandLine, EveryFormAndEveryUsageError) {
        "error: --table takes a table name of 1 to 8 characters without a directory, not "
        "'123456789'",
        2},
+      // The shipped versifications' longer names, in any case; --which.
+      {{"verify", "--table", "synodalprot", "a.exp"}, "verify table=synodalprot [a.exp]", -1},
+      {{"verify", "--table", "Catholic22", "a.exp"},
+       "error: --table takes a table name of 1 to 8 characters without a directory, not "
+       "'Catholic22'",
+       2},
+      {{"verify", "--which", "a.exp", "b.exp"}, "verify which [a.exp] [b.exp]", -1},
+      {{"verify", "--which=yes", "a.exp"}, "error: --which takes no value", 2},
+      {{"verify", "--which", "--table", "KJV", "a.exp"},
+       "error: --which and --table exclude each other",
+       2},
+      {{"convert", "--which", "x.txt"}, "error: --which is no option of convert", 2},
+      {{"--data", "/d", "--help"}, "help data=/d", 0},
       {{"verify", "--table", "../t", "a.exp"},
        "error: --table takes a table name of 1 to 8 characters without a directory, not '../t'",
        2},
@@ -157,6 +207,15 @@ TEST(CommandLine, EveryFormAndEveryUsageError) {
     EXPECT_EQ(describe(parsed), c.expected) << "kelvoran" << shown;
     EXPECT_EQ(statusWithoutRun(parsed).value_or(-1), c.status) << "kelvoran" << shown;
   }
+}
+
+TEST(CommandLine, AWordThatIsNoDirectoryNamesTheCommands) {
+  EXPECT_EQ(noSuchDirectoryText("conver"),
+            "conver: no such directory (the commands are convert, check, verify and proof; see "
+            "kelvoran --help)");
+  EXPECT_EQ(noSuchDirectoryText("a\x1b"),
+            "a\\x1b: no such directory (the commands are convert, check, verify and proof; see "
+            "kelvoran --help)");
 }
 
 }  // namespace
