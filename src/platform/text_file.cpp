@@ -37,7 +37,7 @@ void TextFile::discard() noexcept {
 bool TextFile::openHandle(FileOpen how) {
   close();
   if (fs_.injectFault(IoOp::Open)) {
-    openError_ = FileSystem::kInjectedError;
+    openError_ = FaultPlan::kInjectedError;
     return false;
   }
   const std::string name = fs_.resolveName(path_);
@@ -85,7 +85,7 @@ void TextFile::openAppend() {
 bool TextFile::openTemporary(const std::string& dir, const std::string& shownName) {
   discard();
   if (fs_.injectFault(IoOp::Open)) {
-    openError_ = FileSystem::kInjectedError;
+    openError_ = FaultPlan::kInjectedError;
     return false;
   }
   if (fs_.changeRefusal() != 0) {
@@ -176,14 +176,14 @@ void TextFile::close() {
   mode_ = Mode::Closed;
   const bool injected = fs_.injectFault(IoOp::Close);
   if (const int error = closeFileHandle(file); error != 0) throw FatalIoError{error, reportName()};
-  if (injected) throw FatalIoError{FileSystem::kInjectedError, reportName()};
+  if (injected) throw FatalIoError{FaultPlan::kInjectedError, reportName()};
 }
 
 void TextFile::closeSynced() {
   if (file_ == kNoFile) return;
   flush();
   finishStepSync();
-  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
+  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FaultPlan::kInjectedError, reportName()};
   if (const int error = syncFile(file_); error != 0) throw FatalIoError{error, reportName()};
   close();
 }
@@ -202,7 +202,7 @@ size_t TextFile::readBytes(char* to, size_t size) {
 bool TextFile::refill() {
   requireMode(Mode::Read);
   do {
-    if (fs_.injectFault(IoOp::Read)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
+    if (fs_.injectFault(IoOp::Read)) throw FatalIoError{FaultPlan::kInjectedError, reportName()};
     bufferStart_ += end_;
     pos_ = 0;
     if (lineEnds_ == LineEnds::Unix) {
@@ -364,7 +364,7 @@ void TextFile::truncate(uint64_t bytes) {
   requireMode(Mode::Write);
   flush();
   finishStepSync();
-  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
+  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FaultPlan::kInjectedError, reportName()};
   if (const int error = truncateFileHandle(file_, bytes); error != 0)
     throw FatalIoError{error, reportName()};
   written_ = stepStart_ = bytes;
@@ -410,7 +410,7 @@ void TextFile::finishStepSync() {
 
 void TextFile::flush() {
   if (end_ == 0) return;
-  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
+  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FaultPlan::kInjectedError, reportName()};
   int error = 0;
   if (!writeFileHandle(file_, buf_.data(), end_, error)) throw FatalIoError{error, reportName()};
   written_ += end_;

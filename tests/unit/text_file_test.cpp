@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "file_faults.h"
 #include "platform/io_error.h"
 #include "system.h"
 #include "test_support.h"
@@ -358,23 +359,24 @@ TEST(TextFile, NamesAreFoundWithoutRegardToCase) {
   EXPECT_EQ(f.path(), "Genesis.txt");
 }
 
-TEST(TextFile, TheNthOperationFailsInTestMode) {
+TEST(TextFile, TheNthOperationFailsUnderAFaultPlan) {
   test::TempDir dir;
   dir.write("in.txt", "x\r\n");
   FileSystem fs;
+  test::FileFaults faults(fs);
   TextFile f(fs);
   f.bind("in.txt");
-  fs.failOperation(1);
+  faults.failOperation(1);
   EXPECT_FALSE(f.tryOpenRead());
   EXPECT_TRUE(f.tryOpenRead());
-  fs.failOperation(1);
+  faults.failOperation(1);
   std::string line;
   EXPECT_THROW(f.readLine(line, 255), FatalIoError);
   TextFile out(fs);
   out.bind("out.txt");
   out.create();
   out.writeLine("data");
-  fs.failOperation(1);
+  faults.failOperation(1);
   EXPECT_THROW(out.close(), FatalIoError);
 }
 
@@ -403,7 +405,8 @@ TEST(ReplacingOutput, ProtectedNamesAreRefusedBeforeAnythingIsMade) {
   };
   for (const Case& c : cases) {
     FileSystem files;
-    files.refuseChanges(c.refuseChanges);
+    test::FileFaults faults(files);
+    faults.refuseChanges(c.refuseChanges);
     TextFile out(files);
     EXPECT_FALSE(out.tryCreateReplacing(c.name)) << c.name;
     EXPECT_EQ(out.openError(), c.error) << c.name;
@@ -418,18 +421,19 @@ TEST(ReplacingOutput, AFailureBeforeTheCommitLeavesTheEarlierFileAndDiscardRemov
   test::TempDir dir;
   dir.write("A.EXP", "old");
   FileSystem files;
+  test::FileFaults faults(files);
   for (long n = 1; n <= 4; ++n) {  // the last write, the sync, the close, the rename
     TextFile out(files);
     out.createReplacing("A.EXP");
     out.write("new");
-    files.failOperation(n);
+    faults.failOperation(n);
     try {
       out.commit();
       ADD_FAILURE() << "operation " << n << " did not fail";
     } catch (const FatalIoError& error) {
       EXPECT_EQ(error.detail, "A.EXP") << "the user's file, never the temporary name";
     }
-    files.failOperation(0);
+    faults.failOperation(0);
     EXPECT_EQ(dir.read("A.EXP"), "old") << n;
     out.discard();
     EXPECT_TRUE(test::hiddenFiles(dir.path()).empty()) << n;
