@@ -17,19 +17,19 @@ namespace {
 // Verses read ahead and passed are kept for their storage, up to this many.
 constexpr size_t kSpareVerses = kQuoteLookaheadVerses + 2;
 
-class ProofPass final : public QuoteLookahead {
+class ProofPass final : public QuoteLookahead, public MarkTaker {
  public:
   ProofPass(TextFile& exp, bool asUtf8, const AcceptedFindings& accepted)
       : reader_(exp, asUtf8), findings_(accepted) {}
 
   ProofResult run();
   const ProofVerse* verseAfter(size_t verses) override;
+  size_t takeMark(const ProofVerse& verse, size_t at) override;
 
  private:
   bool fill(size_t count);
   void takeVerse(const ProofVerse& verse);
   void crossBoundary(const ProofVerse& verse);
-  void scanMarks(const ProofVerse& verse);
 
   ProofVerseReader reader_;
   std::deque<ProofVerse> window_;  // the front is the verse being checked
@@ -80,31 +80,27 @@ bool ProofPass::fill(size_t count) {
 
 void ProofPass::takeVerse(const ProofVerse& verse) {
   crossBoundary(verse);
-  checkWordsAndPunctuation(verse, findings_);
-  scanMarks(verse);
+  checkWordsAndPunctuation(verse, findings_, *this);
   ++result_.verses;
   if (verse.cut) result_.cutVerses.push_back(verse.ref);
 }
 
-// The pair, quotation and character checks in one scan: their characters are few, and most of
-// a text is passed over at the cost of one look-up a character.
-void ProofPass::scanMarks(const ProofVerse& verse) {
-  const std::u32string& text = verse.text;
-  for (size_t at = 0; at < text.size(); ++at) {
-    const char32_t c = text[at];
-    if (c < 128) {
-      if ((kAsciiClasses[c] & kAsciiPlain) != 0) continue;
-      if ((kAsciiClasses[c] & kAsciiBracket) != 0) {
-        pairs_.takeBracket(verse, at, findings_);
-      } else {
-        tally_.take(c, verse, at);
-      }
-    } else if (isQuotationMark(c)) {
-      at = quotes_.takeMark(verse, at, *this, findings_);
-    } else if (!isWideUsualCharacter(c)) {
+// The pair, quotation and character checks: their characters are few, and the word checks'
+// scan hands them over.
+size_t ProofPass::takeMark(const ProofVerse& verse, size_t at) {
+  const char32_t c = verse.text[at];
+  if (c < 128) {
+    if ((kAsciiClasses[c] & kAsciiBracket) != 0) {
+      pairs_.takeBracket(verse, at, findings_);
+    } else {
       tally_.take(c, verse, at);
     }
+  } else if (isQuotationMark(c)) {
+    return quotes_.takeMark(verse, at, *this, findings_);
+  } else if (!isWideUsualCharacter(c)) {
+    tally_.take(c, verse, at);
   }
+  return at;
 }
 
 // A new book ends the chapter and the book before it; a new chapter ends the chapter before it.

@@ -24,13 +24,27 @@ bool isApostrophe(char32_t c) {
   return c == kCloseSingle || c == U'\'';
 }
 
+bool isAsciiLetter(char32_t c) {
+  return c < 128 && (kAsciiClasses[c] & kAsciiLetter) != 0;
+}
+
+// ASCII letters are passed over in a loop of their own, which the verse text's terminating 0
+// ends; the rest of a word is rare.
 size_t wordEnd(std::u32string_view text, size_t start) {
+  const char32_t* chars = text.data();
   size_t end = start;
-  while (end < text.size() &&
-         (isWordChar(text[end]) ||
-          (isApostrophe(text[end]) && end + 1 < text.size() && isWordChar(text[end + 1]))))
-    ++end;
-  return end;
+  for (;;) {
+    while (isAsciiLetter(chars[end])) ++end;
+    if (end == text.size()) return end;
+    const char32_t c = text[end];
+    if (c < 128 && c != U'\'') return end;
+    if (isWordChar(c) ||
+        (isApostrophe(c) && end + 1 < text.size() && isWordChar(text[end + 1]))) {
+      ++end;
+    } else {
+      return end;
+    }
+  }
 }
 
 bool sameWord(std::u32string_view a, std::u32string_view b) {
@@ -52,17 +66,23 @@ bool isFineRun(std::u32string_view run) {
 
 class VerseWords {
  public:
-  VerseWords(const ProofVerse& verse, ProofFindings& findings)
-      : verse_(verse), text_(verse.text), findings_(findings) {}
+  VerseWords(const ProofVerse& verse, ProofFindings& findings, MarkTaker& marks)
+      : verse_(verse), text_(verse.text), findings_(findings), marks_(marks) {}
 
+  // Blanks and letters are most of a text, and are told apart first. A word's inner apostrophe
+  // is no mark: a letter follows it.
   void run() {
     for (size_t i = 0; i < text_.size();) {
-      if (isWordChar(text_[i])) {
+      const char32_t c = text_[i];
+      if (c == U' ') {
+        ++i;
+      } else if (isWordChar(c)) {
         i = takeWord(i);
-      } else if (isPunctuation(text_[i])) {
+      } else if (isPunctuation(c)) {
         i = takePunctuation(i);
       } else {
-        if (text_[i] != U' ') blanksOnly_ = false;
+        blanksOnly_ = false;
+        if (c >= 128 || (kAsciiClasses[c] & kAsciiPlain) == 0) i = marks_.takeMark(verse_, i);
         ++i;
       }
     }
@@ -93,10 +113,11 @@ class VerseWords {
     if (!isFineRun(run))
       findings_.add(verse_, start, ProofKey::kPunctDouble, utf8Of(run),
                     joined(texts::kDoubledPunctuation, utf8Of(run), texts::kQuote));
-    const std::string last = utf8Of(run.back());
-    if (end < text_.size() && isWordChar(text_[end]))
+    if (end < text_.size() && isWordChar(text_[end])) {
+      const std::string last = utf8Of(run.back());
       findings_.add(verse_, end - 1, ProofKey::kPunctNoSpaceAfter, last,
                     joined(texts::kNoSpaceAfter, last, texts::kQuote));
+    }
     if (run == U".") checkCapital(end);
     blanksOnly_ = false;
     return end;
@@ -114,14 +135,15 @@ class VerseWords {
   const ProofVerse& verse_;
   std::u32string_view text_;
   ProofFindings& findings_;
+  MarkTaker& marks_;
   std::u32string_view lastWord_;
   bool blanksOnly_ = false;  // only blanks since the end of lastWord_
 };
 
 }  // namespace
 
-void checkWordsAndPunctuation(const ProofVerse& verse, ProofFindings& findings) {
-  VerseWords(verse, findings).run();
+void checkWordsAndPunctuation(const ProofVerse& verse, ProofFindings& findings, MarkTaker& marks) {
+  VerseWords(verse, findings, marks).run();
 }
 
 void CharacterTally::note(Seen& seen, const ProofVerse& verse, size_t at) {
