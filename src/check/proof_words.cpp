@@ -3,6 +3,7 @@
 // its own. Three full stops are an ellipsis, and "?!" and "!?" a way of writing, not faults.
 #include "check/proof_words.h"
 
+#include <array>
 #include <string_view>
 
 #include "check/proof_characters.h"
@@ -47,10 +48,23 @@ size_t wordEnd(std::u32string_view text, size_t start) {
   }
 }
 
-bool sameWord(std::u32string_view a, std::u32string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (foldCase(a[i]) != foldCase(b[i])) return false;
+// Case is folded by a table for ASCII letters; only the rest is folded by its ranges.
+constexpr std::array<char32_t, 128> kAsciiFolded = [] {
+  std::array<char32_t, 128> folded{};
+  for (size_t c = 0; c < folded.size(); ++c) folded[c] = static_cast<char32_t>(c);
+  for (char32_t c = U'A'; c <= U'Z'; ++c) folded[c] = c + 0x20;
+  return folded;
+}();
+
+bool sameWord(const char32_t* a, const char32_t* b, size_t length) {
+  for (size_t i = 0; i < length; ++i) {
+    if (a[i] == b[i]) continue;
+    if (a[i] < 128 && b[i] < 128) {
+      if (kAsciiFolded[a[i]] != kAsciiFolded[b[i]]) return false;
+    } else if (foldCase(a[i]) != foldCase(b[i])) {
+      return false;
+    }
+  }
   return true;
 }
 
@@ -89,15 +103,20 @@ class VerseWords {
   }
 
  private:
+  // A word is compared with the one before only when their lengths match, which is seldom.
   size_t takeWord(size_t start) {
-    const size_t end = wordEnd(text_, start);
-    const std::u32string_view word = text_.substr(start, end - start);
-    if (blanksOnly_ && !lastWord_.empty() && sameWord(word, lastWord_)) {
-      const std::string folded = foldedUtf8(word);
+    const char32_t* chars = text_.data();
+    size_t end = start;
+    while (isAsciiLetter(chars[end])) ++end;
+    if (chars[end] >= 128 || chars[end] == U'\'') end = wordEnd(text_, end);
+    const size_t length = end - start;
+    if (blanksOnly_ && length == lastLength_ && sameWord(chars + start, chars + lastStart_, length)) {
+      const std::string folded = foldedUtf8(text_.substr(start, length));
       findings_.add(verse_, start, ProofKey::kRepeatedWord, folded,
                     joined(texts::kRepeatedWord, folded, texts::kQuote));
     }
-    lastWord_ = word;
+    lastStart_ = start;
+    lastLength_ = length;
     blanksOnly_ = true;
     return end;
   }
@@ -136,8 +155,8 @@ class VerseWords {
   std::u32string_view text_;
   ProofFindings& findings_;
   MarkTaker& marks_;
-  std::u32string_view lastWord_;
-  bool blanksOnly_ = false;  // only blanks since the end of lastWord_
+  size_t lastStart_ = 0, lastLength_ = 0;  // the word before; none while the length is 0
+  bool blanksOnly_ = false;                // only blanks since the end of the word before
 };
 
 }  // namespace
