@@ -39,8 +39,7 @@ size_t wordEnd(std::u32string_view text, size_t start) {
     if (end == text.size()) return end;
     const char32_t c = text[end];
     if (c < 128 && c != U'\'') return end;
-    if (isWordChar(c) ||
-        (isApostrophe(c) && end + 1 < text.size() && isWordChar(text[end + 1]))) {
+    if (isWordChar(c) || (isApostrophe(c) && end + 1 < text.size() && isWordChar(text[end + 1]))) {
       ++end;
     } else {
       return end;
@@ -110,7 +109,8 @@ class VerseWords {
     while (isAsciiLetter(chars[end])) ++end;
     if (chars[end] >= 128 || chars[end] == U'\'') end = wordEnd(text_, end);
     const size_t length = end - start;
-    if (blanksOnly_ && length == lastLength_ && sameWord(chars + start, chars + lastStart_, length)) {
+    if (blanksOnly_ && length == lastLength_ &&
+        sameWord(chars + start, chars + lastStart_, length)) {
       const std::string folded = foldedUtf8(text_.substr(start, length));
       findings_.add(verse_, start, ProofKey::kRepeatedWord, folded,
                     joined(texts::kRepeatedWord, folded, texts::kQuote));
