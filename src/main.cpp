@@ -129,6 +129,7 @@ int runCommandLineBatch(const CommandLine& line) {
 
 int main(int argc, char** argv) {
   using namespace kelvoran;
+  failWritesInsteadOfSignals();
   const std::vector<std::string> words = programArguments(argc, argv);
   const ParsedCommandLine parsed = parseCommandLine(words);
   const CommandLine& line = parsed.line;

@@ -15,6 +15,7 @@
 #include "app/verify_command.h"
 #include "app/which_command.h"
 #include "browser/job_dispatch.h"
+#include "browser/job_guard.h"
 #include "browser/job_report.h"
 #include "convert/job_files.h"
 #include "convert/job_kind.h"
@@ -116,7 +117,7 @@ class Batch {
     echoWarnings(source);
     try {
       if (const std::optional<FatalIoError> failure = runFileJob(s_, source.name)) {
-        console_.writeLine(texts::runtimeErrorRow(*failure));
+        console_.writeLine(jobFailureLine(s_, *failure));
         return false;
       }
       if (s_.sourceOpenError != 0) {
@@ -147,6 +148,11 @@ class Batch {
         console_.writeLine(texts::notConvertibleText(conversionExtensions()));
         return false;
       }
+    }
+    // Its read test would wait on a FIFO for ever.
+    if (s_.files.isSpecialFile(joinPath(source.directory, source.name))) {
+      console_.writeLine(source.name + std::string(texts::kNotRegularFile));
+      return false;
     }
     if (const int code = readFailureCode(joinPath(source.directory, source.name))) {
       console_.writeLine(std::string(texts::kCannotOpen) + systemErrorText(code));
@@ -189,7 +195,8 @@ class Batch {
     bool done = checked || !answers.check || isRtf(source.name);
     if (verifier_) done = verifyNewExp(source, report, warned) && done;
     std::fprintf(out_, "%s\n", report.c_str());
-    std::fflush(out_);
+    // A report that cannot be written (a closed pipe) leaves the user untold: the run fails.
+    if (std::fflush(out_) != 0 || std::ferror(out_) != 0) return false;
     return done && !(line_.strict && warned);
   }
 

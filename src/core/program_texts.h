@@ -16,6 +16,16 @@ namespace kelvoran::texts {
 inline constexpr std::string_view kUnfinishedFilesStand =
     " Files the job had not finished are as they were.";
 
+// A job that failed after its new EXP file took its name says what stands. On the command line,
+// before kLogNotWritten and the reason: "checked and replaced (backup <sav>)" for a check job,
+// "wrote <exp>" for a conversion, with ", checked (backup <sav>)" after a check; an empty sav
+// stands for a backup that was not made ("(no backup)"). In the grid, the row after the reason.
+std::string replacedBeforeFailureText(bool checkJob, bool checked, std::string_view exp,
+                                      std::string_view sav);
+inline constexpr std::string_view kLogNotWritten = "; LOG not written: ";
+// " The new <exp> stands (backup <sav>); the log is as it was."
+std::string replacedBeforeFailureRow(std::string_view exp, std::string_view sav);
+
 // "Runtime error N: <system text>", then " (<detail>)" when the error names a file or an
 // operation: the fatal report that ends the program.
 std::string runtimeErrorText(const FatalIoError& error);
@@ -29,6 +39,10 @@ std::string runtimeErrorRow(const FatalIoError& error);
 std::string cannotOpenText(std::string_view name, int code);
 // " <system text>." under message 42 when the EXP file cannot be made.
 std::string refusalReasonText(int code);
+// The second row of the notice on a table file without a record, after message 9, its name
+// and ".".
+inline constexpr std::string_view kTableNamesNoBook = " It names no book.";
+inline constexpr std::string_view kTableGivesNoVerseCount = " It gives no verse count.";
 // " Book table <name>: only the first <limit> books are used."
 std::string bookTableCutText(std::string_view name, int32_t limit);
 // " Not checked: the text ends at a Ctrl-Z in line <line>."
@@ -37,6 +51,9 @@ std::string notCheckedAtCtrlZText(int64_t line);
 // source's name behind "text" when one is given (a list's sources).
 std::string sourceEndsAtCtrlZText(int64_t line, std::string_view name = {});
 
+// A source that is a FIFO, a device or a socket is never read (a FIFO would block): this
+// follows a blank and the file's name, before message 3.
+inline constexpr std::string_view kNotRegularFile = " is not a regular file.";
 // A source or EXP file saved as UTF-16 is neither converted nor checked: this follows a blank and
 // the file's name, in the notice before message 3 and in a list job's log.
 inline constexpr std::string_view kIsUtf16Text = " is UTF-16 text; save it as UTF-8.";
