@@ -4,6 +4,9 @@ set -euo pipefail
 packages=(cmake g++ make libncurses-dev libgtest-dev tmux clang-format clang-tidy groff-base)
 # The Windows build: the cross compiler, GoogleTest's sources for it, and wine to run its tests.
 packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+# The XML parser the OSIS reader uses; for Windows its source package, fetched and unpacked
+# with apt-get and dpkg-source.
+packages+=(libexpat1-dev dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
