@@ -37,6 +37,11 @@ std::string notCheckedAtCtrlZText(int64_t line);
 // source's name behind "text" when one is given (a list's sources).
 std::string sourceEndsAtCtrlZText(int64_t line, std::string_view name = {});
 
+// The OSIS reader's refusals, each followed by message 3: " NAME, line N: not well-formed XML
+// (<the parser's text>)." and " NAME holds no OSIS verse; it is no OSIS text.".
+std::string notWellFormedXmlText(std::string_view name, int64_t line, std::string_view reason);
+inline constexpr std::string_view kNoOsisVerse = " holds no OSIS verse; it is no OSIS text.";
+
 // A source or EXP file saved as UTF-16 is neither converted nor checked: this follows a blank and
 // the file's name, in the notice before message 3 and in a list job's log.
 inline constexpr std::string_view kIsUtf16Text = " is UTF-16 text; save it as UTF-8.";
