@@ -37,7 +37,7 @@ std::string upperCase(std::string text) {
 
 bool isConvertible(const std::string& name) {
   const std::string last = upperCase(name.substr(name.size() < 3 ? 0 : name.size() - 3));
-  return last == "TXT" || last == "LIS" || last == "RTF";
+  return last == "TXT" || last == "LIS" || last == "RTF" || jobKind(name) == JobKind::Usfm;
 }
 
 struct Source {
