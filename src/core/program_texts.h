@@ -68,6 +68,9 @@ inline constexpr std::string_view kChecked = "; checked: ";
 inline constexpr std::string_view kWarnings = " warnings, ";
 inline constexpr std::string_view kChangesBackup = " changes, backup ";
 inline constexpr std::string_view kNotChecked = "; not checked";
+// --into: "ALL.EXP: wrote ALL.EXP and ALL.LOG from 83 files, 10 warnings".
+inline constexpr std::string_view kFromFiles = " from ";
+inline constexpr std::string_view kIntoSources = "--into joins USFM and OSIS texts only";
 
 // The command line itself.
 inline constexpr std::string_view kProgramName = "kelvoran";
@@ -92,6 +95,8 @@ inline constexpr std::string_view kTakesNoValue = " takes no value";
 inline constexpr std::string_view kNeedsAValue = " needs a value";
 inline constexpr std::string_view kNoOptionOf = " is no option of ";
 inline constexpr std::string_view kBooksAndTable = "--books and --table exclude each other";
+inline constexpr std::string_view kIntoTakesNoTable =
+    "--into joins USFM and OSIS texts, which take neither --books nor --table";
 inline constexpr std::string_view kBadTableName =
     "--table takes a table name of 1 to 8 characters without a directory, not ";
 inline constexpr std::string_view kNeedsAFile = " needs at least one FILE";
