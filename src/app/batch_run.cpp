@@ -13,8 +13,10 @@
 #include "app/driver.h"
 #include "app/verify_command.h"
 #include "browser/job_dispatch.h"
+#include "browser/job_guard.h"
 #include "browser/job_report.h"
 #include "convert/job_files.h"
+#include "convert/joined_job.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "core/reference_files.h"
@@ -37,7 +39,7 @@ std::string upperCase(std::string text) {
 
 bool isConvertible(const std::string& name) {
   const std::string last = upperCase(name.substr(name.size() < 3 ? 0 : name.size() - 3));
-  return last == "TXT" || last == "LIS" || last == "RTF";
+  return last == "TXT" || last == "LIS" || last == "RTF" || jobKind(name) == JobKind::Usfm;
 }
 
 struct Source {
@@ -87,6 +89,7 @@ class Batch {
       : s_(s), console_(console), line_(line), out_(out) {}
 
   int run() {
+    if (line_.into) return runInto() ? 0 : 1;
     std::vector<Source> sources;
     for (const std::string& file : line_.files) sources.push_back(locate(s_, file));
     int status = 0;
@@ -139,9 +142,79 @@ class Batch {
     }
     if (!s_.jobDone || !s_.expCreated || console_.refused()) return false;
     const bool checked = console_.checkChosen() && !console_.checkLeftUndone();
-    std::string report = escapeForOutput(source.given) + ": " + std::string(texts::kWrote) +
+    printReport(escapeForOutput(source.given) + ": " + std::string(texts::kWrote) +
+                    escapeForOutput(s_.expName.str()) + std::string(texts::kAnd) +
+                    escapeForOutput(s_.logName.str()),
+                checked);
+    return checked || !answers.check || !asksCheck(source.name);
+  }
+
+  BatchAnswers answers() const {
+    BatchAnswers answers;
+    answers.check = line_.check;
+    return answers;
+  }
+
+  // Every FILE of --into must be a published text that can be read; each refusal is told with
+  // its FILE, and nothing is written then.
+  bool collectJoined(std::vector<JoinedSource>& sources) {
+    bool usable = true;
+    for (const std::string& file : line_.files) {
+      const Source source = locate(s_, file);
+      console_.startJob(escapeForOutput(file), answers());
+      if (const int code = readFailureCode(joinPath(source.directory, source.name))) {
+        console_.writeLine(std::string(texts::kCannotOpen) + systemErrorText(code));
+        usable = false;
+      } else if (jobKind(source.name) != JobKind::Usfm) {
+        console_.writeLine(isConvertible(source.name) ? texts::kIntoSources : texts::kNotConvertible);
+        usable = false;
+      }
+      console_.endJob();
+      sources.push_back({joinPath(source.directory, source.name), source.name, PublishedKind::Usfm});
+    }
+    return usable;
+  }
+
+  bool runInto() {
+    std::vector<JoinedSource> sources;
+    if (!collectJoined(sources)) return false;
+    const Source out = locate(s_, *line_.into);
+    console_.startJob(escapeForOutput(out.given), answers());
+    const bool done = runJoined(out, sources);
+    console_.endJob();
+    return done;
+  }
+
+  bool runJoined(const Source& out, const std::vector<JoinedSource>& sources) {
+    if (!s_.files.changeDirectory(out.directory)) {
+      console_.writeLine(std::string(texts::kCannotOpen) + out.directory);
+      return false;
+    }
+    s_.expName = out.name;
+    s_.logName = derivedName(s_.files, out.name, "LOG");
+    s_.jobFiles.expFile.bind(s_.expName.str());
+    s_.expCreateError = 0;
+    if (const std::optional<FatalIoError> failure =
+            runGuardedJob(s_, [&](ProgramState& s) { convertJoined(s, sources); })) {
+      console_.writeLine(texts::runtimeErrorRow(*failure));
+      return false;
+    }
+    if (!s_.jobDone || !s_.expCreated || console_.refused()) {
+      if (!s_.sourceRefused) reportJob(s_);
+      return false;
+    }
+    const bool checked = console_.checkChosen() && !console_.checkLeftUndone();
+    std::string report = escapeForOutput(out.given) + ": " + std::string(texts::kWrote) +
                          escapeForOutput(s_.expName.str()) + std::string(texts::kAnd) +
-                         escapeForOutput(s_.logName.str());
+                         escapeForOutput(s_.logName.str()) + std::string(texts::kFromFiles) +
+                         texts::countOf(static_cast<int64_t>(sources.size()), "file", "files");
+    if (s_.jobWarningCount > 0)
+      report += ", " + texts::countOf(s_.jobWarningCount, "warning", "warnings");
+    printReport(report, checked);
+    return checked || !line_.check;
+  }
+
+  void printReport(std::string report, bool checked) {
     if (checked) {
       report += std::string(texts::kChecked) + std::to_string(s_.warnCount) +
                 std::string(texts::kWarnings) + std::to_string(s_.changeCount) +
@@ -152,7 +225,6 @@ class Batch {
     }
     std::fprintf(out_, "%s\n", report.c_str());
     std::fflush(out_);
-    return checked || !answers.check || !asksCheck(source.name);
   }
 
   // RTF jobs ask no check question: --check does nothing for them.

@@ -124,12 +124,18 @@ std::string applyTable(CommandLine& line, const std::string& value) {
   return {};
 }
 
-constexpr std::array<KnownOption, 5> kOptions = {{
+std::string applyInto(CommandLine& line, const std::string& value) {
+  line.into = value;
+  return {};
+}
+
+constexpr std::array<KnownOption, 6> kOptions = {{
     {"data", true, kEveryRun, applyData},
     {"check", false, bit(Command::Convert), applyCheck},
     {"books", true, bit(Command::Convert), applyBooks},
     {"apocrypha", true, bit(Command::Convert), applyApocrypha},
     {"table", true, bit(Command::Convert) | bit(Command::Verify), applyTable},
+    {"into", true, bit(Command::Convert), applyInto},
 }};
 
 const KnownOption* findOption(std::string_view name) {
@@ -241,6 +247,8 @@ class Parser {
         return joined("--", option->name, texts::kNoOptionOf, commandName(line_.command));
     if (line_.books.kind != BookChoice::Kind::None && line_.table)
       return std::string(texts::kBooksAndTable);
+    if (line_.into && (line_.table || line_.books.kind != BookChoice::Kind::None))
+      return std::string(texts::kIntoTakesNoTable);
     if (line_.command == Command::Verify && line_.table && !isTableName(*line_.table))
       return joined(texts::kBadTableName, quoted(*line_.table));
     if (!isBatch(line_.command)) return {};

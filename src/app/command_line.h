@@ -32,6 +32,7 @@ struct CommandLine {
   BookChoice books;                     // --books
   std::optional<bool> apocrypha;        // --apocrypha yes|no
   std::optional<std::string> table;     // --table
+  std::optional<std::string> into;      // --into: the one EXP file the FILEs are joined into
   std::vector<std::string> files;
 };
 

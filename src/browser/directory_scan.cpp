@@ -15,7 +15,7 @@
 namespace kelvoran {
 namespace {
 
-constexpr std::string_view kSourceExtensions[] = {"TXT", "LIS", "RTF", "EXP"};
+constexpr std::string_view kSourceExtensions[] = {"TXT", "LIS", "RTF", "EXP", "USFM", "SFM"};
 
 uint8_t upper(uint8_t c) {
   return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c;

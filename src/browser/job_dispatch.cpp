@@ -13,6 +13,7 @@
 #include "convert/layout3.h"
 #include "convert/layout_detection.h"
 #include "convert/list_file.h"
+#include "convert/published_job.h"
 #include "convert/rtf.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
@@ -23,9 +24,16 @@
 namespace kelvoran {
 
 JobKind jobKind(std::string_view name) {
-  std::string last(name.substr(name.size() < 3 ? 0 : name.size() - 3));
-  for (char& c : last)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  const auto upper = [](std::string_view part) {
+    std::string text(part);
+    for (char& c : text)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return text;
+  };
+  const size_t point = name.rfind('.');
+  const std::string extension = upper(point == std::string_view::npos ? "" : name.substr(point + 1));
+  if (extension == "USFM" || extension == "SFM") return JobKind::Usfm;
+  const std::string last = upper(name.substr(name.size() < 3 ? 0 : name.size() - 3));
   if (last == "TXT") return JobKind::Txt;
   if (last == "EXP") return JobKind::Exp;
   if (last == "LIS") return JobKind::List;
@@ -82,6 +90,9 @@ void runJobOfKind(ProgramState& s) {
       break;
     case JobKind::Rtf:
       convertRtf(s);
+      break;
+    case JobKind::Usfm:
+      convertPublished(s, PublishedKind::Usfm);
       break;
   }
 }

@@ -186,4 +186,10 @@ void writeOverlongWarning(ProgramState& s, std::string_view reference) {
   s.logHasEntries = true;
 }
 
+void writeJobWarning(ProgramState& s, std::string_view line, bool counted) {
+  s.jobFiles.lowFile.writeLine(line);
+  s.logHasEntries = true;
+  if (counted) ++s.jobWarningCount;
+}
+
 }  // namespace kelvoran

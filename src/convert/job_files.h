@@ -70,4 +70,9 @@ void warnAboutEarlyCtrlZ(ProgramState& s, std::string_view name = {});
 // line of message 35; sets logHasEntries.
 void writeOverlongWarning(ProgramState& s, std::string_view reference);
 
+// A line of the warning log as it stands there (its leading blank included); sets logHasEntries.
+// counted is false for the notices a job writes beside its warnings (lines before a book, unknown
+// markers, the notes line): they are not counted as warnings.
+void writeJobWarning(ProgramState& s, std::string_view line, bool counted = true);
+
 }  // namespace kelvoran

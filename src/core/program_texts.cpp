@@ -62,3 +62,59 @@ std::string notWellFormedXmlText(std::string_view name, int64_t line, std::strin
 }
 
 }  // namespace kelvoran::texts
+
+namespace kelvoran::texts {
+
+std::string countOf(int64_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string bookWithoutPlaceText(std::string_view name, int32_t verses) {
+  return " Book " + std::string(name) + " has no place in the book table; its " +
+         countOf(verses, "verse", "verses") +
+         (verses == 1 ? " was not converted." : " were not converted.");
+}
+
+std::string bookAgainText(std::string_view abbrev, std::string_view file, std::string_view first) {
+  return " Book " + std::string(abbrev) + " again in " + std::string(file) + "; left out (first in " +
+         std::string(first) + ").";
+}
+
+std::string bridgeText(std::string_view bridge, std::string_view first) {
+  return " " + std::string(bridge) + " is a bridge of verses; its text stands under " +
+         std::string(first) + ".";
+}
+
+std::string noVerseNumberText(std::string_view word, std::string_view joins) {
+  return ": \"\\v " + std::string(word) + "\" is no verse number; its text joins " +
+         std::string(joins) + ".";
+}
+
+std::string noChapterNumberText(std::string_view word) {
+  return ": \"\\c " + std::string(word) + "\" is no chapter number; it was passed over.";
+}
+
+std::string unknownMarkerText(std::string_view name, int32_t times) {
+  return " Unknown marker \\" + std::string(name) + " (" + countOf(times, "time", "times") +
+         "): its text was kept.";
+}
+
+std::string notesLeftOutText(int32_t footnotes, int32_t crossReferences) {
+  std::string line = " Notes left out: ";
+  if (footnotes > 0) line += countOf(footnotes, "footnote", "footnotes");
+  if (footnotes > 0 && crossReferences > 0) line += ", ";
+  if (crossReferences > 0) line += countOf(crossReferences, "cross reference", "cross references");
+  return line + ".";
+}
+
+std::string linesBeforeIdText(std::string_view name, int64_t lines) {
+  return " " + std::string(name) + ": the " + countOf(lines, "line", "lines") +
+         (lines == 1 ? " before \\id was not converted." : " before \\id were not converted.");
+}
+
+std::string noIdLineText(std::string_view name) {
+  return " " + std::string(name) + " holds no \\id line; it is no USFM book.";
+}
+
+}  // namespace kelvoran::texts
+

@@ -62,7 +62,7 @@ inline constexpr std::string_view kApocryphaNeeded =
 inline constexpr std::string_view kTableNameNotTyped =
     "the table name has a character that cannot be typed in the dialog";
 inline constexpr std::string_view kCannotOpen = "cannot open: ";
-inline constexpr std::string_view kNotConvertible = "not a TXT, LIS or RTF file";
+inline constexpr std::string_view kNotConvertible = "not a TXT, LIS, RTF, USFM or SFM file";
 inline constexpr std::string_view kUnanswered = "stopped at a question the options do not answer: ";
 inline constexpr std::string_view kSameJobFiles = "writes the same EXP and LOG files as ";
 
@@ -73,6 +73,9 @@ inline constexpr std::string_view kChecked = "; checked: ";
 inline constexpr std::string_view kWarnings = " warnings, ";
 inline constexpr std::string_view kChangesBackup = " changes, backup ";
 inline constexpr std::string_view kNotChecked = "; not checked";
+// --into: "ALL.EXP: wrote ALL.EXP and ALL.LOG from 83 files, 10 warnings".
+inline constexpr std::string_view kFromFiles = " from ";
+inline constexpr std::string_view kIntoSources = "--into joins USFM and OSIS texts only";
 
 // The command line itself.
 inline constexpr std::string_view kProgramName = "kelvoran";
@@ -97,6 +100,8 @@ inline constexpr std::string_view kTakesNoValue = " takes no value";
 inline constexpr std::string_view kNeedsAValue = " needs a value";
 inline constexpr std::string_view kNoOptionOf = " is no option of ";
 inline constexpr std::string_view kBooksAndTable = "--books and --table exclude each other";
+inline constexpr std::string_view kIntoTakesNoTable =
+    "--into joins USFM and OSIS texts, which take neither --books nor --table";
 inline constexpr std::string_view kBadTableName =
     "--table takes a table name of 1 to 8 characters without a directory, not ";
 inline constexpr std::string_view kNeedsAFile = " needs at least one FILE";
@@ -200,5 +205,42 @@ inline constexpr std::string_view kSummaryMissing = " missing verses";
 inline constexpr std::string_view kTableFaulty = "\": the table has a faulty record.";
 inline constexpr std::string_view kTableTooLarge =
     "\": its verses take more than 16 MB of line numbers; it cannot be verified.";
+
+}  // namespace kelvoran::texts
+
+namespace kelvoran::texts {
+
+// The published-text jobs' warning-log lines (USFM, OSIS), each behind a leading blank; REF is a
+// book, chapter and verse such as "Ps 119:0".
+inline constexpr std::string_view kVerseBeforeChapter = ": a verse before the first chapter.";
+inline constexpr std::string_view kOutsideVerse = ": text outside a verse was not converted.";
+inline constexpr std::string_view kAddedNotClosed =
+    ": \\add is not closed; it was closed at the end of the verse.";
+inline constexpr std::string_view kNoteNotClosed =
+    ": a note is not closed; it was left out up to the next verse.";
+// " Book DAG has no place in the book table; its 530 verses were not converted."
+std::string bookWithoutPlaceText(std::string_view name, int32_t verses);
+// " Book Ge again in B.usfm; left out (first in A.usfm)."
+std::string bookAgainText(std::string_view abbrev, std::string_view file, std::string_view first);
+// " Sir 11:15-16 is a bridge of verses; its text stands under Sir 11:15."
+std::string bridgeText(std::string_view bridge, std::string_view first);
+// ": \"\\v x5\" is no verse number; its text joins Ge 1:5." behind REF.
+std::string noVerseNumberText(std::string_view word, std::string_view joins);
+// ": \"\\c x\" is no chapter number; it was passed over." behind "Ge 1".
+std::string noChapterNumberText(std::string_view word);
+// " Unknown marker \\xyz (1 time): its text was kept."
+std::string unknownMarkerText(std::string_view name, int32_t times);
+// " Notes left out: 2147 footnotes, 361 cross references." (non-zero parts only)
+std::string notesLeftOutText(int32_t footnotes, int32_t crossReferences);
+// " NAME: the N lines before \\id were not converted."
+std::string linesBeforeIdText(std::string_view name, int64_t lines);
+// " NAME holds no \\id line; it is no USFM book."
+std::string noIdLineText(std::string_view name);
+// The job log's line for each source of a joined EXP file: "Source file: NAME".
+inline constexpr std::string_view kSourceFileLabel = "Source file: ";
+inline constexpr std::string_view kUsfmKind = "USFM";
+inline constexpr std::string_view kOsisKind = "OSIS";
+// "1 verse", "2 verses" and the like: a count with its noun in the number it takes.
+std::string countOf(int64_t count, std::string_view one, std::string_view many);
 
 }  // namespace kelvoran::texts
