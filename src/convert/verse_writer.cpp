@@ -32,6 +32,8 @@ void VerseWriter::startFile(FilePass pass, int selected) {
 
 void VerseWriter::endFile() { finishBook(); }
 
+void VerseWriter::endBook() { finishBook(); }
+
 void VerseWriter::startBook(std::string_view name, int book) {
   finishBook();
   ++position_;
