@@ -26,6 +26,7 @@ constexpr Measurement kMeasurements[] = {
     {"layout1", kelvoran::bench::measureLayout1},
     {"unix", kelvoran::bench::measureUnixText},
     {"viewer", kelvoran::bench::measureExpViewer},
+    {"osis", kelvoran::bench::measureOsis},
     {"scan", kelvoran::bench::measureDirectoryScan},
     {"check", kelvoran::bench::measureCheck},
     {"verify", kelvoran::bench::measureVerify},

@@ -37,9 +37,13 @@ std::string upperCase(std::string text) {
   return text;
 }
 
+bool isPublished(JobKind kind) {
+  return kind == JobKind::Usfm || kind == JobKind::Osis;
+}
+
 bool isConvertible(const std::string& name) {
   const std::string last = upperCase(name.substr(name.size() < 3 ? 0 : name.size() - 3));
-  return last == "TXT" || last == "LIS" || last == "RTF" || jobKind(name) == JobKind::Usfm;
+  return last == "TXT" || last == "LIS" || last == "RTF" || isPublished(jobKind(name));
 }
 
 struct Source {
@@ -165,12 +169,15 @@ class Batch {
       if (const int code = readFailureCode(joinPath(source.directory, source.name))) {
         console_.writeLine(std::string(texts::kCannotOpen) + systemErrorText(code));
         usable = false;
-      } else if (jobKind(source.name) != JobKind::Usfm) {
-        console_.writeLine(isConvertible(source.name) ? texts::kIntoSources : texts::kNotConvertible);
+      } else if (!isPublished(jobKind(source.name))) {
+        console_.writeLine(isConvertible(source.name) ? texts::kIntoSources
+                                                      : texts::kNotConvertible);
         usable = false;
       }
       console_.endJob();
-      sources.push_back({joinPath(source.directory, source.name), source.name, PublishedKind::Usfm});
+      const PublishedKind kind =
+          jobKind(source.name) == JobKind::Osis ? PublishedKind::Osis : PublishedKind::Usfm;
+      sources.push_back({joinPath(source.directory, source.name), source.name, kind});
     }
     return usable;
   }

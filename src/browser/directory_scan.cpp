@@ -15,7 +15,8 @@
 namespace kelvoran {
 namespace {
 
-constexpr std::string_view kSourceExtensions[] = {"TXT", "LIS", "RTF", "EXP", "USFM", "SFM"};
+constexpr std::string_view kSourceExtensions[] = {"TXT",  "LIS", "RTF",  "EXP",
+                                                  "USFM", "SFM", "OSIS", "XML"};
 
 uint8_t upper(uint8_t c) {
   return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c;

@@ -33,6 +33,7 @@ JobKind jobKind(std::string_view name) {
   const size_t point = name.rfind('.');
   const std::string extension = upper(point == std::string_view::npos ? "" : name.substr(point + 1));
   if (extension == "USFM" || extension == "SFM") return JobKind::Usfm;
+  if (extension == "OSIS" || extension == "XML") return JobKind::Osis;
   const std::string last = upper(name.substr(name.size() < 3 ? 0 : name.size() - 3));
   if (last == "TXT") return JobKind::Txt;
   if (last == "EXP") return JobKind::Exp;
@@ -93,6 +94,9 @@ void runJobOfKind(ProgramState& s) {
       break;
     case JobKind::Usfm:
       convertPublished(s, PublishedKind::Usfm);
+      break;
+    case JobKind::Osis:
+      convertPublished(s, PublishedKind::Osis);
       break;
   }
 }

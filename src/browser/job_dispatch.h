@@ -13,10 +13,10 @@ namespace kelvoran {
 
 struct ProgramState;
 
-enum class JobKind { Txt, Exp, List, Rtf, Usfm };
+enum class JobKind { Txt, Exp, List, Rtf, Usfm, Osis };
 
-// The job a name is dispatched to: a USFM source by its extension (USFM, SFM), every other by
-// its last three characters, in any case.
+// The job a name is dispatched to: a USFM source by its extension (USFM, SFM), an OSIS source by
+// its extension (OSIS, XML), every other by its last three characters, in any case.
 JobKind jobKind(std::string_view name);
 
 // A job on the entry under the cursor. A failed file operation ends the job with its notice;

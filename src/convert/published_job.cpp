@@ -6,6 +6,7 @@
 
 #include "convert/finish_conversion.h"
 #include "convert/job_files.h"
+#include "convert/osis.h"
 #include "convert/txt_conversion.h"
 #include "convert/usfm_reader.h"
 #include "convert/verse_writer.h"
@@ -19,7 +20,10 @@ namespace {
 
 std::string_view kindTag(PublishedKind kind) {
   switch (kind) {
-    case PublishedKind::Usfm: return texts::kUsfmKind;
+    case PublishedKind::Usfm:
+      return texts::kUsfmKind;
+    case PublishedKind::Osis:
+      return texts::kOsisKind;
   }
   return {};
 }
@@ -46,7 +50,10 @@ void finishPublished(ProgramState& s, VerseWriter& writer) {
 
 PublishedReader readerFor(PublishedKind kind) {
   switch (kind) {
-    case PublishedKind::Usfm: return readUsfm;
+    case PublishedKind::Usfm:
+      return readUsfm;
+    case PublishedKind::Osis:
+      return readOsis;
   }
   return readUsfm;
 }
