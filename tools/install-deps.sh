@@ -7,6 +7,8 @@ packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 # The XML parser the OSIS reader uses; for Windows its source package, fetched and unpacked
 # with apt-get and dpkg-source.
 packages+=(libexpat1-dev dpkg-dev)
+# The published texts and the neighbouring tools the e2e tests of the USFM and OSIS jobs run on.
+packages+=(bibledit-data u2o libsword-utils sword-text-kjv sword-text-web)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
