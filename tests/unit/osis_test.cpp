@@ -189,5 +189,20 @@ TEST(Osis, RefusedDocumentsLeaveNothingAndAnEarlierExpFileStands) {
   }
 }
 
+TEST(Osis, JoinedWithUsfmTheBooksOfADocumentTakeTheirPlacesInTheTable) {
+  test::TempDir dir;
+  dir.addReferenceFiles();
+  dir.write("A.osis", osis("<div type=\"book\" osisID=\"Exod\"><verse osisID=\"Exod.1.1\">e</verse>"
+                           "</div><div type=\"book\" osisID=\"Gen\"><verse osisID=\"Gen.1.1\">g"
+                           "</verse></div>"));
+  dir.write("B.usfm", "\\id LEV\n\\c 1\n\\v 1 l\n\\id GEN\n\\c 1\n\\v 1 first\n");
+  const test::BatchResult run =
+      test::runBatchCommand({"convert", "--into", "ALL.EXP", "B.usfm", "A.osis"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(dir.read("ALL.EXP"), "$$$ Ge 1:1\r\nfirst\r\n$$$ Ex 1:1\r\ne\r\n$$$ Le 1:1\r\nl\r\n");
+  EXPECT_NE(dir.read("ALL.LOG").find(" Book Ge again in A.osis; left out (first in B.usfm).\r\n"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace kelvoran
