@@ -74,7 +74,8 @@ inline constexpr std::string_view kIntoSources = "--into joins USFM and OSIS tex
 
 // The command line itself.
 inline constexpr std::string_view kProgramName = "kelvoran";
-inline constexpr std::string_view kVersionLine = "kelvoran 2.10.2";
+// The start screen's version line, the version number behind it.
+inline constexpr std::string_view kVersionLabel = " Version number: V";
 inline constexpr std::string_view kTryHelp = "Try 'kelvoran --help'.";
 inline constexpr std::string_view kNeedsTerminal =
     " kelvoran: the interactive program needs a terminal; see kelvoran --help";
