@@ -28,7 +28,8 @@ std::vector<JoinedSource> webSources() {
   if (!std::filesystem::is_directory(kWebDir)) return sources;
   for (const auto& entry : std::filesystem::directory_iterator(kWebDir))
     if (entry.path().extension() == ".usfm")
-      sources.push_back({entry.path().string(), entry.path().filename().string(), PublishedKind::Usfm});
+      sources.push_back(
+          {entry.path().string(), entry.path().filename().string(), PublishedKind::Usfm});
   std::sort(sources.begin(), sources.end(),
             [](const JoinedSource& a, const JoinedSource& b) { return a.name < b.name; });
   return sources;
@@ -59,7 +60,8 @@ void measureUsfm(Bench& bench) {
   const std::filesystem::path dir = bench.dir();
   {
     std::ofstream joined(dir / "WEB.USFM", std::ios::binary);
-    for (const JoinedSource& source : sources) joined << std::ifstream(source.path, std::ios::binary).rdbuf();
+    for (const JoinedSource& source : sources)
+      joined << std::ifstream(source.path, std::ios::binary).rdbuf();
   }
   Figures f;
   f.name = "USFM --into (83 WEB files)";

@@ -166,11 +166,13 @@ class Batch {
         console_.writeLine(std::string(texts::kCannotOpen) + systemErrorText(code));
         usable = false;
       } else if (jobKind(source.name) != JobKind::Usfm) {
-        console_.writeLine(isConvertible(source.name) ? texts::kIntoSources : texts::kNotConvertible);
+        console_.writeLine(isConvertible(source.name) ? texts::kIntoSources
+                                                      : texts::kNotConvertible);
         usable = false;
       }
       console_.endJob();
-      sources.push_back({joinPath(source.directory, source.name), source.name, PublishedKind::Usfm});
+      sources.push_back(
+          {joinPath(source.directory, source.name), source.name, PublishedKind::Usfm});
     }
     return usable;
   }

@@ -19,7 +19,8 @@ namespace {
 
 std::string_view kindTag(PublishedKind kind) {
   switch (kind) {
-    case PublishedKind::Usfm: return texts::kUsfmKind;
+    case PublishedKind::Usfm:
+      return texts::kUsfmKind;
   }
   return {};
 }
@@ -46,7 +47,8 @@ void finishPublished(ProgramState& s, VerseWriter& writer) {
 
 PublishedReader readerFor(PublishedKind kind) {
   switch (kind) {
-    case PublishedKind::Usfm: return readUsfm;
+    case PublishedKind::Usfm:
+      return readUsfm;
   }
   return readUsfm;
 }

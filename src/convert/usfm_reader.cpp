@@ -36,7 +36,9 @@ constexpr size_t kRolesKept = 512;
 bool isNameByte(int c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
 }
-bool isBlankByte(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlankByte(int c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // A verse number as \v gives it: "5", "05", "3a", "15-16", "15a-16b".
 struct VerseNumber {
@@ -54,8 +56,8 @@ std::optional<size_t> readNumberPart(std::string_view word, size_t at, int32_t& 
   const auto [end, error] = std::from_chars(word.data() + start, word.data() + at, value);
   if (error != std::errc{} || end != word.data() + at) return std::nullopt;
   const size_t letters = at;
-  while (at < word.size() && ((word[at] >= 'a' && word[at] <= 'z') ||
-                              (word[at] >= 'A' && word[at] <= 'Z')))
+  while (at < word.size() &&
+         ((word[at] >= 'a' && word[at] <= 'z') || (word[at] >= 'A' && word[at] <= 'Z')))
     ++at;
   lettered = at > letters;
   return at;
@@ -145,7 +147,8 @@ bool UsfmReader::passLinesBeforeBook() {
       ++lines;
       lineHeld = false;
     } else if (c == '\\' && peek() != '+' && readName() == "id" && peek() != '*') {
-      if (lines > 0 || lineHeld) writer_.fileNotice(texts::linesBeforeIdText(name_, lines + lineHeld));
+      if (lines > 0 || lineHeld)
+        writer_.fileNotice(texts::linesBeforeIdText(name_, lines + lineHeld));
       passBlankAfterMarker();
       return true;
     } else if (c != '\n') {
@@ -164,7 +167,8 @@ void UsfmReader::readBody() {
     if (!writer_.writing()) {
       // Nothing of this book is written: only its markers matter.
       const void* marker = std::memchr(text.data(), '\\', text.size());
-      run = marker == nullptr ? text.size() : static_cast<size_t>(static_cast<const char*>(marker) - text.data());
+      run = marker == nullptr ? text.size()
+                              : static_cast<size_t>(static_cast<const char*>(marker) - text.data());
     }
     while (run < text.size() && !kStopBytes[static_cast<unsigned char>(text[run])]) ++run;
     if (run > 0) {
@@ -282,9 +286,12 @@ void UsfmReader::actOnClosing(UsfmRole role) {
 
 void UsfmReader::actOnOpening(UsfmRole role, const std::string& name) {
   switch (role) {
-    case UsfmRole::Book: return startBook();
-    case UsfmRole::Chapter: return startChapter();
-    case UsfmRole::Verse: return startVerse();
+    case UsfmRole::Book:
+      return startBook();
+    case UsfmRole::Chapter:
+      return startChapter();
+    case UsfmRole::Verse:
+      return startVerse();
     case UsfmRole::Paragraph:
       inHeading_ = false;
       endTitle();
@@ -303,13 +310,19 @@ void UsfmReader::actOnOpening(UsfmRole role, const std::string& name) {
     case UsfmRole::CrossReference:
       writer_.countNote(role == UsfmRole::Footnote ? NoteKind::Footnote : NoteKind::CrossReference);
       [[fallthrough]];
-    case UsfmRole::LeftOut: enclosed_ = name; return;
+    case UsfmRole::LeftOut:
+      enclosed_ = name;
+      return;
     case UsfmRole::Added:
       ++openCharacters_;
       if (!inHeading_) writer_.openAdded();
       return;
-    case UsfmRole::Character: ++openCharacters_; return;
-    case UsfmRole::Milestone: toNextMarker_ = inMilestone_ = true; return;
+    case UsfmRole::Character:
+      ++openCharacters_;
+      return;
+    case UsfmRole::Milestone:
+      toNextMarker_ = inMilestone_ = true;
+      return;
     case UsfmRole::Unknown:
       if (!inHeading_) writer_.countUnknownMarker(name);
       return;

@@ -23,7 +23,9 @@ constexpr std::array<bool, 256> kBlankBytes = [] {
   return blanks;
 }();
 
-bool isBlankByte(char c) { return kBlankBytes[static_cast<unsigned char>(c)]; }
+bool isBlankByte(char c) {
+  return kBlankBytes[static_cast<unsigned char>(c)];
+}
 
 }  // namespace
 
@@ -38,7 +40,9 @@ void VerseWriter::startFile(FilePass pass, int selected) {
   booksMet_.clear();
 }
 
-void VerseWriter::endFile() { finishBook(); }
+void VerseWriter::endFile() {
+  finishBook();
+}
 
 void VerseWriter::startBook(std::string_view name, int book) {
   finishBook();
@@ -209,7 +213,9 @@ void VerseWriter::startTitle() {
   if (!title_.empty()) title_ += ' ';
 }
 
-void VerseWriter::endTitle() { inTitle_ = false; }
+void VerseWriter::endTitle() {
+  inTitle_ = false;
+}
 
 void VerseWriter::countNote(NoteKind kind) {
   if (!writing_) return;
@@ -235,9 +241,13 @@ void VerseWriter::fileNotice(std::string_view line) {
   if (pass_ != FilePass::WriteSelected) writeJobWarning(s_, line, false);
 }
 
-std::string VerseWriter::chapterPlace() const { return abbrev_ + " " + std::to_string(chapter_); }
+std::string VerseWriter::chapterPlace() const {
+  return abbrev_ + " " + std::to_string(chapter_);
+}
 
-std::string VerseWriter::place() const { return chapterPlace() + ":" + std::to_string(verse_); }
+std::string VerseWriter::place() const {
+  return chapterPlace() + ":" + std::to_string(verse_);
+}
 
 void VerseWriter::writeClosingLines() {
   for (const auto& [name, times] : unknown_)

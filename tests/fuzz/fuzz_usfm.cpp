@@ -46,15 +46,17 @@ void checkExp(const std::string& exp) {
     const size_t end = exp.find("\r\n", at);
     const std::string_view line(exp.data() + at, end - at);
     const bool reference = line.starts_with("$$$ ");
-    if (!reference && (!afterReference || line.empty() || line.front() == ' ' || line.back() == ' '))
+    if (!reference &&
+        (!afterReference || line.empty() || line.front() == ' ' || line.back() == ' '))
       std::abort();
     afterReference = reference;
     at = end + 2;
   }
 }
 
-void checkOutcome(fuzz::Environment& env, const ProgramState& s, const std::vector<std::string>& sources,
-                  const std::string& exp, const std::string& log) {
+void checkOutcome(fuzz::Environment& env, const ProgramState& s,
+                  const std::vector<std::string>& sources, const std::string& exp,
+                  const std::string& log) {
   std::vector<std::string> names = sources;
   if (!s.sourceRefused) {
     if (!s.expCreated || !s.jobDone) std::abort();
@@ -87,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   joined.expName = "ALL.EXP";
   joined.logName = "ALL.LOG";
   joined.jobFiles.expFile.bind("ALL.EXP");
-  convertJoined(joined, {{"A.usfm", "A.usfm", PublishedKind::Usfm}, {"B.usfm", "B.usfm", PublishedKind::Usfm}});
+  convertJoined(joined, {{"A.usfm", "A.usfm", PublishedKind::Usfm},
+                         {"B.usfm", "B.usfm", PublishedKind::Usfm}});
   checkOutcome(env, joined, {"A.usfm", "B.usfm"}, "ALL.EXP", "ALL.LOG");
   return 0;
 }
