@@ -2,7 +2,7 @@
 // (MB/s of the job, MB/s of a plain copy of the same input, their ratio, peak memory), and the
 // machine's load average before and after them. The scratch directory is made below the
 // directory given as the first argument, else below /tmp; names behind it pick measurements
-// (layout1, unix, viewer, scan, check, verify, worst, startup), else all run.
+// (layout1, unix, viewer, scan, check, verify, worst, startup, usfm), else all run.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -32,6 +32,7 @@ constexpr Measurement kMeasurements[] = {
     {"verify", kelvoran::bench::measureVerify},
     {"worst", kelvoran::bench::measureWorstInputs},
     {"startup", kelvoran::bench::measureBatchStartup},
+    {"usfm", kelvoran::bench::measureUsfm},
 };
 
 // The machine's load while the figures are taken: the averages over 1, 5 and 15 minutes.

@@ -32,5 +32,7 @@ void measureVerify(Bench& bench);
 void measureWorstInputs(Bench& bench);
 // The real binary's batch run of a one-verse text, start to end, on tmpfs where there is one.
 void measureBatchStartup(Bench& bench);
+// The published WEB's USFM files joined into one EXP file.
+void measureUsfm(Bench& bench);
 
 }  // namespace kelvoran::bench

@@ -16,6 +16,7 @@
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "core/reference_files.h"
+#include "core/version.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/end_signals.h"
@@ -118,7 +119,7 @@ int main(int argc, char** argv) {
   } else if (line.command == Command::Help) {
     std::fputs(texts::kHelp.data(), stdout);
   } else if (line.command == Command::Version) {
-    std::printf("%s\n", texts::kVersionLine.data());
+    std::printf("%s %s\n", texts::kProgramName.data(), kVersionNumber.data());
   }
   if (const std::optional<int> status = statusWithoutRun(parsed)) return *status;
   switch (line.command) {

@@ -20,8 +20,8 @@ cp share/messages.txt share/orphd.str share/bible.tob share/bible.tov "$stage/"
 sed 's/$/\r/' > "$stage/README.txt" <<'TEXT'
 Kelvoran for Windows
 
-Kelvoran turns Bible texts (plain text, list files, RTF documents) into verse-marked EXP
-files, checks EXP files, and leaves a job log beside each source.
+Kelvoran turns Bible texts (plain text, list files, RTF documents, USFM books) into
+verse-marked EXP files, checks EXP files, and leaves a job log beside each source.
 
 Unpack the zip into a folder of its own. The four reference files (messages.txt, orphd.str,
 bible.tob, bible.tov) stay beside kelvoran.exe.
@@ -36,6 +36,11 @@ The console window must be at least 80 columns wide and 25 rows high.
 Keys in the file grid: the arrow keys move, Enter converts or checks the file (or enters the
 folder), V shows the entry's EXP file, L its job log, D changes the drive (a drive letter,
 / for the root of the current drive, ~ for your user folder), Esc asks whether to quit.
+
+Published USFM books (.usfm, .sfm) convert one by one, or join into one EXP file in the order
+of the book table:
+
+    kelvoran.exe convert --into WEB.EXP web\*.usfm
 TEXT
 (cd build/win64/package && cmake -E tar cf "${name}.zip" --format=zip "${name}")
 mv "build/win64/package/${name}.zip" .

@@ -8,6 +8,7 @@
 #include "core/program_texts.h"
 #include "core/reference_files.h"
 #include "core/screen.h"
+#include "core/version.h"
 #include "data/book_table.h"
 #include "data/message_table.h"
 #include "data/substitution_table.h"
@@ -121,7 +122,8 @@ void showFarewell(ProgramState& s) {
   writeLineEnd(s);
   writeText(s, " Written for the people who type, scan and proofread the texts.");
   writeLineEnd(s);
-  writeText(s, " Version number: V2.10.2");
+  writeText(s, texts::kVersionLabel);
+  writeText(s, kVersionNumber);
   writeLineEnd(s);
   writeLineEnd(s);
   waitForKey(s);

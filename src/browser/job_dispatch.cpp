@@ -31,7 +31,8 @@ JobKind jobKind(std::string_view name) {
     return text;
   };
   const size_t point = name.rfind('.');
-  const std::string extension = upper(point == std::string_view::npos ? "" : name.substr(point + 1));
+  const std::string extension =
+      upper(point == std::string_view::npos ? "" : name.substr(point + 1));
   if (extension == "USFM" || extension == "SFM") return JobKind::Usfm;
   if (extension == "OSIS" || extension == "XML") return JobKind::Osis;
   const std::string last = upper(name.substr(name.size() < 3 ? 0 : name.size() - 3));

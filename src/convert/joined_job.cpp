@@ -49,10 +49,12 @@ void placeBooks(ProgramState& s, const std::vector<BookMet>& books, size_t at,
       writeJobWarning(s, texts::bookWithoutPlaceText(book.name, book.verses));
       continue;
     }
-    const auto [first, isNew] = plan.try_emplace(book.book, BookPlace{at, static_cast<int>(position)});
+    const auto [first, isNew] =
+        plan.try_emplace(book.book, BookPlace{at, static_cast<int>(position)});
     if (!isNew)
-      writeJobWarning(s, texts::bookAgainText(s.books.at(book.book, BookTable::kStandard).abbrev.str(),
-                                              sources[at].name, sources[first->second.source].name));
+      writeJobWarning(s,
+                      texts::bookAgainText(s.books.at(book.book, BookTable::kStandard).abbrev.str(),
+                                           sources[at].name, sources[first->second.source].name));
   }
 }
 

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <optional>
+#include <unordered_map>
 
 #include "convert/book_codes.h"
 #include "convert/usfm_roles.h"
@@ -28,11 +30,15 @@ constexpr std::array<bool, 256> kStopBytes = [] {
 
 // Words and names longer than this are read whole but kept cut: they can be nothing but faults.
 constexpr size_t kKeptWord = 64;
+// The roles of this many names are kept: what no text goes beyond, and no more memory.
+constexpr size_t kRolesKept = 512;
 
 bool isNameByte(int c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
 }
-bool isBlankByte(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlankByte(int c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // A verse number as \v gives it: "5", "05", "3a", "15-16", "15a-16b".
 struct VerseNumber {
@@ -50,8 +56,8 @@ std::optional<size_t> readNumberPart(std::string_view word, size_t at, int32_t& 
   const auto [end, error] = std::from_chars(word.data() + start, word.data() + at, value);
   if (error != std::errc{} || end != word.data() + at) return std::nullopt;
   const size_t letters = at;
-  while (at < word.size() && ((word[at] >= 'a' && word[at] <= 'z') ||
-                              (word[at] >= 'A' && word[at] <= 'Z')))
+  while (at < word.size() &&
+         ((word[at] >= 'a' && word[at] <= 'z') || (word[at] >= 'A' && word[at] <= 'Z')))
     ++at;
   lettered = at > letters;
   return at;
@@ -105,6 +111,7 @@ class UsfmReader {
   std::string readWord();
   void passRestOfLine();
   void takeText(std::string_view text);
+  UsfmRole roleOf(const std::string& name);
   void actOnMarker(const std::string& name, bool closing);
   void actOnClosing(UsfmRole role);
   void actOnOpening(UsfmRole role, const std::string& name);
@@ -125,6 +132,7 @@ class UsfmReader {
   int32_t openCharacters_ = 0;
   int32_t verse_ = 0;     // the verse before in the chapter, 0 when none
   bool inVerse_ = false;  // kept here, since the writer keeps no verse of a book left out
+  std::unordered_map<std::string, UsfmRole> roles_;
 };
 
 // Counts the lines in front of the first \id (a line of text in front of it on its line too)
@@ -139,7 +147,8 @@ bool UsfmReader::passLinesBeforeBook() {
       ++lines;
       lineHeld = false;
     } else if (c == '\\' && peek() != '+' && readName() == "id" && peek() != '*') {
-      if (lines > 0 || lineHeld) writer_.fileNotice(texts::linesBeforeIdText(name_, lines + lineHeld));
+      if (lines > 0 || lineHeld)
+        writer_.fileNotice(texts::linesBeforeIdText(name_, lines + lineHeld));
       passBlankAfterMarker();
       return true;
     } else if (c != '\n') {
@@ -155,6 +164,12 @@ void UsfmReader::readBody() {
     const std::string_view text = source_.availableText();
     if (text.empty()) return;
     size_t run = 0;
+    if (!writer_.writing()) {
+      // Nothing of this book is written: only its markers matter.
+      const void* marker = std::memchr(text.data(), '\\', text.size());
+      run = marker == nullptr ? text.size()
+                              : static_cast<size_t>(static_cast<const char*>(marker) - text.data());
+    }
     while (run < text.size() && !kStopBytes[static_cast<unsigned char>(text[run])]) ++run;
     if (run > 0) {
       takeText(text.substr(0, run));
@@ -237,8 +252,16 @@ void UsfmReader::readMarker() {
   actOnMarker(name, closing);
 }
 
-void UsfmReader::actOnMarker(const std::string& name, bool closing) {
+// The roles of the names met so far: a text uses a few dozen markers over and over.
+UsfmRole UsfmReader::roleOf(const std::string& name) {
+  if (const auto known = roles_.find(name); known != roles_.end()) return known->second;
   const UsfmRole role = usfmRole(name);
+  if (roles_.size() < kRolesKept) roles_.emplace(name, role);
+  return role;
+}
+
+void UsfmReader::actOnMarker(const std::string& name, bool closing) {
+  const UsfmRole role = roleOf(name);
   const bool ends = role == UsfmRole::Book || role == UsfmRole::Chapter || role == UsfmRole::Verse;
   if (!enclosed_.empty()) {
     if (closing && name == enclosed_) {
@@ -263,9 +286,12 @@ void UsfmReader::actOnClosing(UsfmRole role) {
 
 void UsfmReader::actOnOpening(UsfmRole role, const std::string& name) {
   switch (role) {
-    case UsfmRole::Book: return startBook();
-    case UsfmRole::Chapter: return startChapter();
-    case UsfmRole::Verse: return startVerse();
+    case UsfmRole::Book:
+      return startBook();
+    case UsfmRole::Chapter:
+      return startChapter();
+    case UsfmRole::Verse:
+      return startVerse();
     case UsfmRole::Paragraph:
       inHeading_ = false;
       endTitle();
@@ -284,13 +310,19 @@ void UsfmReader::actOnOpening(UsfmRole role, const std::string& name) {
     case UsfmRole::CrossReference:
       writer_.countNote(role == UsfmRole::Footnote ? NoteKind::Footnote : NoteKind::CrossReference);
       [[fallthrough]];
-    case UsfmRole::LeftOut: enclosed_ = name; return;
+    case UsfmRole::LeftOut:
+      enclosed_ = name;
+      return;
     case UsfmRole::Added:
       ++openCharacters_;
       if (!inHeading_) writer_.openAdded();
       return;
-    case UsfmRole::Character: ++openCharacters_; return;
-    case UsfmRole::Milestone: toNextMarker_ = inMilestone_ = true; return;
+    case UsfmRole::Character:
+      ++openCharacters_;
+      return;
+    case UsfmRole::Milestone:
+      toNextMarker_ = inMilestone_ = true;
+      return;
     case UsfmRole::Unknown:
       if (!inHeading_) writer_.countUnknownMarker(name);
       return;

@@ -14,7 +14,6 @@ class VerseWriter;
 
 // A PublishedReader: reads source to the end of its text. Returns the refusal line when the
 // source holds no \id line, else empty.
-std::string readUsfm(ProgramState& s, TextFile& source, std::string_view name,
-                     VerseWriter& writer);
+std::string readUsfm(ProgramState& s, TextFile& source, std::string_view name, VerseWriter& writer);
 
 }  // namespace kelvoran

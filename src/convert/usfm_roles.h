@@ -8,19 +8,19 @@
 namespace kelvoran {
 
 enum class UsfmRole {
-  Book,          // \id
-  Chapter,       // \c
-  Verse,         // \v
-  Paragraph,     // stands for a blank
-  Heading,       // left out with its text up to the next paragraph, heading, \c, \v or \id
-  Title,         // \d: the canonical title in front of the next verse
-  Footnote,      // left out up to its closing marker, counted
+  Book,       // \id
+  Chapter,    // \c
+  Verse,      // \v
+  Paragraph,  // stands for a blank
+  Heading,    // left out with its text up to the next paragraph, heading, \c, \v or \id
+  Title,      // \d: the canonical title in front of the next verse
+  Footnote,   // left out up to its closing marker, counted
   CrossReference,
-  LeftOut,       // left out up to its closing marker, not counted (\fig, \va ...)
-  Added,         // \add: braces around its text
-  Character,     // its text kept, the markers dropped
-  Milestone,     // \NAME-s, \NAME-e: left out up to \*
-  Unknown,       // not in USFM 3: dropped, its text kept
+  LeftOut,    // left out up to its closing marker, not counted (\fig, \va ...)
+  Added,      // \add: braces around its text
+  Character,  // its text kept, the markers dropped
+  Milestone,  // \NAME-s, \NAME-e: left out up to \*
+  Unknown,    // not in USFM 3: dropped, its text kept
 };
 
 // The role of the marker name as written, without its "+" and "*".

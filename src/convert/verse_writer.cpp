@@ -4,6 +4,8 @@
 // counts of notes and unknown markers. Only a canonical title waits whole, for its verse.
 #include "convert/verse_writer.h"
 
+#include <array>
+
 #include "convert/job_files.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
@@ -15,7 +17,15 @@ namespace {
 // pass cannot take it whole.
 constexpr int64_t kLongestVerseText = 25100;
 
-bool isBlankByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+constexpr std::array<bool, 256> kBlankBytes = [] {
+  std::array<bool, 256> blanks{};
+  for (const unsigned char c : {' ', '\t', '\r', '\n'}) blanks[c] = true;
+  return blanks;
+}();
+
+bool isBlankByte(char c) {
+  return kBlankBytes[static_cast<unsigned char>(c)];
+}
 
 }  // namespace
 
@@ -30,7 +40,9 @@ void VerseWriter::startFile(FilePass pass, int selected) {
   booksMet_.clear();
 }
 
-void VerseWriter::endFile() { finishBook(); }
+void VerseWriter::endFile() {
+  finishBook();
+}
 
 void VerseWriter::endBook() { finishBook(); }
 
@@ -138,8 +150,9 @@ void VerseWriter::putChar(char c) {
 }
 
 void VerseWriter::addText(std::string_view text) {
+  if (!writing_) return;
   if (inTitle_) {
-    if (writing_) title_ += text;
+    title_ += text;
     return;
   }
   if (!verseOpen_) {
@@ -154,15 +167,20 @@ void VerseWriter::addText(std::string_view text) {
       ++at;
       continue;
     }
+    // Words with single blanks between them, as most of a text is, go out in one write.
     size_t end = at;
-    while (end < text.size() && !isBlankByte(text[end])) ++end;
+    for (;;) {
+      while (end < text.size() && !isBlankByte(text[end])) ++end;
+      if (end + 1 >= text.size() || text[end] != ' ' || isBlankByte(text[end + 1])) break;
+      ++end;
+    }
     putVisible(text.substr(at, end - at));
     at = end;
   }
 }
 
 void VerseWriter::warnOutsideVerse() {
-  if (!writing_ || outsideWarned_) return;
+  if (outsideWarned_) return;
   outsideWarned_ = true;
   writeJobWarning(s_, " " + place() + std::string(texts::kOutsideVerse));
 }
@@ -197,7 +215,9 @@ void VerseWriter::startTitle() {
   if (!title_.empty()) title_ += ' ';
 }
 
-void VerseWriter::endTitle() { inTitle_ = false; }
+void VerseWriter::endTitle() {
+  inTitle_ = false;
+}
 
 void VerseWriter::countNote(NoteKind kind) {
   if (!writing_) return;
@@ -223,9 +243,13 @@ void VerseWriter::fileNotice(std::string_view line) {
   if (pass_ != FilePass::WriteSelected) writeJobWarning(s_, line, false);
 }
 
-std::string VerseWriter::chapterPlace() const { return abbrev_ + " " + std::to_string(chapter_); }
+std::string VerseWriter::chapterPlace() const {
+  return abbrev_ + " " + std::to_string(chapter_);
+}
 
-std::string VerseWriter::place() const { return chapterPlace() + ":" + std::to_string(verse_); }
+std::string VerseWriter::place() const {
+  return chapterPlace() + ":" + std::to_string(verse_);
+}
 
 void VerseWriter::writeClosingLines() {
   for (const auto& [name, times] : unknown_)

@@ -91,7 +91,7 @@ struct ProgramState {
   int32_t changeCount = 0;
   int32_t warnCount = 0;
   int32_t jobWarningCount = 0;  // the counted lines a job wrote through writeJobWarning
-  int sourceOpenError = 0;    // why the job's source could not be opened, 0 if it could
+  int sourceOpenError = 0;      // why the job's source could not be opened, 0 if it could
   int expCreateError = 0;     // why the EXP file could not be made (an error number), 0 if unknown
   std::string warningSource;  // the source a job's warnings arise in, by its name
   std::string passDirectory;  // the directory of the running pass, to leave it if it is removed

@@ -76,8 +76,8 @@ std::string bookWithoutPlaceText(std::string_view name, int32_t verses) {
 }
 
 std::string bookAgainText(std::string_view abbrev, std::string_view file, std::string_view first) {
-  return " Book " + std::string(abbrev) + " again in " + std::string(file) + "; left out (first in " +
-         std::string(first) + ").";
+  return " Book " + std::string(abbrev) + " again in " + std::string(file) +
+         "; left out (first in " + std::string(first) + ").";
 }
 
 std::string bridgeText(std::string_view bridge, std::string_view first) {
@@ -117,4 +117,3 @@ std::string noIdLineText(std::string_view name) {
 }
 
 }  // namespace kelvoran::texts
-

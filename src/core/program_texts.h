@@ -62,7 +62,7 @@ inline constexpr std::string_view kApocryphaNeeded =
 inline constexpr std::string_view kTableNameNotTyped =
     "the table name has a character that cannot be typed in the dialog";
 inline constexpr std::string_view kCannotOpen = "cannot open: ";
-inline constexpr std::string_view kNotConvertible = "not a TXT, LIS, RTF, USFM or SFM file";
+inline constexpr std::string_view kNotConvertible = "not a TXT, LIS, RTF, USFM, SFM, OSIS or XML file";
 inline constexpr std::string_view kUnanswered = "stopped at a question the options do not answer: ";
 inline constexpr std::string_view kSameJobFiles = "writes the same EXP and LOG files as ";
 
@@ -79,7 +79,8 @@ inline constexpr std::string_view kIntoSources = "--into joins USFM and OSIS tex
 
 // The command line itself.
 inline constexpr std::string_view kProgramName = "kelvoran";
-inline constexpr std::string_view kVersionLine = "kelvoran 2.10.2";
+// The start screen's version line, the version number behind it.
+inline constexpr std::string_view kVersionLabel = " Version number: V";
 inline constexpr std::string_view kTryHelp = "Try 'kelvoran --help'.";
 inline constexpr std::string_view kNeedsTerminal =
     " kelvoran: the interactive program needs a terminal; see kelvoran --help";
@@ -113,6 +114,7 @@ inline constexpr std::string_view kHelp = R"(Usage:
   kelvoran [--data DIR] [DIR]
   kelvoran [--data DIR] convert [--check] [--books CHOICE]
            [--apocrypha yes|no] [--table NAME] FILE...
+  kelvoran [--data DIR] convert [--check] --into OUT.EXP FILE...
   kelvoran [--data DIR] check FILE...
   kelvoran [--data DIR] verify [--table NAME] FILE...
   kelvoran --help | -h | --version | -V
@@ -125,7 +127,8 @@ its earlier text as a backup (SAV).
 Commands:
   (none) [DIR]     the interactive program (a terminal of 80x25, keyboard
                    only), started in DIR or in the current directory
-  convert FILE...  convert TXT, LIS and RTF files as Enter does in the grid
+  convert FILE...  convert TXT, LIS, RTF and USFM (USFM, SFM) files as Enter
+                   does in the grid
   check FILE...    check and repair EXP files
   verify FILE...   report the verses of EXP files that are missing, repeated,
                    out of order, beyond the tables or without text (nothing
@@ -134,6 +137,10 @@ Commands:
 Options stand before the first FILE, as --option VALUE or --option=VALUE;
 "--" ends them.
   --data DIR          take the four reference files from DIR and nowhere else
+  --into OUT.EXP      convert: join the USFM FILEs into the one EXP file
+                      OUT.EXP (its log OUT.LOG), the books in the order of
+                      the book table, e.g. kelvoran convert --into WEB.EXP
+                      /usr/share/bibledit/demo/*.usfm
   --check             convert: run the check pass on each new EXP file (RTF
                       jobs ask no such question and are not checked)
   --books CHOICE      convert, layout #2 texts: the books the text holds:

@@ -57,7 +57,6 @@ class ScriptedConsole : public ConsoleFrontEnd {
   const std::vector<ScreenBuffer>& shots() const { return shots_; }
   // The same shots' text.
   std::vector<std::string> snapshots() const;
-  const ScreenBuffer& lastShown() const { return last_; }
   std::string lastScreen() const { return last_.text(); }
 
  private:
