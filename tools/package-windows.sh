@@ -20,8 +20,8 @@ cp share/messages.txt share/orphd.str share/bible.tob share/bible.tov "$stage/"
 sed 's/$/\r/' > "$stage/README.txt" <<'TEXT'
 Kelvoran for Windows
 
-Kelvoran turns Bible texts (plain text, list files, RTF documents, USFM books) into
-verse-marked EXP files, checks EXP files, and leaves a job log beside each source.
+Kelvoran turns Bible texts (plain text, list files, RTF documents, USFM books, OSIS XML
+documents) into verse-marked EXP files, checks EXP files, and leaves a job log beside each source.
 
 Unpack the zip into a folder of its own. The four reference files (messages.txt, orphd.str,
 bible.tob, bible.tov) stay beside kelvoran.exe.
@@ -37,10 +37,13 @@ Keys in the file grid: the arrow keys move, Enter converts or checks the file (o
 folder), V shows the entry's EXP file, L its job log, D changes the drive (a drive letter,
 / for the root of the current drive, ~ for your user folder), Esc asks whether to quit.
 
-Published USFM books (.usfm, .sfm) convert one by one, or join into one EXP file in the order
-of the book table:
+Published USFM books (.usfm, .sfm) and OSIS documents (.osis, .xml) convert one by one, or
+join, in any mix, into one EXP file in the order of the book table. kelvoran.exe expands
+* and ? in file names itself, in the order of the names:
 
+    kelvoran.exe convert web.osis
     kelvoran.exe convert --into WEB.EXP web\*.usfm
+    kelvoran.exe convert --into ALL.EXP web.osis extra\*.usfm
 TEXT
 (cd build/win64/package && cmake -E tar cf "${name}.zip" --format=zip "${name}")
 mv "build/win64/package/${name}.zip" .

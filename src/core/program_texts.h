@@ -127,8 +127,9 @@ its earlier text as a backup (SAV).
 Commands:
   (none) [DIR]     the interactive program (a terminal of 80x25, keyboard
                    only), started in DIR or in the current directory
-  convert FILE...  convert TXT, LIS, RTF and USFM (USFM, SFM) files as Enter
-                   does in the grid
+  convert FILE...  convert TXT, LIS, RTF, USFM (USFM, SFM) and OSIS (OSIS,
+                   XML) files as Enter does in the grid, e.g. kelvoran
+                   convert web.osis
   check FILE...    check and repair EXP files
   verify FILE...   report the verses of EXP files that are missing, repeated,
                    out of order, beyond the tables or without text (nothing
@@ -137,9 +138,9 @@ Commands:
 Options stand before the first FILE, as --option VALUE or --option=VALUE;
 "--" ends them.
   --data DIR          take the four reference files from DIR and nowhere else
-  --into OUT.EXP      convert: join the USFM FILEs into the one EXP file
-                      OUT.EXP (its log OUT.LOG), the books in the order of
-                      the book table, e.g. kelvoran convert --into WEB.EXP
+  --into OUT.EXP      convert: join the USFM and OSIS FILEs into the one EXP
+                      file OUT.EXP (its log OUT.LOG), the books in the order
+                      of the book table, e.g. kelvoran convert --into WEB.EXP
                       /usr/share/bibledit/demo/*.usfm
   --check             convert: run the check pass on each new EXP file (RTF
                       jobs ask no such question and are not checked)
