@@ -9,9 +9,17 @@
 namespace kelvoran {
 namespace {
 
+// Whether the parser's name (ended by a zero byte) is the name: decided at the first character
+// that differs, without measuring it first, since elements are looked at for every tag.
+bool isName(const char* given, std::string_view name) {
+  for (const char c : name)
+    if (*given++ != c) return false;
+  return *given == '\0';
+}
+
 std::string_view attribute(const char** attributes, std::string_view name) {
   for (; attributes[0] != nullptr; attributes += 2)
-    if (name == attributes[0]) return attributes[1];
+    if (isName(attributes[0], name)) return attributes[1];
   return {};
 }
 
