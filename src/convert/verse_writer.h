@@ -84,6 +84,11 @@ class VerseWriter {
   bool inVerse() const { return verseOpen_; }
   // The current book is being written: its warnings and counts are the job's.
   bool writing() const { return writing_; }
+  // In the WriteSelected pass, once a book after the selected one has started: nothing more of
+  // the file will be written, so a reader may stop (the Scan pass has read it all).
+  bool selectedBookPassed() const {
+    return pass_ == FilePass::WriteSelected && position_ > selected_;
+  }
 
   // The closing lines of the job, once, after the last file: the unknown-marker lines, then
   // the notes line.
