@@ -9,6 +9,7 @@
 #include <string>
 
 #include "convert/osis_elements.h"
+#include "convert/verse_writer.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "platform/text_file.h"
@@ -18,6 +19,7 @@ namespace {
 
 struct Reading {
   XML_Parser parser;
+  VerseWriter& writer;
   OsisReading elements;
   std::exception_ptr failure;
 };
@@ -33,8 +35,12 @@ void guarded(void* data, Event event) {
   }
 }
 
+// Only a start tag starts a book: where the book written in this pass is behind, the rest of
+// the document is passed over.
 void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
   guarded(data, [&](OsisReading& r) { r.startElement(name, attributes); });
+  auto* reading = static_cast<Reading*>(data);
+  if (reading->writer.selectedBookPassed()) XML_StopParser(reading->parser, XML_FALSE);
 }
 
 void XMLCALL onEnd(void* data, const XML_Char*) {
@@ -53,6 +59,14 @@ bool startsAsUtf16(TextFile& source) {
   return start.size() >= 2 && (start[0] == '\0' || start[1] == '\0');
 }
 
+// A refusal line: a blank, the source's name and the text behind it.
+std::string namedLine(std::string_view name, std::string_view text) {
+  std::string line(" ");
+  line.append(name);
+  line.append(text);
+  return line;
+}
+
 class Parser {
  public:
   Parser() : parser_(XML_ParserCreate(nullptr)) {}
@@ -69,10 +83,10 @@ class Parser {
 
 std::string readOsis(ProgramState& s, TextFile& source, std::string_view name,
                      VerseWriter& writer) {
-  if (startsAsUtf16(source)) return " " + std::string(name) + std::string(texts::kIsUtf16Text);
+  if (startsAsUtf16(source)) return namedLine(name, texts::kIsUtf16Text);
   const Parser parser;
   if (parser.get() == nullptr) throw std::bad_alloc();
-  Reading reading{parser.get(), OsisReading(writer), nullptr};
+  Reading reading{parser.get(), writer, OsisReading(writer), nullptr};
   XML_SetUserData(parser.get(), &reading);
   XML_SetElementHandler(parser.get(), onStart, onEnd);
   XML_SetCharacterDataHandler(parser.get(), onText);
@@ -82,6 +96,7 @@ std::string readOsis(ProgramState& s, TextFile& source, std::string_view name,
     const XML_Status status =
         XML_Parse(parser.get(), chunk.data(), static_cast<int>(chunk.size()), last);
     if (reading.failure) std::rethrow_exception(reading.failure);
+    if (status != XML_STATUS_OK && XML_GetErrorCode(parser.get()) == XML_ERROR_ABORTED) break;
     if (status != XML_STATUS_OK)
       return texts::notWellFormedXmlText(
           name, static_cast<int64_t>(XML_GetCurrentLineNumber(parser.get())),
@@ -89,8 +104,7 @@ std::string readOsis(ProgramState& s, TextFile& source, std::string_view name,
     source.consume(chunk.size());
     s.console.presentIfDue();
   }
-  if (!reading.elements.versesMet())
-    return " " + std::string(name) + std::string(texts::kNoOsisVerse);
+  if (!reading.elements.versesMet()) return namedLine(name, texts::kNoOsisVerse);
   return {};
 }
 
