@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!s.jobDone) std::abort();
   if (env.names() != std::vector<std::string>{"DOC.EXP", "DOC.LOG", "DOC.OSIS"}) std::abort();
   const std::string exp = env.readFile("DOC.EXP");
-  if (!exp.empty() && (exp.rfind("$$$ ", 0) != 0 || exp.size() < 2 ||
-                       exp.compare(exp.size() - 2, 2, "\r\n") != 0))
+  if (!exp.empty() &&
+      (exp.rfind("$$$ ", 0) != 0 || exp.size() < 2 || exp.compare(exp.size() - 2, 2, "\r\n") != 0))
     std::abort();
   if (exp.find(static_cast<char>(TextFile::kCtrlZ)) != std::string::npos) std::abort();
   return 0;
