@@ -58,7 +58,14 @@ int runInteractive(const CommandLine& line) {
   FileSystem files;
   const ReferenceLookup lookup = referenceLookup(files, line);
   if (line.startDir && !files.changeDirectory(*line.startDir)) {
-    printUsageError(escapeForOutput(*line.startDir) + std::string(texts::kNoDirectory));
+    // A word that names nothing, or a file, is most likely a command mistyped.
+    const std::string& word = *line.startDir;
+    if (files.exists(word) && !files.isRegularFile(word)) {
+      printUsageError(escapeForOutput(word) + std::string(texts::kNoDirectory));
+    } else {
+      std::fprintf(stderr, "%s: %s\n", texts::kProgramName.data(),
+                   noSuchDirectoryText(word).c_str());
+    }
     return kUsageStatus;
   }
   if (!isTerminal(StandardStream::Input) || !isTerminal(StandardStream::Output)) {

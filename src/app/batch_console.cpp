@@ -77,6 +77,10 @@ uint8_t BatchConsole::nextByte() {
     checkChosen_ = answers_.check;
     return answers_.check ? 'J' : 'N';
   }
+  if (endsWith(trimmed(rows.first + rows.second), trimmed(texts::kReplaceQuestion))) {
+    replaceDeclined_ = !answers_.replace;
+    return answers_.replace ? 'Y' : 'N';
+  }
   if (startsWithMessage(rows.second, msg::kShowLogQuestion)) return 'N';
   if (startsWithMessage(rows.first, msg::kBookMenu1) &&
       startsWithMessage(rows.second, msg::kBookMenu2))
@@ -93,9 +97,16 @@ uint8_t BatchConsole::nextByte() {
   if (!endsWith(all, anyKey) && !endsWith(all, kLoaderPrompt))
     throw UnansweredQuestion{std::string(trimmed(wholeRows))};
   if (notice.starts_with(checkLeftUndonePrefix())) checkLeftUndone_ = true;
-  // The reason for a menu left with Q is written already; the report's words would repeat it.
-  if (!(refused_ && startsWithMessage(rows.first, msg::kJobCancelled))) writeLine(notice);
+  if (!toldElsewhere(rows)) writeLine(notice);
   return kAnyKey;
+}
+
+// Notices whose words another line says: the reason for a menu left with Q or for an EXP file
+// not replaced, written already, and the job log's name, which the report line gives.
+bool BatchConsole::toldElsewhere(const StatusRows& rows) const {
+  return (refused_ && startsWithMessage(rows.first, msg::kJobCancelled)) ||
+         (replaceDeclined_ && startsWithMessage(rows.first, msg::kNoExpFileCreated)) ||
+         startsWithMessage(rows.first, msg::kJobLogDetails);
 }
 
 void BatchConsole::startJob(std::string label, const BatchAnswers& answers) {
@@ -108,6 +119,7 @@ void BatchConsole::startJob(std::string label, const BatchAnswers& answers) {
   checkChosen_ = false;
   checkLeftUndone_ = false;
   refused_ = false;
+  replaceDeclined_ = false;
   lastProgress_.clear();
 }
 
@@ -118,6 +130,21 @@ void BatchConsole::endJob() {
 void BatchConsole::writeLine(std::string_view text) {
   clearProgress();
   std::fprintf(err_, "%s: %s\n", label_.c_str(), escapeForOutput(text).c_str());
+  std::fflush(err_);
+}
+
+void BatchConsole::writeWarning(std::string_view label, std::string_view source,
+                                std::string_view line) {
+  clearProgress();
+  while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+  const std::string text = escapeForOutput(line);
+  const bool named =
+      !source.empty() && line.starts_with(source) && line.substr(source.size()).starts_with(':');
+  if (named) {
+    std::fprintf(err_, "%s\n", text.c_str());
+  } else {
+    std::fprintf(err_, "%s: %s\n", escapeForOutput(label).c_str(), text.c_str());
+  }
   std::fflush(err_);
 }
 

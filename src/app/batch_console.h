@@ -21,8 +21,9 @@ namespace kelvoran {
 struct MessageTable;
 
 struct BatchAnswers {
-  bool check = false;  // the check question
-  BookChoice books;    // the book range menu of a layout #2 text
+  bool check = false;    // the check question
+  bool replace = false;  // yes to the question before replacing another source's EXP file
+  BookChoice books;      // the book range menu of a layout #2 text
   std::optional<bool> apocrypha;
   std::optional<std::string> table;  // the user-table dialog
 };
@@ -48,6 +49,9 @@ class BatchConsole : public ConsoleFrontEnd {
   void endJob();
   // "LABEL: text" on err, one line.
   void writeLine(std::string_view text);
+  // A warning line of the job, without its leading blanks, behind "LABEL: " unless it begins
+  // with the name of its source already.
+  void writeWarning(std::string_view label, std::string_view source, std::string_view line);
 
   // The check question came and was answered yes.
   bool checkChosen() const { return checkChosen_; }
@@ -55,6 +59,8 @@ class BatchConsole : public ConsoleFrontEnd {
   bool checkLeftUndone() const { return checkLeftUndone_; }
   // The options could not answer the book range menu as the file needs; the reason is written.
   bool refused() const { return refused_; }
+  // The question before an EXP file is replaced came and was answered no.
+  bool replaceDeclined() const { return replaceDeclined_; }
 
  private:
   struct StatusRows {
@@ -63,6 +69,7 @@ class BatchConsole : public ConsoleFrontEnd {
   };
   StatusRows statusRows() const;
   bool startsWithMessage(const std::string& row, int number) const;
+  bool toldElsewhere(const StatusRows& rows) const;
   std::string noticeText(const StatusRows& rows) const;
   uint8_t answerMenu();
   uint8_t answerTableDialog();
@@ -85,6 +92,7 @@ class BatchConsole : public ConsoleFrontEnd {
   bool checkChosen_ = false;
   bool checkLeftUndone_ = false;
   bool refused_ = false;
+  bool replaceDeclined_ = false;
   bool progressShown_ = false;
   std::string lastProgress_;
   std::chrono::steady_clock::time_point lastDraw_{};

@@ -16,6 +16,7 @@
 #include "browser/job_guard.h"
 #include "browser/job_report.h"
 #include "convert/job_files.h"
+#include "convert/job_kind.h"
 #include "convert/joined_job.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
@@ -35,15 +36,6 @@ std::string upperCase(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   return text;
-}
-
-bool isPublished(JobKind kind) {
-  return kind == JobKind::Usfm || kind == JobKind::Osis;
-}
-
-bool isConvertible(const std::string& name) {
-  const std::string last = upperCase(name.substr(name.size() < 3 ? 0 : name.size() - 3));
-  return last == "TXT" || last == "LIS" || last == "RTF" || isPublished(jobKind(name));
 }
 
 struct Source {
@@ -90,7 +82,9 @@ bool startUp(ProgramState& s, BatchConsole& console) {
 class Batch {
  public:
   Batch(ProgramState& s, BatchConsole& console, const CommandLine& line, std::FILE* out)
-      : s_(s), console_(console), line_(line), out_(out) {}
+      : s_(s), console_(console), line_(line), out_(out) {
+    if (line.verify) verifier_.emplace(s, line.table.value_or(""));
+  }
 
   int run() {
     if (line_.into) return runInto() ? 0 : 1;
@@ -106,6 +100,7 @@ class Batch {
   bool runOne(const Source& source) {
     BatchAnswers answers;
     answers.check = line_.check || line_.command == Command::Check;
+    answers.replace = line_.replace;
     answers.books = line_.books;
     answers.apocrypha = line_.apocrypha;
     answers.table = line_.table;
@@ -118,18 +113,8 @@ class Batch {
   }
 
   bool runJob(const Source& source, const BatchAnswers& answers) {
-    if (const int code = readFailureCode(joinPath(source.directory, source.name))) {
-      console_.writeLine(std::string(texts::kCannotOpen) + systemErrorText(code));
-      return false;
-    }
-    if (line_.command == Command::Convert && !isConvertible(source.name)) {
-      console_.writeLine(texts::kNotConvertible);
-      return false;
-    }
-    if (!s_.files.changeDirectory(source.directory)) {
-      console_.writeLine(std::string(texts::kCannotOpen) + source.directory);
-      return false;
-    }
+    if (!canStart(source)) return false;
+    echoWarnings(source);
     try {
       if (const std::optional<FatalIoError> failure = runFileJob(s_, source.name)) {
         console_.writeLine(texts::runtimeErrorRow(*failure));
@@ -144,19 +129,102 @@ class Batch {
       console_.writeLine(std::string(texts::kUnanswered) + question.text);
       return false;
     }
+    if (console_.replaceDeclined()) {
+      console_.writeLine(s_.expName.str() + std::string(texts::kMayHaveBeenMadeFrom) +
+                         otherSourceOfExp(s_, source.name).value_or("") +
+                         std::string(texts::kNotReplaced));
+      return false;
+    }
     if (!s_.jobDone || !s_.expCreated || console_.refused()) return false;
-    const bool checked = console_.checkChosen() && !console_.checkLeftUndone();
-    printReport(escapeForOutput(source.given) + ": " + std::string(texts::kWrote) +
-                    escapeForOutput(s_.expName.str()) + std::string(texts::kAnd) +
-                    escapeForOutput(s_.logName.str()),
-                checked);
-    return checked || !answers.check || !asksCheck(source.name);
+    return reportDone(source, answers);
   }
 
-  BatchAnswers answers() const {
-    BatchAnswers answers;
-    answers.check = line_.check;
-    return answers;
+  // What can be told of a FILE before its job: a name convert does not take, a file that does
+  // not open, a directory that cannot be entered.
+  bool canStart(const Source& source) {
+    if (line_.command == Command::Convert) {
+      const std::optional<JobKind> kind = jobKindOf(source.name);
+      if (!kind || !isConversion(*kind)) {
+        console_.writeLine(texts::notConvertibleText(conversionExtensions()));
+        return false;
+      }
+    }
+    if (const int code = readFailureCode(joinPath(source.directory, source.name))) {
+      console_.writeLine(std::string(texts::kCannotOpen) + systemErrorText(code));
+      return false;
+    }
+    if (!s_.files.changeDirectory(source.directory)) {
+      console_.writeLine(std::string(texts::kCannotOpen) + source.directory);
+      return false;
+    }
+    return true;
+  }
+
+  // A warning of the FILE itself is told under the FILE's name as given.
+  void echoWarnings(const Source& source) {
+    s_.echoWarning = [this, label = source.given, name = source.name](std::string_view from,
+                                                                      std::string_view line) {
+      console_.writeWarning(from == name ? std::string_view(label) : from, from, line);
+    };
+  }
+
+  // The report line of a job that wrote its EXP file, after the verify report when one was
+  // asked for; whether the job was done as asked (with --strict: without a warning or finding).
+  bool reportDone(const Source& source, const BatchAnswers& answers, std::string_view from = {}) {
+    const bool checked = console_.checkChosen() && !console_.checkLeftUndone();
+    std::string report = escapeForOutput(source.given) + ": " + std::string(texts::kWrote) +
+                         escapeForOutput(s_.expName.str()) + std::string(texts::kAnd) +
+                         escapeForOutput(s_.logName.str()) + std::string(from);
+    if (s_.jobWarnings > 0)
+      report += ", " + texts::countText(s_.jobWarnings, texts::kWarning, texts::kWarnings);
+    if (checked) {
+      report += std::string(texts::kChecked) +
+                texts::countText(s_.warnCount, texts::kWarning, texts::kWarnings) + ", " +
+                texts::countText(s_.changeCount, texts::kChange, texts::kChanges) +
+                std::string(texts::kBackup) +
+                escapeForOutput(derivedName(s_.files, s_.expName.str(), "SAV"));
+    } else {
+      report += texts::kNotChecked;
+    }
+    bool warned = s_.jobWarnings > 0 || (checked && s_.warnCount > 0);
+    bool done = checked || !answers.check || isRtf(source.name);
+    if (verifier_) done = verifyNewExp(source, report, warned) && done;
+    std::fprintf(out_, "%s\n", report.c_str());
+    std::fflush(out_);
+    return done && !(line_.strict && warned);
+  }
+
+  // The new EXP file verified, its report on standard output; the outcome ends the report line.
+  // False when it could not be verified. An RTF job's EXP file holds entry markers, no verses.
+  bool verifyNewExp(const Source& source, std::string& report, bool& found) {
+    if (isRtf(source.name)) {
+      report += texts::kNotVerified;
+      return true;
+    }
+    // Named as the user named the FILE: its directory part as given, separators and all.
+    const std::string& given = source.given;
+    const size_t named = given.ends_with(source.name) ? given.size() - source.name.size() : 0;
+    const std::string shown = given.substr(0, named) + s_.expName.str();
+    const std::optional<VerseCheckCounts> counts = verifier_->countFindings(
+        s_.expName.str(),
+        [&](std::string_view text) {
+          std::fprintf(out_, "%.*s\n", static_cast<int>(text.size()), text.data());
+        },
+        [&](std::string_view text) {
+          std::fflush(out_);
+          console_.writeLine(std::string(texts::kCannotVerify) + std::string(text));
+        },
+        shown);
+    if (!counts) {
+      report += texts::kNotVerified;
+      return false;
+    }
+    found = found || counts->hasFindings();
+    report += std::string(texts::kVerified) +
+              (counts->hasFindings()
+                   ? texts::countText(counts->findings(), texts::kFinding, texts::kFindings)
+                   : std::string(texts::kComplete));
+    return true;
   }
 
   // Every FILE of --into must be a published text that can be read; each refusal is told with
@@ -165,19 +233,22 @@ class Batch {
     bool usable = true;
     for (const std::string& file : line_.files) {
       const Source source = locate(s_, file);
-      console_.startJob(escapeForOutput(file), answers());
-      if (const int code = readFailureCode(joinPath(source.directory, source.name))) {
-        console_.writeLine(std::string(texts::kCannotOpen) + systemErrorText(code));
+      console_.startJob(escapeForOutput(file), BatchAnswers{});
+      const std::optional<JobKind> kind = jobKindOf(source.name);
+      if (!kind || !isConversion(*kind)) {
+        console_.writeLine(texts::notConvertibleText(conversionExtensions()));
         usable = false;
-      } else if (!isPublished(jobKind(source.name))) {
-        console_.writeLine(isConvertible(source.name) ? texts::kIntoSources
-                                                      : texts::kNotConvertible);
+      } else if (*kind != JobKind::Usfm && *kind != JobKind::Osis) {
+        console_.writeLine(texts::kIntoSources);
+        usable = false;
+      } else if (const int code = readFailureCode(joinPath(source.directory, source.name))) {
+        console_.writeLine(std::string(texts::kCannotOpen) + systemErrorText(code));
         usable = false;
       }
       console_.endJob();
-      const PublishedKind kind =
-          jobKind(source.name) == JobKind::Osis ? PublishedKind::Osis : PublishedKind::Usfm;
-      sources.push_back({joinPath(source.directory, source.name), source.name, kind});
+      const PublishedKind published =
+          kind == JobKind::Osis ? PublishedKind::Osis : PublishedKind::Usfm;
+      sources.push_back({joinPath(source.directory, source.name), source.name, published});
     }
     return usable;
   }
@@ -186,21 +257,27 @@ class Batch {
     std::vector<JoinedSource> sources;
     if (!collectJoined(sources)) return false;
     const Source out = locate(s_, *line_.into);
-    console_.startJob(escapeForOutput(out.given), answers());
-    const bool done = runJoined(out, sources);
+    BatchAnswers answers;
+    answers.check = line_.check;
+    console_.startJob(escapeForOutput(out.given), answers);
+    const bool done = runJoined(out, sources, answers);
     console_.endJob();
     return done;
   }
 
-  bool runJoined(const Source& out, const std::vector<JoinedSource>& sources) {
+  // The joined EXP file in its directory; each warning is told under the source it arose in.
+  bool runJoined(const Source& out, const std::vector<JoinedSource>& sources,
+                 const BatchAnswers& answers) {
     if (!s_.files.changeDirectory(out.directory)) {
       console_.writeLine(std::string(texts::kCannotOpen) + out.directory);
       return false;
     }
+    s_.echoWarning = [this](std::string_view from, std::string_view line) {
+      console_.writeWarning(from, from, line);
+    };
     s_.expName = out.name;
     s_.logName = derivedName(s_.files, out.name, "LOG");
     s_.jobFiles.expFile.bind(s_.expName.str());
-    s_.expCreateError = 0;
     if (const std::optional<FatalIoError> failure =
             runGuardedJob(s_, [&](ProgramState& s) { convertJoined(s, sources); })) {
       console_.writeLine(texts::runtimeErrorRow(*failure));
@@ -210,37 +287,19 @@ class Batch {
       if (!s_.sourceRefused) reportJob(s_);
       return false;
     }
-    const bool checked = console_.checkChosen() && !console_.checkLeftUndone();
-    std::string report = escapeForOutput(out.given) + ": " + std::string(texts::kWrote) +
-                         escapeForOutput(s_.expName.str()) + std::string(texts::kAnd) +
-                         escapeForOutput(s_.logName.str()) + std::string(texts::kFromFiles) +
-                         texts::countOf(static_cast<int64_t>(sources.size()), "file", "files");
-    if (s_.jobWarningCount > 0)
-      report += ", " + texts::countOf(s_.jobWarningCount, "warning", "warnings");
-    printReport(report, checked);
-    return checked || !line_.check;
-  }
-
-  void printReport(std::string report, bool checked) {
-    if (checked) {
-      report += std::string(texts::kChecked) + std::to_string(s_.warnCount) +
-                std::string(texts::kWarnings) + std::to_string(s_.changeCount) +
-                std::string(texts::kChangesBackup) +
-                escapeForOutput(derivedName(s_.files, s_.expName.str(), "SAV"));
-    } else {
-      report += texts::kNotChecked;
-    }
-    std::fprintf(out_, "%s\n", report.c_str());
-    std::fflush(out_);
+    return reportDone(out, answers,
+                      std::string(texts::kFromFiles) +
+                          texts::countText(static_cast<int64_t>(sources.size()), "file", "files"));
   }
 
   // RTF jobs ask no check question: --check does nothing for them.
-  static bool asksCheck(const std::string& name) { return jobKind(name) != JobKind::Rtf; }
+  static bool isRtf(const std::string& name) { return jobKindOf(name) == JobKind::Rtf; }
 
   ProgramState& s_;
   BatchConsole& console_;
   const CommandLine& line_;
   std::FILE* out_;
+  std::optional<VerseVerifier> verifier_;
   std::map<std::string, std::string> jobFiles_;  // job files' key -> the FILE that wrote them
 };
 

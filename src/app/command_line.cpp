@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "browser/job_dispatch.h"
+#include "convert/job_kind.h"
 #include "core/parse_number.h"
 #include "core/program_texts.h"
 #include "platform/output_text.h"
@@ -101,6 +101,21 @@ std::string applyCheck(CommandLine& line, const std::string&) {
   return {};
 }
 
+std::string applyStrict(CommandLine& line, const std::string&) {
+  line.strict = true;
+  return {};
+}
+
+std::string applyVerify(CommandLine& line, const std::string&) {
+  line.verify = true;
+  return {};
+}
+
+std::string applyReplace(CommandLine& line, const std::string&) {
+  line.replace = true;
+  return {};
+}
+
 std::string applyBooks(CommandLine& line, const std::string& value) {
   const std::optional<BookChoice> choice = parseBookChoice(value);
   if (!choice) return joined(texts::kBadBooksValue, quoted(value));
@@ -129,9 +144,12 @@ std::string applyInto(CommandLine& line, const std::string& value) {
   return {};
 }
 
-constexpr std::array<KnownOption, 6> kOptions = {{
+constexpr std::array<KnownOption, 9> kOptions = {{
     {"data", true, kEveryRun, applyData},
     {"check", false, bit(Command::Convert), applyCheck},
+    {"strict", false, bit(Command::Convert) | bit(Command::Check), applyStrict},
+    {"verify", false, bit(Command::Convert), applyVerify},
+    {"replace", false, bit(Command::Convert), applyReplace},
     {"books", true, bit(Command::Convert), applyBooks},
     {"apocrypha", true, bit(Command::Convert), applyApocrypha},
     {"table", true, bit(Command::Convert) | bit(Command::Verify), applyTable},
@@ -254,11 +272,24 @@ class Parser {
     if (!isBatch(line_.command)) return {};
     if (line_.files.empty()) return commandName(line_.command) + std::string(texts::kNeedsAFile);
     for (const std::string& file : line_.files) {
-      if (line_.command == Command::Convert && isExpName(file))
-        return joined(escapeForOutput(file), texts::kIsAnExpFile);
-      if ((line_.command == Command::Check || line_.command == Command::Verify) && !isExpName(file))
-        return joined(escapeForOutput(file), texts::kIsNoExpFile);
+      std::string error = fileError(file);
+      if (!error.empty()) return error;
     }
+    return {};
+  }
+
+  // Convert takes no EXP file; check takes EXP files only; verify reads any file as an EXP file
+  // but a source. Whether convert can convert a FILE is that FILE's failure, not a usage error.
+  std::string fileError(const std::string& file) const {
+    const std::optional<JobKind> kind = jobKindOf(file);
+    const bool isExp = kind == JobKind::Exp;
+    const bool isSource = kind && isConversion(*kind);
+    if (line_.command == Command::Convert && isExp)
+      return joined(escapeForOutput(file), texts::kIsAnExpFile);
+    if ((line_.command == Command::Check && !isExp) ||
+        (line_.command == Command::Verify && isSource))
+      return joined(escapeForOutput(file), texts::kIsNoExpFile,
+                    isSource ? texts::kConvertIt : std::string_view());
     return {};
   }
 
@@ -281,8 +312,13 @@ std::optional<int> statusWithoutRun(const ParsedCommandLine& parsed) {
   return std::nullopt;
 }
 
-bool isExpName(const std::string& name) {
-  return jobKind(name) == JobKind::Exp;
+std::string noSuchDirectoryText(const std::string& word) {
+  std::string commands;
+  for (size_t i = 0; i < kCommands.size(); ++i) {
+    if (i > 0) commands += i + 1 == kCommands.size() ? texts::kLastListSeparator : ", ";
+    commands += kCommands[i].name;
+  }
+  return joined(escapeForOutput(word), texts::kNoSuchDirectory, commands, texts::kSeeHelpClose);
 }
 
 }  // namespace kelvoran

@@ -29,6 +29,9 @@ struct CommandLine {
   std::optional<std::string> dataDir;   // --data
   std::optional<std::string> startDir;  // the interactive program's DIR
   bool check = false;                   // --check
+  bool strict = false;                  // --strict
+  bool verify = false;                  // --verify
+  bool replace = false;                 // --replace
   BookChoice books;                     // --books
   std::optional<bool> apocrypha;        // --apocrypha yes|no
   std::optional<std::string> table;     // --table
@@ -49,8 +52,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& words);
 inline constexpr int kUsageStatus = 2;
 std::optional<int> statusWithoutRun(const ParsedCommandLine& parsed);
 
-// Whether the name's last three characters are EXP (any case), as the job dispatch tells an EXP
-// job: a file for check, never for convert.
-bool isExpName(const std::string& name);
+// The line for `kelvoran WORD` when WORD is no directory, without the program's name.
+std::string noSuchDirectoryText(const std::string& word);
 
 }  // namespace kelvoran

@@ -59,16 +59,25 @@ VerseVerifier::VerseVerifier(ProgramState& s, std::string table) : s_(s), table_
 
 bool VerseVerifier::verifyFile(const std::string& file, const ReportSink& report,
                                const ReportSink& problem) {
+  const std::optional<VerseCheckCounts> counts = countFindings(file, report, problem);
+  return counts && !counts->hasFindings();
+}
+
+std::optional<VerseCheckCounts> VerseVerifier::countFindings(const std::string& file,
+                                                             const ReportSink& report,
+                                                             const ReportSink& problem,
+                                                             const std::string& shown) {
   TextFile exp(s_.files);
   exp.bind(file);
   if (!exp.tryOpenRead()) {
     problem(std::string(texts::kCannotOpen) + systemErrorText(exp.openError()));
-    return false;
+    return std::nullopt;
   }
+  const std::string& name = shown.empty() ? file : shown;
   try {
     if (exp.startsWithUtf16()) {
-      problem(file + std::string(texts::kIsUtf16Text));
-      return false;
+      problem(name + std::string(texts::kIsUtf16Text));
+      return std::nullopt;
     }
     Versification user;
     const TableOutcome outcome = table_.empty()
@@ -76,13 +85,13 @@ bool VerseVerifier::verifyFile(const std::string& file, const ReportSink& report
                                      : readUserVersification(s_, directoryOf(file), table_, user);
     if (outcome != TableOutcome::kLoaded) {
       problem(tableNotice(s_, outcome, table_));
-      return false;
+      return std::nullopt;
     }
     // The stream closes itself: the FILE is read to its end and the report is whole.
-    return !verifyVerses(exp, file, table_.empty() ? standard_ : user, report).hasFindings();
+    return verifyVerses(exp, name, table_.empty() ? standard_ : user, report);
   } catch (const FatalIoError& error) {
     problem(texts::runtimeErrorRow(error));
-    return false;
+    return std::nullopt;
   }
 }
 

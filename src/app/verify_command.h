@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "check/verse_check.h"
@@ -25,6 +26,11 @@ class VerseVerifier {
   // why the FILE could not be verified, one line without the FILE's name and with names as they
   // are (the sink escapes them), to problem.
   bool verifyFile(const std::string& file, const ReportSink& report, const ReportSink& problem);
+  // The same with the counts, nothing when FILE could not be verified; the report's lines name
+  // the file as shown (the FILE itself when empty).
+  std::optional<VerseCheckCounts> countFindings(const std::string& file, const ReportSink& report,
+                                                const ReportSink& problem,
+                                                const std::string& shown = {});
 
  private:
   ProgramState& s_;

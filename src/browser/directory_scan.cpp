@@ -4,9 +4,12 @@
 // tests.
 #include "browser/directory_scan.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 #include "convert/job_files.h"
+#include "convert/job_kind.h"
 #include "core/entry_table.h"
 #include "core/program_state.h"
 #include "platform/file_system.h"
@@ -15,20 +18,8 @@
 namespace kelvoran {
 namespace {
 
-constexpr std::string_view kSourceExtensions[] = {"TXT",  "LIS", "RTF",  "EXP",
-                                                  "USFM", "SFM", "OSIS", "XML"};
-
 uint8_t upper(uint8_t c) {
   return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c;
-}
-
-bool hasExtension(std::string_view name, std::string_view extension) {
-  const size_t point = name.rfind('.');
-  if (point == std::string_view::npos || name.size() - point - 1 != extension.size()) return false;
-  for (size_t i = 0; i < extension.size(); ++i)
-    if (upper(static_cast<uint8_t>(name[point + 1 + i])) != static_cast<uint8_t>(extension[i]))
-      return false;
-  return true;
 }
 
 void storeEntry(ProgramState& s, int index, const std::string& name, uint8_t attr) {
@@ -68,15 +59,20 @@ void scanDirectory(ProgramState& s) {
   s.entryCount = dirCount + 1;
   {
     const ListingIndexScope index(s.files, listing.entries);
-    for (std::string_view extension : kSourceExtensions) addMatchingFiles(s, listing, extension);
+    // A kind of several extensions (USFM, SFM) is listed once, at its first row.
+    const std::span<const JobKindRow> kinds = jobKinds();
+    for (size_t row = 0; row < kinds.size(); ++row)
+      if (std::none_of(kinds.begin(), kinds.begin() + static_cast<std::ptrdiff_t>(row),
+                       [&](const JobKindRow& earlier) { return earlier.kind == kinds[row].kind; }))
+        addMatchingFiles(s, listing, kinds[row].kind);
   }
   s.entryCount -= 1;
   if (s.entryCount > dirCount + 1) sortEntries(s, dirCount + 1, s.entryCount);
 }
 
-void addMatchingFiles(ProgramState& s, ScanListing& listing, std::string_view extension) {
+void addMatchingFiles(ProgramState& s, ScanListing& listing, JobKind kind) {
   for (const DirEntry& entry : listing.entries) {
-    if (!entry.isRegular || entry.isHidden || !hasExtension(entry.name, extension)) continue;
+    if (!entry.isRegular || entry.isHidden || jobKindOf(entry.name) != kind) continue;
     storeEntry(s, s.entryCount, entry.name, EntryTable::kArchive);
     testHasExp(s, listing, s.entryCount);
     s.entryCount += 1;

@@ -1,4 +1,4 @@
-// The directory scan: the current directory's subdirectories and its TXT, LIS, RTF and EXP files
+// The directory scan: the current directory's subdirectories and its files of a job's kind
 // in the entry table, directories first, each run in name order, every file with whether its
 // EXP file opens. Showing the table is the file grid's; acting on an entry is the pass's.
 #pragma once
@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/job_kind.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
@@ -25,10 +26,10 @@ struct ScanListing {
 // be read lists ".." alone (nothing in "/"), so the user can leave it.
 void scanDirectory(ProgramState& s);
 
-// Appends the listing's plain files whose extension is the given one, in any case, at the index
+// Appends the listing's plain files of the given kind (jobKindOf), at the index
 // held in entryCount, advancing it once per file. Names beginning with "." are hidden files and
 // are passed over, as is everything that is not a regular file.
-void addMatchingFiles(ProgramState& s, ScanListing& listing, std::string_view extension);
+void addMatchingFiles(ProgramState& s, ScanListing& listing, JobKind kind);
 
 // Sets hasExp of the entry at index: its EXP file exists and opens for reading.
 void testHasExp(ProgramState& s, ScanListing& listing, int index);

@@ -8,6 +8,7 @@
 #include "browser/job_guard.h"
 #include "check/exp_check.h"
 #include "convert/job_files.h"
+#include "convert/job_kind.h"
 #include "convert/layout1.h"
 #include "convert/layout2.h"
 #include "convert/layout3.h"
@@ -22,25 +23,6 @@
 #include "platform/io_error.h"
 
 namespace kelvoran {
-
-JobKind jobKind(std::string_view name) {
-  const auto upper = [](std::string_view part) {
-    std::string text(part);
-    for (char& c : text)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    return text;
-  };
-  const size_t point = name.rfind('.');
-  const std::string extension =
-      upper(point == std::string_view::npos ? "" : name.substr(point + 1));
-  if (extension == "USFM" || extension == "SFM") return JobKind::Usfm;
-  if (extension == "OSIS" || extension == "XML") return JobKind::Osis;
-  const std::string last = upper(name.substr(name.size() < 3 ? 0 : name.size() - 3));
-  if (last == "TXT") return JobKind::Txt;
-  if (last == "EXP") return JobKind::Exp;
-  if (last == "LIS") return JobKind::List;
-  return JobKind::Rtf;
-}
 
 namespace {
 
@@ -73,7 +55,9 @@ void runListJob(ProgramState& s) {
 }
 
 void runJobOfKind(ProgramState& s) {
-  switch (jobKind(s.fileName)) {
+  const std::optional<JobKind> kind = jobKindOf(s.fileName);
+  if (!kind) return;
+  switch (*kind) {
     case JobKind::Txt:
       runTxtJob(s);
       break;
@@ -123,6 +107,7 @@ std::optional<FatalIoError> runFileJob(ProgramState& s, std::string_view name) {
   s.sourceRefused = false;
   s.sourceOpenError = 0;
   s.expCreateError = 0;
+  s.jobWarnings = 0;
   // The job's names are looked up in one reading of the directory, not one each.
   const ListingIndexScope index(s.files);
   return runGuardedJob(s, runJobOfKind);

@@ -1,7 +1,7 @@
-// The dispatch of a chosen file to its job, by the last three characters of its name: TXT to
+// The dispatch of a chosen file to its job, by the kind its extension gives (jobKindOf): TXT to
 // layout detection and the converter of the layout found, EXP to the check pass after a
-// question, LIS to the list-file converter, anything else to the RTF converter. The jobs are
-// the converters' and the check pass's; telling the outcome is reportJob's.
+// question, LIS to the list-file converter, RTF to the RTF converter. The jobs are the
+// converters' and the check pass's; telling the outcome is reportJob's.
 #pragma once
 
 #include <optional>
@@ -13,17 +13,12 @@ namespace kelvoran {
 
 struct ProgramState;
 
-enum class JobKind { Txt, Exp, List, Rtf, Usfm, Osis };
-
-// The job a name is dispatched to: a USFM source by its extension (USFM, SFM), an OSIS source by
-// its extension (OSIS, XML), every other by its last three characters, in any case.
-JobKind jobKind(std::string_view name);
-
 // A job on the entry under the cursor. A failed file operation ends the job with its notice;
 // false then, and no end-of-job report follows.
 bool dispatchJob(ProgramState& s);
 // The same job on the named file of the current directory, as if it stood under the cursor,
-// without the notice of a failure: the failed file operation is returned instead.
+// without the notice of a failure: the failed file operation is returned instead. A name of no
+// job's kind runs nothing (the grid lists none; the command line refuses it before).
 std::optional<FatalIoError> runFileJob(ProgramState& s, std::string_view name);
 
 // The EXP job on fileName: the question, the job files, the check pass and the job log.

@@ -43,7 +43,7 @@ void writeLine(ProgramState& s, bool restFollows) {
   in.skipLine();
   out.writeLineEnd();
   ++s.warnCount;
-  writeOverlongWarning(s, s.currentRef);
+  writeOverlongWarning(s, s.currentRef, true);
 }
 
 // A reference line: counted, with the progress notice now and then, and kept as currentRef.

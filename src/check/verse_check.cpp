@@ -162,14 +162,14 @@ void VerseChecker::takeReference(const ParsedReference& parsed, uint32_t lineNum
   } else if (ref.chapter > static_cast<uint32_t>(row.chapters)) {
     ++counts_.beyond;
     finding(lineNumber, shown() + std::string(texts::kBeyond) + shownBooks_[book] +
-                            std::string(texts::kWhichHas) + number(row.chapters) +
-                            std::string(texts::kChapters));
+                            std::string(texts::kWhichHas) +
+                            texts::countText(row.chapters, texts::kChapter, texts::kChapters));
   } else if (const uint32_t verses = table_.verseCount(book, static_cast<int32_t>(ref.chapter));
              ref.verse > verses) {
     ++counts_.beyond;
     finding(lineNumber, shown() + std::string(texts::kBeyond) + shownBooks_[book] + " " +
-                            ref.chapterText + std::string(texts::kWhichHas) + number(verses) +
-                            std::string(texts::kVerses));
+                            ref.chapterText + std::string(texts::kWhichHas) +
+                            texts::countText(verses, texts::kVerse, texts::kVerses));
   } else if (uint32_t& first =
                  firstLine_[table_.verseSlot(book, static_cast<int32_t>(ref.chapter), ref.verse)];
              first != 0) {
@@ -208,8 +208,8 @@ void VerseChecker::reportHeldFindings() {
   for (const UnknownBook& book : unknown_) {
     for (; held != held_.end() && held->first < book.firstLine; ++held) report_(held->second);
     report_(file_ + ":" + number(book.firstLine) + ": " + book.shown + ": " +
-            std::string(texts::kUnknownBook) + number(book.references) +
-            std::string(texts::kReferencesClose));
+            std::string(texts::kUnknownBook) +
+            texts::countText(book.references, texts::kReference, texts::kReferences) + ")");
   }
   for (; held != held_.end(); ++held) report_(held->second);
   counts_.unknownBooks = static_cast<int64_t>(unknown_.size());
@@ -228,15 +228,17 @@ void VerseChecker::finish() {
     }
     reportBooksNotInFile();
   }
-  line(number(counts_.references) + std::string(texts::kSummaryReferences) + number(counts_.books) +
-       std::string(texts::kSummaryBooks) + number(counts_.outOfOrder) +
+  using texts::countText;
+  line(countText(counts_.references, texts::kReference, texts::kReferences) +
+       std::string(texts::kSummaryIn) + countText(counts_.books, texts::kBook, texts::kBooks) +
+       std::string(texts::kSummaryFindings) + number(counts_.outOfOrder) +
        std::string(texts::kSummaryOutOfOrder) + number(counts_.again) +
        std::string(texts::kSummaryAgain) + number(counts_.beyond) +
        std::string(texts::kSummaryBeyond) + number(counts_.noText) +
-       std::string(texts::kSummaryNoText) + number(counts_.unknownBooks) +
-       std::string(texts::kSummaryUnknown) + number(counts_.notReferences) +
-       std::string(texts::kSummaryNotReferences) + number(counts_.missing) +
-       std::string(texts::kSummaryMissing));
+       std::string(texts::kSummaryNoText) +
+       countText(counts_.unknownBooks, texts::kUnknownBookCount, texts::kUnknownBooksCount) + ", " +
+       countText(counts_.notReferences, texts::kNotAReferenceCount, texts::kNotReferencesCount) +
+       ", " + countText(counts_.missing, texts::kMissingVerse, texts::kMissingVerses));
 }
 
 // Whole chapters missing one after the other make one line with their total; within a chapter
@@ -247,8 +249,8 @@ void VerseChecker::reportMissing(int book) {
   int64_t runVerses = 0;
   const auto endChapterRun = [&] {
     if (runVerses == 0) return;
-    line(prefix + numberRange(runFirst, runLast) + " (" + number(runVerses) +
-         std::string(texts::kVerses) + ")");
+    line(prefix + numberRange(runFirst, runLast) + " (" +
+         texts::countText(runVerses, texts::kVerse, texts::kVerses) + ")");
     runVerses = 0;
   };
   for (int32_t chapter = 1; chapter <= table_.books[book].chapters; ++chapter) {

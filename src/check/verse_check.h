@@ -25,10 +25,12 @@ struct VerseCheckCounts {
   int64_t unknownBooks = 0;
   int64_t notReferences = 0;
   int64_t missing = 0;  // verses of the books with a reference
-  bool hasFindings() const {
-    return references == 0 ||
-           outOfOrder + again + beyond + noText + unknownBooks + notReferences + missing > 0;
+  // A file without a reference line is one finding; a missing verse is one each.
+  int64_t findings() const {
+    return (references == 0 ? 1 : 0) + outOfOrder + again + beyond + noText + unknownBooks +
+           notReferences + missing;
   }
+  bool hasFindings() const { return findings() > 0; }
 };
 
 // One line of the report, without its line end.

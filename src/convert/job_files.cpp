@@ -2,7 +2,10 @@
 #include "convert/job_files.h"
 
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "convert/job_kind.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
@@ -76,6 +79,26 @@ void appendLog(ProgramState& s, TextFile& log) {
   log.discard();
 }
 
+std::string upperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return upper;
+}
+
+// The question before an EXP file that another source may have made is replaced.
+bool replaceAllowed(ProgramState& s, std::string_view source) {
+  const std::optional<std::string> other = otherSourceOfExp(s, source);
+  if (!other) return true;
+  clearStatusArea(s);
+  writeText(s, " ");
+  writeName(s, s.expName);
+  writeText(s, texts::kMayHaveBeenMadeFrom);
+  writeName(s, *other);
+  writeText(s, texts::kReplaceQuestion);
+  return isYes(readYesNo(s));
+}
+
 }  // namespace
 
 std::string_view nameStem(std::string_view name) {
@@ -113,6 +136,7 @@ void prepareJobFiles(ProgramState& s) {
     job.sourceFile.close();
     return;
   }
+  s.warningSource = s.fileName.str();
   s.expName = derivedName(s.files, s.fileName, "EXP");
   job.expFile.bind(s.expName.str());
   s.logName = derivedName(s.files, s.fileName, "LOG");
@@ -129,7 +153,7 @@ bool outputsReachSource(ProgramState& s, const std::string& source, bool withExp
 bool createExpFile(ProgramState& s, const std::string& source, TextFile& output) {
   JobFiles& job = s.jobFiles;
   s.expCreateError = 0;
-  if (outputsReachSource(s, source)) {
+  if (outputsReachSource(s, source) || !replaceAllowed(s, source)) {
     job.sourceFile.close();
     return false;
   }
@@ -173,23 +197,50 @@ void showLogNotice(ProgramState& s) {
 void warnAboutEarlyCtrlZ(ProgramState& s, std::string_view name) {
   const int64_t line = s.jobFiles.sourceFile.earlyCtrlZLine();
   if (line == 0) return;
-  s.jobFiles.lowFile.writeLine(texts::sourceEndsAtCtrlZText(line, name));
-  s.logHasEntries = true;
-}
-
-void writeOverlongWarning(ProgramState& s, std::string_view reference) {
-  TextFile& low = s.jobFiles.lowFile;
-  low.write(s.msg(msg::kOverlongLine));
-  low.write(reference);
-  low.writeLine(s.msg(msg::kOverlongLineEnd));
-  low.writeLine(s.msg(msg::kOverlongLineAdvice));
-  s.logHasEntries = true;
+  writeJobWarning(s, texts::sourceEndsAtCtrlZText(line, name));
 }
 
 void writeJobWarning(ProgramState& s, std::string_view line, bool counted) {
   s.jobFiles.lowFile.writeLine(line);
   s.logHasEntries = true;
-  if (counted) ++s.jobWarningCount;
+  if (counted) ++s.jobWarnings;
+  if (s.echoWarning) s.echoWarning(s.warningSource, line);
+}
+
+void writeOverlongWarning(ProgramState& s, std::string_view reference, bool byCheckPass) {
+  std::string line(s.msg(msg::kOverlongLine));
+  line += reference;
+  line += s.msg(msg::kOverlongLineEnd);
+  if (byCheckPass) {
+    s.jobFiles.lowFile.writeLine(line);
+    s.jobFiles.lowFile.writeLine(s.msg(msg::kOverlongLineAdvice));
+    s.logHasEntries = true;
+    return;
+  }
+  writeJobWarning(s, line);
+  writeJobWarning(s, s.msg(msg::kOverlongLineAdvice), false);
+}
+
+std::optional<std::string> otherSourceOfExp(ProgramState& s, std::string_view source) {
+  std::optional<std::string> found;
+  if (!s.files.exists(s.expName.str())) return found;
+  std::vector<DirEntry> entries;
+  if (!s.files.listDirectory(entries)) return found;
+  const std::string stem = upperCase(nameStem(source));
+  std::string foundKey;
+  for (const DirEntry& entry : entries) {
+    const std::optional<JobKind> kind = jobKindOf(entry.name);
+    if (!entry.isRegular || !kind || !isConversion(*kind) ||
+        upperCase(nameStem(entry.name)) != stem || entry.name == source ||
+        s.files.sameFile(entry.name, std::string(source)))
+      continue;
+    // Name order: the upper-cased bytes, names alike in them by their own bytes.
+    std::string key = upperCase(entry.name);
+    if (found && std::tie(key, entry.name) >= std::tie(foundKey, *found)) continue;
+    foundKey = std::move(key);
+    found = entry.name;
+  }
+  return found;
 }
 
 }  // namespace kelvoran

@@ -5,6 +5,7 @@
 // under temporary names and never stand beside the source.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,7 +50,9 @@ bool refuseUtf16Text(ProgramState& s, TextFile& file, std::string_view name);
 bool outputsReachSource(ProgramState& s, const std::string& source, bool withExp = true);
 // Makes output the new version of the EXP file (FileSystem::replaceRefusal and the temporary
 // file's creation may refuse it); false, with the source closed and the reason in
-// expCreateError, when it cannot be made. Nothing of the user's is touched either way.
+// expCreateError, when it cannot be made. An EXP file that another source may have made is
+// replaced only when the user says so (otherSourceOfExp); false, with nothing made, when not.
+// Nothing of the user's is touched either way.
 bool createExpFile(ProgramState& s, const std::string& source, TextFile& output);
 // The logs are created as the job log's new version and the two working logs (FatalIoError on
 // failure), and their headers written.
@@ -66,13 +69,20 @@ void showLogNotice(ProgramState& s);
 // names a list's source. Called when the source has been read to the end of its text.
 void warnAboutEarlyCtrlZ(ProgramState& s, std::string_view name = {});
 
-// The over-long-line warning in the warning log: message 33, the reference, message 34, then a
-// line of message 35; sets logHasEntries.
-void writeOverlongWarning(ProgramState& s, std::string_view reference);
-
-// A line of the warning log as it stands there (its leading blank included); sets logHasEntries.
-// counted is false for the notices a job writes beside its warnings (lines before a book, unknown
-// markers, the notes line): they are not counted as warnings.
+// A conversion's warning: line (as it stands in the warning log, its leading blank included)
+// goes to the warning log and to echoWarning, and sets logHasEntries. A counted line is one
+// warning in jobWarnings; a line that goes on with an earlier one, or a notice that warns of
+// nothing, is not counted.
 void writeJobWarning(ProgramState& s, std::string_view line, bool counted = true);
+
+// The over-long-line warning in the warning log: message 33, the reference, message 34, then a
+// line of message 35; sets logHasEntries. A conversion's is one warning (writeJobWarning); the
+// check pass counts its own (byCheckPass).
+void writeOverlongWarning(ProgramState& s, std::string_view reference, bool byCheckPass = false);
+
+// The file beside the source that the job's EXP file may have been made from: another file of
+// the source's stem whose extension is a conversion's, the first in name order; nothing when
+// there is none or the EXP file does not exist.
+std::optional<std::string> otherSourceOfExp(ProgramState& s, std::string_view source);
 
 }  // namespace kelvoran

@@ -80,7 +80,12 @@ bool startJoined(ProgramState& s, const std::vector<JoinedSource>& sources) {
   for (const JoinedSource& source : sources)
     if (outputsReachSource(s, source.path)) return false;
   job.logFile.bind(s.logName.str());
-  if (!createExpFile(s, sources.front().path, job.expFile)) return false;
+  // The user named the EXP file: it is replaced without the question a single source asks.
+  if (!job.expFile.tryCreateReplacing(s.expName.str())) {
+    s.expCreateError = job.expFile.openError();
+    return false;
+  }
+  job.expFile.syncInSteps();
   s.expCreated = true;
   s.listName = sources.front().name;
   openListJobLogs(s);
@@ -100,7 +105,7 @@ void convertJoined(ProgramState& s, const std::vector<JoinedSource>& sources) {
   s.expCreated = false;
   s.logHasEntries = false;
   s.sourceRefused = false;
-  s.jobWarningCount = 0;
+  s.jobWarnings = 0;
   if (sources.empty() || !startJoined(s, sources)) return;
   VerseWriter writer(s, s.jobFiles.expFile);
   BookPlan plan;

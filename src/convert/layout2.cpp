@@ -101,10 +101,10 @@ bool hasLeftOverText(ProgramState& s) {
   return false;
 }
 
+// One warning of two lines; the second is advice.
 void warnAboutLength(ProgramState& s, int message) {
-  s.jobFiles.lowFile.writeLine(s.msg(message));
-  s.jobFiles.lowFile.writeLine(s.msg(msg::kCheckTableFiles));
-  s.logHasEntries = true;
+  writeJobWarning(s, s.msg(message));
+  writeJobWarning(s, s.msg(msg::kCheckTableFiles), false);
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ void convertListedSource(ProgramState& s) {
   writeMessage(s, msg::kStatus);
   writeNumber(s, s.listIndex);
   writeMessage(s, msg::kDoneConverting);
+  s.warningSource = s.fileName.str();
   log.write(" ");
   writeDecimal(log, s.listIndex + 1);
   log.write(": ");

@@ -61,7 +61,7 @@ PublishedReader readerFor(PublishedKind kind) {
 void convertPublished(ProgramState& s, PublishedKind kind) {
   prepareJobFiles(s);
   if (!s.filesReady) return;
-  s.jobWarningCount = 0;
+  s.jobWarnings = 0;
   if (!startTxtConversion(s, kindTag(kind))) return;
   JobFiles& job = s.jobFiles;
   s.warningSource = s.fileName.str();

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "convert/job_files.h"
 #include "convert/long_line.h"
@@ -90,11 +93,16 @@ struct ProgramState {
   int32_t substCount = 0;
   int32_t changeCount = 0;
   int32_t warnCount = 0;
-  int32_t jobWarningCount = 0;  // the counted lines a job wrote through writeJobWarning
   int sourceOpenError = 0;      // why the job's source could not be opened, 0 if it could
   int expCreateError = 0;     // why the EXP file could not be made (an error number), 0 if unknown
-  std::string warningSource;  // the source a job's warnings arise in, by its name
   std::string passDirectory;  // the directory of the running pass, to leave it if it is removed
+  // The name of the source a conversion's warnings arise in: the job's source, or the source
+  // file being read in a job of many (a list's).
+  std::string warningSource;
+  int32_t jobWarnings = 0;  // the counted warnings of the running conversion (writeJobWarning)
+  // Each warning line (with the source's name) a second time, where a command-line run tells
+  // them on standard error; empty in the grid.
+  std::function<void(std::string_view source, std::string_view line)> echoWarning;
   uint8_t keyChar = 0;
   uint8_t answerChar = 0;
 

@@ -31,6 +31,14 @@ std::string runtimeErrorRow(const FatalIoError& error) {
   return runtimeError(error.code, withoutDirectory(error.detail));
 }
 
+std::string countText(int64_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string notConvertibleText(std::string_view extensions) {
+  return "not a file Kelvoran converts (" + std::string(extensions) + ")";
+}
+
 std::string cannotOpenText(std::string_view name, int code) {
   return " Cannot open " + std::string(name) + ": " + systemErrorText(code) + ".";
 }
@@ -65,13 +73,9 @@ std::string notWellFormedXmlText(std::string_view name, int64_t line, std::strin
 
 namespace kelvoran::texts {
 
-std::string countOf(int64_t count, std::string_view one, std::string_view many) {
-  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
 std::string bookWithoutPlaceText(std::string_view name, int32_t verses) {
   return " Book " + std::string(name) + " has no place in the book table; its " +
-         countOf(verses, "verse", "verses") +
+         countText(verses, "verse", "verses") +
          (verses == 1 ? " was not converted." : " were not converted.");
 }
 
@@ -95,20 +99,21 @@ std::string noChapterNumberText(std::string_view word) {
 }
 
 std::string unknownMarkerText(std::string_view name, int32_t times) {
-  return " Unknown marker \\" + std::string(name) + " (" + countOf(times, "time", "times") +
+  return " Unknown marker \\" + std::string(name) + " (" + countText(times, "time", "times") +
          "): its text was kept.";
 }
 
 std::string notesLeftOutText(int32_t footnotes, int32_t crossReferences) {
   std::string line = " Notes left out: ";
-  if (footnotes > 0) line += countOf(footnotes, "footnote", "footnotes");
+  if (footnotes > 0) line += countText(footnotes, "footnote", "footnotes");
   if (footnotes > 0 && crossReferences > 0) line += ", ";
-  if (crossReferences > 0) line += countOf(crossReferences, "cross reference", "cross references");
+  if (crossReferences > 0)
+    line += countText(crossReferences, "cross reference", "cross references");
   return line + ".";
 }
 
 std::string linesBeforeIdText(std::string_view name, int64_t lines) {
-  return " " + std::string(name) + ": the " + countOf(lines, "line", "lines") +
+  return " " + std::string(name) + ": the " + countText(lines, "line", "lines") +
          (lines == 1 ? " before \\id was not converted." : " before \\id were not converted.");
 }
 

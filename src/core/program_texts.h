@@ -46,6 +46,14 @@ inline constexpr std::string_view kNoOsisVerse = " holds no OSIS verse; it is no
 // the file's name, in the notice before message 3 and in a list job's log.
 inline constexpr std::string_view kIsUtf16Text = " is UTF-16 text; save it as UTF-8.";
 
+// The question before a conversion replaces an EXP file that another source beside it may have
+// made: " <EXP> may have been made from <other source>. Replace it? (Y/N) ".
+inline constexpr std::string_view kMayHaveBeenMadeFrom = " may have been made from ";
+inline constexpr std::string_view kReplaceQuestion = ". Replace it? (Y/N) ";
+
+// A count and its noun in the number it calls for: "1 warning", "2 warnings".
+std::string countText(int64_t count, std::string_view one, std::string_view many);
+
 // The missing-file screen: where a reference file was looked for, and where to read more.
 inline constexpr std::string_view kLookedForInStart = " It was looked for in the start directory";
 inline constexpr std::string_view kAndIn = " and in ";
@@ -62,7 +70,11 @@ inline constexpr std::string_view kApocryphaNeeded =
 inline constexpr std::string_view kTableNameNotTyped =
     "the table name has a character that cannot be typed in the dialog";
 inline constexpr std::string_view kCannotOpen = "cannot open: ";
-inline constexpr std::string_view kNotConvertible = "not a TXT, LIS, RTF, USFM, SFM, OSIS or XML file";
+// "not a file Kelvoran converts (TXT, LIS, RTF)", the kinds there are named.
+std::string notConvertibleText(std::string_view extensions);
+// "<EXP> may have been made from <other source>; not replaced (--replace replaces it)"
+inline constexpr std::string_view kNotReplaced = "; not replaced (--replace replaces it)";
+inline constexpr std::string_view kCannotVerify = "not verified: ";
 inline constexpr std::string_view kUnanswered = "stopped at a question the options do not answer: ";
 inline constexpr std::string_view kSameJobFiles = "writes the same EXP and LOG files as ";
 
@@ -70,12 +82,20 @@ inline constexpr std::string_view kSameJobFiles = "writes the same EXP and LOG f
 inline constexpr std::string_view kWrote = "wrote ";
 inline constexpr std::string_view kAnd = " and ";
 inline constexpr std::string_view kChecked = "; checked: ";
-inline constexpr std::string_view kWarnings = " warnings, ";
-inline constexpr std::string_view kChangesBackup = " changes, backup ";
+inline constexpr std::string_view kWarning = "warning";
+inline constexpr std::string_view kWarnings = "warnings";
+inline constexpr std::string_view kChange = "change";
+inline constexpr std::string_view kChanges = "changes";
+inline constexpr std::string_view kBackup = ", backup ";
 inline constexpr std::string_view kNotChecked = "; not checked";
 // --into: "ALL.EXP: wrote ALL.EXP and ALL.LOG from 83 files, 10 warnings".
 inline constexpr std::string_view kFromFiles = " from ";
 inline constexpr std::string_view kIntoSources = "--into joins USFM and OSIS texts only";
+inline constexpr std::string_view kVerified = "; verified: ";
+inline constexpr std::string_view kComplete = "complete";
+inline constexpr std::string_view kFinding = "finding";
+inline constexpr std::string_view kFindings = "findings";
+inline constexpr std::string_view kNotVerified = "; not verified";
 
 // The command line itself.
 inline constexpr std::string_view kProgramName = "kelvoran";
@@ -107,15 +127,20 @@ inline constexpr std::string_view kBadTableName =
     "--table takes a table name of 1 to 8 characters without a directory, not ";
 inline constexpr std::string_view kNeedsAFile = " needs at least one FILE";
 inline constexpr std::string_view kIsAnExpFile = " is an EXP file: check it with 'kelvoran check'";
-inline constexpr std::string_view kIsNoExpFile =
-    " is no EXP file: convert it with 'kelvoran convert'";
+inline constexpr std::string_view kIsNoExpFile = " is no EXP file";
+inline constexpr std::string_view kConvertIt = ": convert it with 'kelvoran convert'";
+// "WORD: no such directory (the commands are convert, check and verify; see kelvoran --help)"
+inline constexpr std::string_view kNoSuchDirectory = ": no such directory (the commands are ";
+inline constexpr std::string_view kLastListSeparator = " and ";
+inline constexpr std::string_view kSeeHelpClose = "; see kelvoran --help)";
 
 inline constexpr std::string_view kHelp = R"(Usage:
   kelvoran [--data DIR] [DIR]
-  kelvoran [--data DIR] convert [--check] [--books CHOICE]
-           [--apocrypha yes|no] [--table NAME] FILE...
-  kelvoran [--data DIR] convert [--check] --into OUT.EXP FILE...
-  kelvoran [--data DIR] check FILE...
+  kelvoran [--data DIR] convert [--check] [--verify] [--strict] [--replace]
+           [--books CHOICE] [--apocrypha yes|no] [--table NAME] FILE...
+  kelvoran [--data DIR] convert [--check] [--verify] [--strict]
+           --into OUT.EXP FILE...
+  kelvoran [--data DIR] check [--strict] FILE...
   kelvoran [--data DIR] verify [--table NAME] FILE...
   kelvoran --help | -h | --version | -V
 
@@ -128,12 +153,13 @@ Commands:
   (none) [DIR]     the interactive program (a terminal of 80x25, keyboard
                    only), started in DIR or in the current directory
   convert FILE...  convert TXT, LIS, RTF, USFM (USFM, SFM) and OSIS (OSIS,
-                   XML) files as Enter does in the grid, e.g. kelvoran
+                   XML) files as Enter does in the grid (the kind is told by
+                   the extension behind the last point), e.g. kelvoran
                    convert web.osis
   check FILE...    check and repair EXP files
   verify FILE...   report the verses of EXP files that are missing, repeated,
                    out of order, beyond the tables or without text (nothing
-                   is written)
+                   is written); any file but a source is read as an EXP file
 
 Options stand before the first FILE, as --option VALUE or --option=VALUE;
 "--" ends them.
@@ -144,6 +170,13 @@ Options stand before the first FILE, as --option VALUE or --option=VALUE;
                       /usr/share/bibledit/demo/*.usfm
   --check             convert: run the check pass on each new EXP file (RTF
                       jobs ask no such question and are not checked)
+  --verify            convert: verify each new EXP file as verify does (after
+                      the check pass); RTF jobs are not verified
+  --strict            convert, check: a job that wrote a warning, or whose
+                      verified EXP file has a finding, gives status 1
+  --replace           convert: replace an EXP file that another source of the
+                      same name beside FILE may have made (without it, such a
+                      job is not run)
   --books CHOICE      convert, layout #2 texts: the books the text holds:
                       O Old Testament 1-39, N New Testament 57-83,
                       A apocrypha 40-56, W OT and NT without the apocrypha,
@@ -163,13 +196,15 @@ Reference files (messages.txt, orphd.str, bible.tob, bible.tov):
 
 Each FILE is processed in its own directory: the EXP and LOG files (and the
 SAV backup of a check) are written beside it. Reports go to standard output,
-one line a job; notices and errors go to standard error.
+one line a job; notices, errors and each warning of a conversion go to
+standard error.
 
 Exit status:
   0  every job was done; for verify: no FILE has a finding
-  1  a job was not done (no EXP file written, or an asked check did not
-     run), or a reference file is missing or faulty; for verify: a FILE
-     has a finding or could not be verified
+  1  a job was not done (no EXP file written or replaced, or an asked check
+     or verify did not run; with --strict: a warning or a finding), or a
+     reference file is missing or faulty; for verify: a FILE has a finding
+     or could not be verified
   2  the command line is faulty (nothing was run), or the interactive
      program has no terminal
 
@@ -187,26 +222,35 @@ inline constexpr std::string_view kOutOfOrderAfter = "out of order, after ";
 inline constexpr std::string_view kAgainFirstAtLine = "again, first at line ";
 inline constexpr std::string_view kBeyond = "beyond ";
 inline constexpr std::string_view kWhichHas = ", which has ";
-inline constexpr std::string_view kVerses = " verses";
-inline constexpr std::string_view kChapters = " chapters";
+inline constexpr std::string_view kVerse = "verse";
+inline constexpr std::string_view kVerses = "verses";
+inline constexpr std::string_view kChapter = "chapter";
+inline constexpr std::string_view kChapters = "chapters";
 inline constexpr std::string_view kNotInTable = "not in the table";
 inline constexpr std::string_view kNoText = "no text";
 inline constexpr std::string_view kNotAReference = "not a reference: ";
 inline constexpr std::string_view kUnknownBook = "unknown book (";
-inline constexpr std::string_view kReferencesClose = " references)";
+inline constexpr std::string_view kReference = "reference";
+inline constexpr std::string_view kReferences = "references";
 inline constexpr std::string_view kMissing = "missing ";
 inline constexpr std::string_view kBooksNotInFile = "books not in the file: ";
 inline constexpr std::string_view kNoReferenceLines = "no reference lines";
-// The summary: "R references in B books; findings: O out of order, ..., M missing verses".
-inline constexpr std::string_view kSummaryReferences = " references in ";
-inline constexpr std::string_view kSummaryBooks = " books; findings: ";
+// The summary: "R references in B books; findings: O out of order, ..., M missing verses", each
+// count's noun in the number the count calls for ("1 reference in 1 book").
+inline constexpr std::string_view kSummaryIn = " in ";
+inline constexpr std::string_view kBook = "book";
+inline constexpr std::string_view kBooks = "books";
+inline constexpr std::string_view kSummaryFindings = "; findings: ";
 inline constexpr std::string_view kSummaryOutOfOrder = " out of order, ";
 inline constexpr std::string_view kSummaryAgain = " again, ";
 inline constexpr std::string_view kSummaryBeyond = " beyond the table, ";
 inline constexpr std::string_view kSummaryNoText = " no text, ";
-inline constexpr std::string_view kSummaryUnknown = " unknown books, ";
-inline constexpr std::string_view kSummaryNotReferences = " not references, ";
-inline constexpr std::string_view kSummaryMissing = " missing verses";
+inline constexpr std::string_view kUnknownBookCount = "unknown book";
+inline constexpr std::string_view kUnknownBooksCount = "unknown books";
+inline constexpr std::string_view kNotAReferenceCount = "not a reference";
+inline constexpr std::string_view kNotReferencesCount = "not references";
+inline constexpr std::string_view kMissingVerse = "missing verse";
+inline constexpr std::string_view kMissingVerses = "missing verses";
 
 // The verify command's lines on standard error about a table pair it cannot use, behind
 // "FILE: Table \"NAME" as the user-table dialog's other endings are.
@@ -244,11 +288,7 @@ std::string notesLeftOutText(int32_t footnotes, int32_t crossReferences);
 std::string linesBeforeIdText(std::string_view name, int64_t lines);
 // " NAME holds no \\id line; it is no USFM book."
 std::string noIdLineText(std::string_view name);
-// The job log's line for each source of a joined EXP file: "Source file: NAME".
-inline constexpr std::string_view kSourceFileLabel = "Source file: ";
 inline constexpr std::string_view kUsfmKind = "USFM";
 inline constexpr std::string_view kOsisKind = "OSIS";
-// "1 verse", "2 verses" and the like: a count with its noun in the number it takes.
-std::string countOf(int64_t count, std::string_view one, std::string_view many);
 
 }  // namespace kelvoran::texts

@@ -1,6 +1,6 @@
 # The command line of the real binary without a terminal: --help and --version, a usage error,
-# the interactive program refused without a terminal, a batch with standard input closed and no
-# TERM, and two batch runs at once in one directory. Arguments: the binary, the share/
+# the interactive program refused without a terminal or a directory, a batch with standard
+# input closed and no TERM, and two batch runs at once in one directory. Arguments: the binary, the share/
 # directory, and the case folder whose GEN.TXT the batch converts.
 set -euo pipefail
 
@@ -48,8 +48,13 @@ run usage 2 convert --bogus GEN.TXT
 run no_terminal 2
 grep -qx ' kelvoran: the interactive program needs a terminal; see kelvoran --help' \
   "$WORK/no_terminal.err" || fail "the interactive program without a terminal"
+# A word that is no directory is most likely a command mistyped: one line that names them.
+commands='no such directory (the commands are convert, check and verify; see kelvoran --help)'
 run no_dir 2 "$WORK/nowhere"
-grep -q 'Try' "$WORK/no_dir.err" || fail "a DIR that is not there"
+[ "$(cat "$WORK/no_dir.err")" = "kelvoran: $WORK/nowhere: $commands" ] ||
+  fail "a DIR that is not there"
+(cd "$WORK" && run mistyped 2 conver)
+[ "$(cat "$WORK/mistyped.err")" = "kelvoran: conver: $commands" ] || fail "a command mistyped"
 
 # A batch with standard input closed and no TERM leaves the grid's files.
 mkdir "$WORK/one"

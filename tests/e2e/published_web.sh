@@ -32,7 +32,7 @@ same "hidden files" "$(find . -name '.*' -type f | wc -l)" 0
 # one abbreviation), Sirach, 2 Esdras, 4 Maccabees, the Prayer of Manasseh, Romans 14 and 16, and
 # the verses it leaves empty (Sirach, Luke 17:36, Acts 8:37, 15:34, 24:7); nothing else.
 "$BIN" verify ALL.EXP >verify.txt 2>&1 && fail "verify: status 0"
-sed -E 's/^ALL\.EXP:[0-9]+: ([^ ]+ [0-9]+):[0-9]+: (.*)$/\1 \2/; s/, which has [0-9]+ verses//' \
+sed -E 's/^ALL\.EXP:[0-9]+: ([^ ]+ [0-9]+):[0-9]+: (.*)$/\1 \2/; s/, which has [0-9]+ verses?//' \
   verify.txt | sort | uniq -c | sort -k2 | sed 's/^ *//' >findings.txt
 cat >expected.txt <<'END'
 70 2Es 7 beyond 2Es 7

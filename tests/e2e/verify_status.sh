@@ -43,19 +43,19 @@ expect() {
 books="books not in the file: 1-7 (Ge to Jud), 9-83 (1Sa to Re)"
 counts="0 out of order, 0 again, 0 beyond the table, 0 no text, 0 unknown books, 0 not references"
 expect 0 "GOOD.EXP: $books
-GOOD.EXP: 85 references in 1 books; findings: $counts, 0 missing verses" "" \
+GOOD.EXP: 85 references in 1 book; findings: $counts, 0 missing verses" "" \
   --data "$SHARE" verify GOOD.EXP
 expect 1 "GOOD.EXP: $books
-GOOD.EXP: 85 references in 1 books; findings: $counts, 0 missing verses
+GOOD.EXP: 85 references in 1 book; findings: $counts, 0 missing verses
 BAD.EXP: missing Ru 4:22
 BAD.EXP: $books
-BAD.EXP: 84 references in 1 books; findings: $counts, 1 missing verses" "" \
+BAD.EXP: 84 references in 1 book; findings: $counts, 1 missing verse" "" \
   verify --data="$SHARE" GOOD.EXP BAD.EXP
 expect 1 "GOOD.EXP: $books
-GOOD.EXP: 85 references in 1 books; findings: $counts, 0 missing verses" \
+GOOD.EXP: 85 references in 1 book; findings: $counts, 0 missing verses" \
   "NONE.EXP: cannot open: No such file or directory" \
   --data "$SHARE" verify NONE.EXP GOOD.EXP
-expect 0 "sub/C.EXP: 85 references in 1 books; findings: $counts, 0 missing verses" "" \
+expect 0 "sub/C.EXP: 85 references in 1 book; findings: $counts, 0 missing verses" "" \
   --data "$SHARE" verify --table ru sub/C.EXP
 expect 1 "" "GOOD.EXP: Table \"ru\": the book table file (.tob) cannot be opened." \
   --data "$SHARE" verify --table=ru GOOD.EXP

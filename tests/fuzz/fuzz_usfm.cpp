@@ -33,9 +33,10 @@ const BookTable& standardBooks() {
 }
 
 ProgramState& stateWithBooks(fuzz::Environment& env) {
+  const BookTable& books = standardBooks();  // first: its loading takes a state of its own
   ProgramState& s = env.freshState();
   s.programDir = env.referenceDir();
-  s.books = standardBooks();
+  s.books = books;
   return s;
 }
 

@@ -42,6 +42,24 @@ std::set<std::string> namesIn(const fs::path& dir) {
   return names;
 }
 
+// The start files of a case folder, in dir (below sub when given).
+void copyCaseFiles(const fs::path& folder, const fs::path& dir) {
+  fs::create_directories(dir);
+  for (const auto& item : fs::directory_iterator(kCases / folder)) {
+    const std::string name = test::utf8Name(item.path().filename());
+    if (name != "expected" && name != "keys" && name != "args" && name != "screens" &&
+        name != "batch_status")
+      fs::copy(item.path(), dir / item.path().filename(), fs::copy_options::recursive);
+  }
+}
+
+// Layout #2 lines for the books the menu names: one verse a line, no number in front.
+std::string countedText(int verses) {
+  std::string text;
+  for (int i = 1; i <= verses; ++i) text += "The vision, part " + std::to_string(i) + ".\r\n";
+  return text;
+}
+
 TEST(BatchRun, OfThreeFilesTheSecondFailsTheFirstAndThirdAreDone) {
   for (const char* second : {"B.TXT", "B2.TXT"}) {  // missing; a layout #2 text without --books
     test::TempDir dir;
@@ -84,7 +102,10 @@ TEST(BatchRun, AFileTheOptionsCannotCarryThroughIsThatFilesFailure) {
       {{"convert", "--table", "toolongname", "GEN.TXT"},
        messageText(msg::kTableNameStart, "toolongname", msg::kBadTableName)},
       {{"convert", "--table", "faulty", "GEN.TXT"}, messageText(msg::kFaultyRecord, "faulty.tob.")},
-      {{"convert", "NOTES.DOC"}, std::string(texts::kNotConvertible)},
+      {{"convert", "NOTES.DOC"}, "not a file Kelvoran converts (TXT, LIS, RTF, USFM, SFM, OSIS, XML)"},
+      {{"convert", "FOOTXT"}, "not a file Kelvoran converts (TXT, LIS, RTF, USFM, SFM, OSIS, XML)"},
+      {{"convert", "XTXT"}, "not a file Kelvoran converts (TXT, LIS, RTF, USFM, SFM, OSIS, XML)"},
+      {{"convert", "GEN.TXT.DOC"}, "not a file Kelvoran converts (TXT, LIS, RTF, USFM, SFM, OSIS, XML)"},
       {{"convert", "DIR.TXT"}, "cannot open: " + systemErrorText(test::openedDirectoryError())},
       {{"check", "NONE.EXP"}, "cannot open: " + systemErrorText(test::missingFileError())},
   };
@@ -93,6 +114,8 @@ TEST(BatchRun, AFileTheOptionsCannotCarryThroughIsThatFilesFailure) {
     dir.addReferenceFiles();
     fs::copy_file(kLayout2, dir.path() / "GEN.TXT");
     dir.write("NOTES.DOC", "notes\r\n");
+    for (const char* name : {"FOOTXT", "XTXT", "GEN.TXT.DOC"})
+      fs::copy_file(kLayout1, dir.path() / name);
     dir.write("faulty.tob", bookTable);
     dir.write("faulty.tov", "Ge 1\r\n1\r\n");
     fs::create_directory(dir.path() / "DIR.TXT");
@@ -142,10 +165,7 @@ TEST(BatchRun, TheReportLineNamesTheFilesAndTheCheckPassCounts) {
   for (const Case& c : cases) {
     test::TempDir dir;
     dir.addReferenceFiles();
-    for (const auto& item : fs::directory_iterator(kCases / c.folder))
-      if (item.path().filename() != "expected" && item.path().filename() != "keys" &&
-          item.path().filename() != "args")
-        fs::copy(item.path(), dir.path() / item.path().filename(), fs::copy_options::recursive);
+    copyCaseFiles(c.folder, dir.path());
     const test::BatchResult result = test::runBatchCommand(c.words);
     EXPECT_EQ(result.status, 0) << c.folder << "\n" << result.err;
     EXPECT_EQ(result.out, c.out) << c.folder;
@@ -231,6 +251,233 @@ TEST(BatchRun, AFailedFileOperationEndsItsJobAndTheNextFileIsDone) {
     EXPECT_FALSE(dir.exists("A.LOW") || dir.exists("A.LOH"));
   }
   EXPECT_TRUE(seen) << "no operation of the first job failed with a runtime error";
+}
+
+TEST(BatchRun, AConversionsWarningsGoToStandardErrorAndTheReportCountsThem) {
+  const std::string overlong =
+      "Over-long line in verse $$$ Ge 1:2 (more than the program can handle).\n";
+  const std::string advice = "Its end was cut off or left unchecked; please split this line.\n";
+  const std::string goesOn =
+      "Warning: the text goes on after the last verse of the chosen books.\n";
+  const std::string tables = "Please check the book and verse table files (.tob, .tov).\n";
+  struct Case {
+    std::string folder, sub;
+    std::vector<std::string> words;
+    std::string err, out;
+  } cases[] = {
+      {"layout2_text_left_over",
+       "",
+       {"convert", "--books", "80", "JOHN2.TXT"},
+       "JOHN2.TXT: " + goesOn + "JOHN2.TXT: " + tables,
+       "JOHN2.TXT: wrote JOHN2.EXP and JOHN2.LOG, 1 warning; not checked\n"},
+      {"layout2_text_left_over",
+       "texts",
+       {"convert", "--books", "80", "texts/JOHN2.TXT"},
+       "texts/JOHN2.TXT: " + goesOn + "texts/JOHN2.TXT: " + tables,
+       "texts/JOHN2.TXT: wrote JOHN2.EXP and JOHN2.LOG, 1 warning; not checked\n"},
+      {"layout1_overlong_line",
+       "",
+       {"convert", "GEN.TXT"},
+       "GEN.TXT: " + overlong + "GEN.TXT: " + advice,
+       "GEN.TXT: wrote GEN.EXP and GEN.LOG, 1 warning; not checked\n"},
+      {"layout1_text_ends_at_ctrl_z",
+       "",
+       {"convert", "genesis.txt"},
+       "genesis.txt: The source text ends at a Ctrl-Z in line 3; the rest was not converted.\n",
+       "genesis.txt: wrote genesis.exp and genesis.log, 1 warning; not checked\n"},
+      // The check pass's warnings are its own count, not the conversion's.
+      {"exp_check_warnings_and_earlier_backup",
+       "",
+       {"check", "GEN.EXP"},
+       "",
+       "GEN.EXP: wrote GEN.EXP and GEN.LOG; checked: 7 warnings, 2 changes, backup GEN.SAV\n"},
+      {"layout1_reference_lines",
+       "",
+       {"convert", "GEN.TXT"},
+       "",
+       "GEN.TXT: wrote GEN.EXP and GEN.LOG; not checked\n"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    dir.addReferenceFiles();
+    copyCaseFiles(c.folder, dir.path() / c.sub);
+    const test::BatchResult result = test::runBatchCommand(c.words);
+    EXPECT_EQ(result.status, 0) << c.folder;
+    EXPECT_EQ(result.err, c.err) << c.folder << " " << c.sub;
+    EXPECT_EQ(result.out, c.out) << c.folder << " " << c.sub;
+  }
+}
+
+TEST(BatchRun, AListsWarningsNameTheListedSourceTheyAroseIn) {
+  test::TempDir dir;
+  dir.addReferenceFiles();
+  dir.write("BIBLE.LIS", "\r\nMy Bible\r\n--------\r\nGEN.TXT\r\nGe\r\nEXO.TXT\r\nEx\r\n");
+  dir.write("GEN.TXT", "1 In the beginning\r\n2 And the earth\r\n");
+  dir.write("EXO.TXT",
+            "1 Now these are the names\r\n\x1a"
+            "2 And more\r\n");
+  const test::BatchResult result = test::runBatchCommand({"convert", "BIBLE.LIS"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err,
+            "EXO.TXT: The source text EXO.TXT ends at a Ctrl-Z in line 2; the rest was not "
+            "converted.\n");
+  EXPECT_EQ(result.out, "BIBLE.LIS: wrote BIBLE.EXP and BIBLE.LOG, 1 warning; not checked\n");
+}
+
+TEST(BatchRun, StrictFailsAJobThatWarnedAndCountsAgreeInNumber) {
+  struct Case {
+    std::string folder;
+    std::vector<std::string> words;
+    int status;
+    std::string out;
+  } cases[] = {
+      {"layout1_overlong_line",
+       {"convert", "--strict", "GEN.TXT"},
+       1,
+       "GEN.TXT: wrote GEN.EXP and GEN.LOG, 1 warning; not checked\n"},
+      {"layout1_overlong_line",
+       {"convert", "GEN.TXT"},
+       0,
+       "GEN.TXT: wrote GEN.EXP and GEN.LOG, 1 warning; not checked\n"},
+      {"layout1_reference_lines",
+       {"convert", "--strict", "GEN.TXT"},
+       0,
+       "GEN.TXT: wrote GEN.EXP and GEN.LOG; not checked\n"},
+      {"exp_check_warnings_and_earlier_backup",
+       {"check", "--strict", "GEN.EXP"},
+       1,
+       "GEN.EXP: wrote GEN.EXP and GEN.LOG; checked: 7 warnings, 2 changes, backup GEN.SAV\n"},
+      {"",
+       {"check", "--strict", "P.EXP"},
+       1,
+       "P.EXP: wrote P.EXP and P.LOG; checked: 1 warning, 1 change, backup P.SAV\n"},
+      {"",
+       {"check", "--strict", "C.EXP"},
+       0,
+       "C.EXP: wrote C.EXP and C.LOG; checked: 0 warnings, 0 changes, backup C.SAV\n"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    dir.addReferenceFiles();
+    if (!c.folder.empty()) copyCaseFiles(c.folder, dir.path());
+    dir.write("P.EXP", "$$$ Ge 1:1\r\nIn the beginning , God said \" hello.\r\n");
+    dir.write("C.EXP", "$$$ Ge 1:1\r\nIn the beginning God created.\r\n");
+    const test::BatchResult result = test::runBatchCommand(c.words);
+    EXPECT_EQ(result.status, c.status) << c.words.back() << "\n" << result.err;
+    EXPECT_EQ(result.out, c.out) << c.words.back();
+  }
+}
+
+TEST(BatchRun, VerifyReportsTheNewExpFileAndEndsTheReportLine) {
+  const std::string complete =
+      "0 out of order, 0 again, 0 beyond the table, 0 no text, 0 unknown "
+      "books, 0 not references, ";
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+    std::string out;
+  } cases[] = {
+      {{"convert", "--verify", "--books", "31", "texts/OB.TXT"},
+       0,
+       "texts/OB.EXP: books not in the file: 1-30 (Ge to Am), 32-83 (Jon to Re)\n"
+       "texts/OB.EXP: 21 references in 1 book; findings: " +
+           complete +
+           "0 missing verses\n"
+           "texts/OB.TXT: wrote OB.EXP and OB.LOG; not checked; verified: complete\n"},
+      {{"convert", "--verify", "--strict", "--check", "--books", "31", "texts/OB.TXT"},
+       0,
+       "texts/OB.EXP: books not in the file: 1-30 (Ge to Am), 32-83 (Jon to Re)\n"
+       "texts/OB.EXP: 21 references in 1 book; findings: " +
+           complete +
+           "0 missing verses\n"
+           "texts/OB.TXT: wrote OB.EXP and OB.LOG; checked: 0 warnings, 0 changes, backup OB.SAV; "
+           "verified: complete\n"},
+      {{"convert", "--verify", "--books", "31", "texts/OB20.TXT"},
+       0,
+       "texts/OB20.EXP: missing Ob 1:21\n"
+       "texts/OB20.EXP: books not in the file: 1-30 (Ge to Am), 32-83 (Jon to Re)\n"
+       "texts/OB20.EXP: 20 references in 1 book; findings: " +
+           complete +
+           "1 missing verse\n"
+           "texts/OB20.TXT: wrote OB20.EXP and OB20.LOG, 1 warning; not checked; verified: 1 "
+           "finding\n"},
+      {{"convert", "--verify", "--strict", "texts/GEN.RTF"},
+       0,
+       "texts/GEN.RTF: wrote GEN.EXP and GEN.LOG; not checked; not verified\n"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    dir.addReferenceFiles();
+    fs::create_directory(dir.path() / "texts");
+    dir.write("texts/OB.TXT", countedText(21));
+    dir.write("texts/OB20.TXT", countedText(20));
+    fs::copy_file(kCases / "rtf_markers_styles_and_index" / "GENESIS.RTF",
+                  dir.path() / "texts" / "GEN.RTF");
+    const test::BatchResult result = test::runBatchCommand(c.words);
+    EXPECT_EQ(result.status, c.status) << c.words.back() << "\n" << result.err;
+    EXPECT_EQ(result.out, c.out) << c.words.back();
+  }
+}
+
+TEST(BatchRun, AFindingFailsAStrictVerifiedConversion) {
+  test::TempDir dir;
+  dir.addReferenceFiles();
+  fs::copy_file(kLayout1, dir.path() / "GEN.TXT");
+  for (const bool strict : {false, true}) {
+    std::vector<std::string> words = {"convert", "--verify", "GEN.TXT"};
+    if (strict) words.insert(words.begin() + 1, "--strict");
+    const test::BatchResult result = test::runBatchCommand(words);
+    EXPECT_EQ(result.status, strict ? 1 : 0) << result.err;
+    EXPECT_TRUE(result.out.starts_with("GEN.EXP:")) << result.out;
+    EXPECT_NE(result.out.find("\nGEN.EXP: books not in the file: 3-83 (Le to Re)\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_TRUE(
+        result.out.ends_with("\nGEN.TXT: wrote GEN.EXP and GEN.LOG; not checked; verified: "
+                             "2742 findings\n"))
+        << result.out;
+  }
+}
+
+TEST(BatchRun, AnExpFileAnotherSourceMayHaveMadeIsReplacedOnlyWithReplace) {
+  const std::string earlier = "$$$ Ge 1:1\r\nThe earlier text.\r\n";
+  struct Case {
+    std::vector<std::string> start;  // beside KJV.EXP
+    std::vector<std::string> words;
+    std::string err;  // empty: the job is done
+  } cases[] = {
+      {{"KJV.TXT", "KJV.RTF"},
+       {"convert", "KJV.RTF"},
+       "KJV.RTF: KJV.EXP may have been made from KJV.TXT; not replaced (--replace replaces it)\n"},
+      {{"KJV.TXT", "KJV.RTF", "kjv.lis"},
+       {"convert", "KJV.RTF"},
+       "KJV.RTF: KJV.EXP may have been made from kjv.lis; not replaced (--replace replaces it)\n"},
+      {{"KJV.TXT", "KJV.RTF"},
+       {"convert", "KJV.TXT"},
+       "KJV.TXT: KJV.EXP may have been made from KJV.RTF; not replaced (--replace replaces it)\n"},
+      {{"KJV.TXT", "KJV.RTF"}, {"convert", "--replace", "KJV.RTF"}, ""},
+      {{"KJV.TXT", "KJV.SAV", "KJV.DOC", "KJVX.RTF"}, {"convert", "KJV.TXT"}, ""},
+      {{"KJV.TXT", "KJV.RTF"}, {"check", "KJV.EXP"}, ""},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    dir.addReferenceFiles();
+    dir.write("KJV.EXP", earlier);
+    for (const std::string& name : c.start) fs::copy_file(kLayout1, dir.path() / name);
+    const std::set<std::string> before = namesIn(dir.path());
+    const test::BatchResult result = test::runBatchCommand(c.words);
+    const std::string file = c.words.back();
+    EXPECT_EQ(result.err, c.err) << file;
+    if (c.err.empty()) {
+      EXPECT_EQ(result.status, 0) << file;
+      EXPECT_TRUE(result.out.starts_with(file + ": wrote KJV.EXP and KJV.LOG")) << result.out;
+      continue;
+    }
+    EXPECT_EQ(result.status, 1) << file;
+    EXPECT_EQ(result.out, "") << file;
+    EXPECT_EQ(namesIn(dir.path()), before) << file;
+    EXPECT_EQ(dir.read("KJV.EXP"), earlier) << file;
+  }
 }
 
 }  // namespace

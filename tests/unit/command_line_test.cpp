@@ -19,6 +19,9 @@ std::string describe(const ParsedCommandLine& parsed) {
   if (line.dataDir) out << " data=" << *line.dataDir;
   if (line.startDir) out << " dir=" << *line.startDir;
   if (line.check) out << " check";
+  if (line.strict) out << " strict";
+  if (line.verify) out << " verify";
+  if (line.replace) out << " replace";
   switch (line.books.kind) {
     case BookChoice::Kind::None:
       break;
@@ -82,9 +85,19 @@ TEST(CommandLine, EveryFormAndEveryUsageError) {
       {{"convert", "--table", "mine", "x.txt"}, "convert table=mine [x.txt]", -1},
       {{"convert", "--", "--odd.txt"}, "convert [--odd.txt]", -1},
       {{"convert", "-", "x.txt"}, "convert [-] [x.txt]", -1},
+      {{"convert", "--strict", "--verify", "--replace", "x.txt"},
+       "convert strict verify replace [x.txt]",
+       -1},
+      // A name of no job's kind is that FILE's failure when the batch runs, not a usage error.
+      {{"convert", "FOOTXT", "a.doc"}, "convert [FOOTXT] [a.doc]", -1},
       // check.
       {{"check", "GEN.EXP", "b.exp"}, "check [GEN.EXP] [b.exp]", -1},
       {{"--data", "/d", "check", "GEN.EXP"}, "check data=/d [GEN.EXP]", -1},
+      {{"check", "--strict", "GEN.EXP"}, "check strict [GEN.EXP]", -1},
+      {{"check", "GEN.SAV"}, "error: GEN.SAV is no EXP file", 2},
+      {{"check", "GENEXP"}, "error: GENEXP is no EXP file", 2},
+      {{"check", "--verify", "a.exp"}, "error: --verify is no option of check", 2},
+      {{"check", "--replace", "a.exp"}, "error: --replace is no option of check", 2},
       // verify.
       {{"verify", "GEN.EXP", "b.exp"}, "verify [GEN.EXP] [b.exp]", -1},
       {{"--data=/d", "verify", "--table", "mine", "GEN.EXP"},
@@ -92,6 +105,12 @@ TEST(CommandLine, EveryFormAndEveryUsageError) {
        -1},
       {{"--table=12345678", "verify", "GEN.EXP"}, "verify table=12345678 [GEN.EXP]", -1},
       {{"./verify"}, "interactive dir=./verify", -1},
+      // verify reads any file but a source as an EXP file.
+      {{"verify", "GEN.SAV", "NOTES", "a.doc"}, "verify [GEN.SAV] [NOTES] [a.doc]", -1},
+      {{"verify", "gen.lis"},
+       "error: gen.lis is no EXP file: convert it with 'kelvoran convert'",
+       2},
+      {{"verify", "--strict", "a.exp"}, "error: --strict is no option of verify", 2},
       // Usage errors.
       {{"--bogus"}, "error: unknown option '--bogus'", 2},
       {{"-x"}, "error: unknown option '-x'", 2},
@@ -157,6 +176,15 @@ TEST(CommandLine, EveryFormAndEveryUsageError) {
     EXPECT_EQ(describe(parsed), c.expected) << "kelvoran" << shown;
     EXPECT_EQ(statusWithoutRun(parsed).value_or(-1), c.status) << "kelvoran" << shown;
   }
+}
+
+TEST(CommandLine, AWordThatIsNoDirectoryNamesTheCommands) {
+  EXPECT_EQ(noSuchDirectoryText("conver"),
+            "conver: no such directory (the commands are convert, check and verify; see "
+            "kelvoran --help)");
+  EXPECT_EQ(noSuchDirectoryText("a\x1b"),
+            "a\\x1b: no such directory (the commands are convert, check and verify; see "
+            "kelvoran --help)");
 }
 
 }  // namespace

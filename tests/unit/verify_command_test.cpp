@@ -50,6 +50,10 @@ void writeFiles(const test::TempDir& dir) {
   dir.write("A.EXP", ruthExp(22));
   dir.write("B.EXP", ruthExp(21));
   dir.write("sub/C.EXP", ruthExp(22));
+  // Any file is read as an EXP file: a backup, a name without a point.
+  dir.write("A.SAV", ruthExp(22));
+  dir.write("B", ruthExp(21));
+  dir.write("NOTES", "Notes on Ruth\r\n");
   dir.write("sub/D.EXP", ruthExp(22));
   dir.write("WIDE.EXP", std::string("\xFF\xFE$\0$\0$\0 \0R\0u\0 \0001\0:\0001\0", 22));
   // An RTF job's EXP file: entry markers, no reference line.
@@ -73,6 +77,8 @@ TEST(VerifyCommand, StatusAndLinesOverSeveralFiles) {
       {"verify A.EXP sub/C.EXP", 0, {"A.EXP", "sub/C.EXP"}, ""},
       {"verify A.EXP B.EXP sub/C.EXP", 1, {"A.EXP", "B.EXP", "sub/C.EXP"}, ""},
       {"verify RTF.EXP", 1, {"RTF.EXP"}, ""},
+      {"verify A.SAV", 0, {"A.SAV"}, ""},
+      {"verify A.SAV B NOTES", 1, {"A.SAV", "B", "NOTES"}, ""},
       {"verify WIDE.EXP A.EXP",
        1,
        {"A.EXP"},

@@ -153,46 +153,46 @@ TEST(VerseCheck, FindsEachFaultOfRuth) {
   } cases[] = {
       {"complete",
        [](Verses&) {},
-       {kRuthOnly, summary("85 references in 1 books; findings: " + clean +
+       {kRuthOnly, summary("85 references in 1 book; findings: " + clean +
                            "0 unknown books, 0 not references, 0 missing verses")},
        false},
       {"leading zeros",
        [](Verses& v) { v[indexOf(v, "Ru 2:5")].ref = "Ru 02:005"; },
-       {kRuthOnly, summary("85 references in 1 books; findings: " + clean +
+       {kRuthOnly, summary("85 references in 1 book; findings: " + clean +
                            "0 unknown books, 0 not references, 0 missing verses")},
        false},
       {"a verse missing in the middle",
        [](Verses& v) { erase(v, "Ru 2:5", "Ru 2:5"); },
        {"R.EXP: missing Ru 2:5", kRuthOnly,
-        summary("84 references in 1 books; findings: " + clean +
-                "0 unknown books, 0 not references, 1 missing verses")}},
+        summary("84 references in 1 book; findings: " + clean +
+                "0 unknown books, 0 not references, 1 missing verse")}},
       {"verses missing at a chapter's end and at another's start",
        [](Verses& v) {
          erase(v, "Ru 1:21", "Ru 1:22");
          erase(v, "Ru 3:1", "Ru 3:2");
        },
        {"R.EXP: missing Ru 1:21-22", "R.EXP: missing Ru 3:1-2", kRuthOnly,
-        summary("81 references in 1 books; findings: " + clean +
+        summary("81 references in 1 book; findings: " + clean +
                 "0 unknown books, 0 not references, 4 missing verses")}},
       {"a whole chapter missing",
        [](Verses& v) { erase(v, "Ru 2:1", "Ru 2:23"); },
        {"R.EXP: missing Ru 2 (23 verses)", kRuthOnly,
-        summary("62 references in 1 books; findings: " + clean +
+        summary("62 references in 1 book; findings: " + clean +
                 "0 unknown books, 0 not references, 23 missing verses")}},
       {"a run of chapters missing, and verses of the next",
        [](Verses& v) { erase(v, "Ru 2:1", "Ru 4:3"); },
        {"R.EXP: missing Ru 2-3 (41 verses)", "R.EXP: missing Ru 4:1-3", kRuthOnly,
-        summary("41 references in 1 books; findings: " + clean +
+        summary("41 references in 1 book; findings: " + clean +
                 "0 unknown books, 0 not references, 44 missing verses")}},
       {"a duplicate, also out of order, is reported as again only",
        [](Verses& v) { insert(v, indexOf(v, "Ru 1:6"), "Ru 1:3"); },
        {"R.EXP:11: Ru 1:3: again, first at line 5", kRuthOnly,
-        summary("86 references in 1 books; findings: 0 out of order, 1 again, 0 beyond the "
+        summary("86 references in 1 book; findings: 0 out of order, 1 again, 0 beyond the "
                 "table, 0 no text, 0 unknown books, 0 not references, 0 missing verses")}},
       {"two verses swapped",
        [](Verses& v) { std::swap(v[indexOf(v, "Ru 1:7")], v[indexOf(v, "Ru 1:8")]); },
        {"R.EXP:15: Ru 1:7: out of order, after Ru 1:8", kRuthOnly,
-        summary("85 references in 1 books; findings: 1 out of order, 0 again, 0 beyond the "
+        summary("85 references in 1 book; findings: 1 out of order, 0 again, 0 beyond the "
                 "table, 0 no text, 0 unknown books, 0 not references, 0 missing verses")}},
       {"a verse and a chapter beyond the table",
        [](Verses& v) {
@@ -201,7 +201,7 @@ TEST(VerseCheck, FindsEachFaultOfRuth) {
        },
        {"R.EXP:45: Ru 1:23: beyond Ru 1, which has 22 verses",
         "R.EXP:173: Ru 5:1: beyond Ru, which has 4 chapters", kRuthOnly,
-        summary("87 references in 1 books; findings: 0 out of order, 0 again, 2 beyond the "
+        summary("87 references in 1 book; findings: 0 out of order, 0 again, 2 beyond the "
                 "table, 0 no text, 0 unknown books, 0 not references, 0 missing verses")}},
       {"verse 0 and chapter 0",
        [](Verses& v) {
@@ -209,7 +209,7 @@ TEST(VerseCheck, FindsEachFaultOfRuth) {
          insert(v, 1, "Ru 000:1");
        },
        {"R.EXP:1: Ru 1:0: not in the table", "R.EXP:3: Ru 0:1: not in the table", kRuthOnly,
-        summary("87 references in 1 books; findings: 0 out of order, 0 again, 2 beyond the "
+        summary("87 references in 1 book; findings: 0 out of order, 0 again, 2 beyond the "
                 "table, 0 no text, 0 unknown books, 0 not references, 0 missing verses")}},
       {"unknown books, once each at their first reference, in the order of the file",
        [](Verses& v) {
@@ -220,9 +220,9 @@ TEST(VerseCheck, FindsEachFaultOfRuth) {
          v.push_back({"Xy 9:9"});
        },
        {"R.EXP:5: Ru 1:2: again, first at line 3", "R.EXP:7: Xy: unknown book (2 references)",
-        "R.EXP:17: Ru 1:1: again, first at line 1", "R.EXP:177: Zz: unknown book (1 references)",
+        "R.EXP:17: Ru 1:1: again, first at line 1", "R.EXP:177: Zz: unknown book (1 reference)",
         kRuthOnly,
-        summary("90 references in 1 books; findings: 0 out of order, 2 again, 0 beyond the "
+        summary("90 references in 1 book; findings: 0 out of order, 2 again, 0 beyond the "
                 "table, 0 no text, 2 unknown books, 0 not references, 0 missing verses")}},
       {"empty verses: empty and blank lines, and nothing at the end; a tab is text",
        [](Verses& v) {
@@ -231,7 +231,7 @@ TEST(VerseCheck, FindsEachFaultOfRuth) {
          v.back().body = "";
        },
        {"R.EXP:9: Ru 1:5: no text", "R.EXP:170: Ru 4:22: no text", kRuthOnly,
-        summary("85 references in 1 books; findings: 0 out of order, 0 again, 0 beyond the "
+        summary("85 references in 1 book; findings: 0 out of order, 0 again, 0 beyond the "
                 "table, 2 no text, 0 unknown books, 0 not references, 0 missing verses")}},
       {"malformed reference lines, quoted with control bytes escaped; other $$$ lines pass",
        [](Verses& v) {
@@ -240,7 +240,7 @@ TEST(VerseCheck, FindsEachFaultOfRuth) {
        },
        {"R.EXP:4: not a reference: $$$ Ru 1:", "R.EXP:7: not a reference: $$$ Ru\\x01 1:x",
         kRuthOnly,
-        summary("85 references in 1 books; findings: " + clean +
+        summary("85 references in 1 book; findings: " + clean +
                 "0 unknown books, 2 not references, 0 missing verses")}},
   };
   for (const Case& c : cases) {
@@ -271,9 +271,9 @@ TEST(VerseCheck, BooksLineAndFilesWithoutReferences) {
        false},
       {"only unknown books: every book of the table is not in the file",
        "$$$ Xy 1:1\r\ntext\r\n",
-       {"R.EXP:1: Xy: unknown book (1 references)", "R.EXP: books not in the file: 1-83 (Ge to Re)",
-        summary("1 references in 0 books; findings: 0 out of order, 0 again, 0 beyond the "
-                "table, 0 no text, 1 unknown books, 0 not references, 0 missing verses")}},
+       {"R.EXP:1: Xy: unknown book (1 reference)", "R.EXP: books not in the file: 1-83 (Ge to Re)",
+        summary("1 reference in 0 books; findings: 0 out of order, 0 again, 0 beyond the "
+                "table, 0 no text, 1 unknown book, 0 not references, 0 missing verses")}},
       {"an RTF job's EXP file",
        "Index\r\n$$$ 1\r\n\\bEntry\\b one\r\n$$$ 2\r\nEntry two\r\n",
        {"R.EXP: no reference lines",
@@ -321,7 +321,7 @@ TEST(VerseCheck, NamesAreEscaped) {
   Lines report;
   tables.verify("a\x1b.EXP", "$$$ X\x9b 1:1\r\ntext\r\n", report);
   ASSERT_FALSE(report.empty());
-  EXPECT_EQ(report[0], "a\\x1b.EXP:1: X\\x9b: unknown book (1 references)");
+  EXPECT_EQ(report[0], "a\\x1b.EXP:1: X\\x9b: unknown book (1 reference)");
 }
 
 // One verse per line, for every verse of the shipped tables, read from the two files here as

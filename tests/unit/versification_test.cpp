@@ -74,11 +74,11 @@ TEST(Versification, UserTablePairBesideTheExpFile) {
   verifyVerses(exp, "texts/A.EXP", table,
                [&](std::string_view line) { report.emplace_back(line); });
   EXPECT_EQ(report,
-            (test::Lines{"texts/A.EXP:5: Ge: unknown book (1 references)",
+            (test::Lines{"texts/A.EXP:5: Ge: unknown book (1 reference)",
                          "texts/A.EXP: missing Ab 1:2", "texts/A.EXP: missing Ab 2 (2 verses)",
                          "texts/A.EXP: books not in the file: 2 (Cd)",
-                         "texts/A.EXP: 3 references in 1 books; findings: 0 out of order, "
-                         "0 again, 0 beyond the table, 0 no text, 1 unknown books, 0 not "
+                         "texts/A.EXP: 3 references in 1 book; findings: 0 out of order, "
+                         "0 again, 0 beyond the table, 0 no text, 1 unknown book, 0 not "
                          "references, 3 missing verses"}));
 }
 
