@@ -37,6 +37,7 @@ std::string describe(const ParsedCommandLine& parsed) {
   }
   if (line.apocrypha) out << " apocrypha=" << (*line.apocrypha ? "yes" : "no");
   if (line.table) out << " table=" << *line.table;
+  if (line.which) out << " which";
   for (const std::string& file : line.files) out << " [" << file << "]";
   return out.str();
 }
@@ -157,6 +158,19 @@ TEST(CommandLine, EveryFormAndEveryUsageError) {
        "error: --table takes a table name of 1 to 8 characters without a directory, not "
        "'123456789'",
        2},
+      // The shipped versifications' longer names, in any case; --which.
+      {{"verify", "--table", "synodalprot", "a.exp"}, "verify table=synodalprot [a.exp]", -1},
+      {{"verify", "--table", "Catholic22", "a.exp"},
+       "error: --table takes a table name of 1 to 8 characters without a directory, not "
+       "'Catholic22'",
+       2},
+      {{"verify", "--which", "a.exp", "b.exp"}, "verify which [a.exp] [b.exp]", -1},
+      {{"verify", "--which=yes", "a.exp"}, "error: --which takes no value", 2},
+      {{"verify", "--which", "--table", "KJV", "a.exp"},
+       "error: --which and --table exclude each other",
+       2},
+      {{"convert", "--which", "x.txt"}, "error: --which is no option of convert", 2},
+      {{"--data", "/d", "--help"}, "help data=/d", 0},
       {{"verify", "--table", "../t", "a.exp"},
        "error: --table takes a table name of 1 to 8 characters without a directory, not '../t'",
        2},
