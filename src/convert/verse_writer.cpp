@@ -44,7 +44,9 @@ void VerseWriter::endFile() {
   finishBook();
 }
 
-void VerseWriter::endBook() { finishBook(); }
+void VerseWriter::endBook() {
+  finishBook();
+}
 
 void VerseWriter::startBook(std::string_view name, int book) {
   finishBook();
