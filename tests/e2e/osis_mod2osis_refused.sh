@@ -8,7 +8,7 @@ BIN=$(realpath "$1")
 SHARE=$(realpath "$2")
 MODULE=engKJV2006eb
 command -v mod2osis >/dev/null || { echo "SKIP: no mod2osis"; exit 77; }
-[ -f "/usr/share/sword/mods.d/${MODULE,,}.conf" ] || { echo "SKIP: no module $MODULE"; exit 77; }
+ls /usr/share/sword/mods.d 2>/dev/null | grep -qix "$MODULE.conf" || { echo "SKIP: no module $MODULE"; exit 77; }
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/kelvoran-osis.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 
