@@ -93,7 +93,7 @@ struct ProgramState {
   int32_t substCount = 0;
   int32_t changeCount = 0;
   int32_t warnCount = 0;
-  int sourceOpenError = 0;      // why the job's source could not be opened, 0 if it could
+  int sourceOpenError = 0;    // why the job's source could not be opened, 0 if it could
   int expCreateError = 0;     // why the EXP file could not be made (an error number), 0 if unknown
   std::string passDirectory;  // the directory of the running pass, to leave it if it is removed
   // The name of the source a conversion's warnings arise in: the job's source, or the source
