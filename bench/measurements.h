@@ -25,6 +25,8 @@ void measureDirectoryScan(Bench& bench);
 void measureCheck(Bench& bench);
 // The verse completeness check on a whole Bible EXP file made from the shipped tables.
 void measureVerify(Bench& bench);
+// verify --which (every shipped versification) on a Bible ten times over, against one verify.
+void measureWhich(Bench& bench);
 // The check pass and each converter on the worst inputs for them, of 4.5 MB each.
 void measureWorstInputs(Bench& bench);
 // The real binary's batch run of a one-verse text, start to end, on tmpfs where there is one.

@@ -5,16 +5,14 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <stdexcept>
 #include <string>
 
 #include "bench.h"
 #include "bench_program.h"
+#include "bible_exp.h"
 #include "check/verse_check.h"
 #include "check/versification.h"
-#include "core/marker.h"
 #include "core/program_state.h"
 #include "core/reference_files.h"
 #include "data/book_table.h"
@@ -22,38 +20,8 @@
 #include "platform/scripted.h"
 
 namespace kelvoran::bench {
-namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kWords[] = {"and", "the", "of",    "unto", "LORD",  "he",     "that",
-                                  "in",  "him", "they",  "his",  "for",   "people", "house",
-                                  "God", "all", "which", "said", "shall", "Israel"};
-
-// Every verse of the table with a reference line and a text line of 5 to 44 words.
-uint64_t writeBibleExp(const fs::path& file, const Versification& table) {
-  std::mt19937 random(20030305);
-  std::ofstream out(file, std::ios::binary);
-  std::string text;
-  uint64_t written = 0;
-  for (size_t book = 0; book < table.books.size(); ++book) {
-    for (int32_t chapter = 1; chapter <= table.books[book].chapters; ++chapter) {
-      for (uint32_t verse = 1; verse <= table.verseCount(static_cast<int>(book), chapter);
-           ++verse) {
-        text = std::string(kMarkerAndBlank) + table.books[book].abbrev + " " +
-               std::to_string(chapter) + ":" + std::to_string(verse) + "\r\n";
-        const int words = 5 + static_cast<int>(random() % 40);
-        for (int w = 0; w < words; ++w) (text += w ? " " : "") += kWords[random() % 20];
-        text += ".\r\n";
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        written += text.size();
-      }
-    }
-  }
-  return written;
-}
-
-}  // namespace
 
 void measureVerify(Bench& bench) {
   constexpr int kRuns = 9;

@@ -54,6 +54,18 @@ ReferenceLookup referenceLookup(const FileSystem& files, const CommandLine& line
   return lookup;
 }
 
+// The help's line on the shipped versifications: where they were found, or where they were
+// looked for.
+std::string versificationsLine(const CommandLine& line) {
+  FileSystem files;
+  const ReferenceLookup lookup = referenceLookup(files, line);
+  const std::string folder = versificationsDirectory(lookup);
+  if (folder.empty()) return std::string(texts::kNoDataDirectory);
+  return std::string(versificationsFound(files, lookup) ? texts::kVersificationsFoundIn
+                                                        : texts::kVersificationsNotFound) +
+         escapeForOutput(folder) + ".";
+}
+
 int runInteractive(const CommandLine& line) {
   FileSystem files;
   const ReferenceLookup lookup = referenceLookup(files, line);
@@ -123,7 +135,8 @@ int main(int argc, char** argv) {
   if (!parsed.error.empty()) {
     printUsageError(parsed.error);
   } else if (line.command == Command::Help) {
-    std::fputs(texts::kHelp.data(), stdout);
+    std::printf("%s%s\n%s", texts::kHelp.data(), versificationsLine(line).c_str(),
+                texts::kHelpEnd.data());
   } else if (line.command == Command::Version) {
     std::printf("%s %s\n", texts::kProgramName.data(), kVersionNumber.data());
   }

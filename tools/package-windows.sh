@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows program (the win64 preset, cross-compiled with mingw-w64) and makes the zip
-# users unpack: kelvoran.exe, the four reference files beside it and a README.txt with CR LF line
-# ends. The zip is written by CMake itself, so no zip tool is needed.
+# users unpack: kelvoran.exe, the four reference files and the folder of shipped versifications
+# beside it and a README.txt with CR LF line ends. The zip is written by CMake itself, so no zip tool is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -17,6 +17,9 @@ mkdir -p "$stage"
 # Without the debugging information the build keeps for its own tests.
 x86_64-w64-mingw32-strip -o "$stage/kelvoran.exe" build/win64/kelvoran.exe
 cp share/messages.txt share/orphd.str share/bible.tob share/bible.tov "$stage/"
+mkdir "$stage/versifications"
+cp share/versifications/README share/versifications/*.tob share/versifications/*.tov \
+  "$stage/versifications/"
 sed 's/$/\r/' > "$stage/README.txt" <<'TEXT'
 Kelvoran for Windows
 
@@ -24,7 +27,9 @@ Kelvoran turns Bible texts (plain text, list files, RTF documents, USFM books) i
 verse-marked EXP files, checks EXP files, and leaves a job log beside each source.
 
 Unpack the zip into a folder of its own. The four reference files (messages.txt, orphd.str,
-bible.tob, bible.tov) stay beside kelvoran.exe.
+bible.tob, bible.tov) and the folder versifications stay beside kelvoran.exe. That folder holds
+the numbering systems of the field as table pairs (KJVA, NRSVA, Vulg and fifteen more), which a
+user table's name takes: kelvoran.exe verify --table NRSVA C:\texts\WEB.EXP
 
 Start it in a console window in the folder that holds your texts:
 

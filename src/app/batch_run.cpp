@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/driver.h"
 #include "app/verify_command.h"
+#include "app/which_command.h"
 #include "browser/job_dispatch.h"
 #include "browser/job_guard.h"
 #include "browser/job_report.h"
@@ -306,7 +307,9 @@ class Batch {
 
 int runBatch(ProgramState& s, BatchConsole& console, const CommandLine& line, std::FILE* out) {
   if (!startUp(s, console)) return 1;
-  if (line.command == Command::Verify) return runVerifyCommand(s, console, line, out);
+  if (line.command == Command::Verify)
+    return line.which ? runWhichCommand(s, console, line, out)
+                      : runVerifyCommand(s, console, line, out);
   return Batch(s, console, line, out).run();
 }
 

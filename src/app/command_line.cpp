@@ -10,6 +10,7 @@
 #include "convert/job_kind.h"
 #include "core/parse_number.h"
 #include "core/program_texts.h"
+#include "core/reference_files.h"
 #include "platform/output_text.h"
 
 namespace kelvoran {
@@ -144,7 +145,12 @@ std::string applyInto(CommandLine& line, const std::string& value) {
   return {};
 }
 
-constexpr std::array<KnownOption, 9> kOptions = {{
+std::string applyWhich(CommandLine& line, const std::string&) {
+  line.which = true;
+  return {};
+}
+
+constexpr std::array<KnownOption, 10> kOptions = {{
     {"data", true, kEveryRun, applyData},
     {"check", false, bit(Command::Convert), applyCheck},
     {"strict", false, bit(Command::Convert) | bit(Command::Check), applyStrict},
@@ -154,6 +160,7 @@ constexpr std::array<KnownOption, 9> kOptions = {{
     {"apocrypha", true, bit(Command::Convert), applyApocrypha},
     {"table", true, bit(Command::Convert) | bit(Command::Verify), applyTable},
     {"into", true, bit(Command::Convert), applyInto},
+    {"which", false, bit(Command::Verify), applyWhich},
 }};
 
 const KnownOption* findOption(std::string_view name) {
@@ -173,8 +180,10 @@ bool isOptionWord(std::string_view word) {
 }
 
 // Verify looks the pair up beside each FILE itself, so the name must stay there; the user-table
-// dialog's rule of 1 to 8 characters holds as well.
+// dialog's rule of 1 to 8 characters holds as well, but for the longer names of the shipped
+// versifications.
 bool isTableName(std::string_view name) {
+  if (isShippedVersification(name)) return true;
   return !name.empty() && name.size() <= 8 && name.find_first_of("/\\") == std::string_view::npos;
 }
 
@@ -252,9 +261,12 @@ class Parser {
     return option->apply(line_, value);
   }
 
+  // An earlier --data stays: the help names the versifications found there.
   std::string finish(Command command) {
+    const std::optional<std::string> dataDir = line_.dataDir;
     line_ = CommandLine{};
     line_.command = command;
+    line_.dataDir = dataDir;
     finished_ = true;
     return {};
   }
@@ -267,6 +279,7 @@ class Parser {
       return std::string(texts::kBooksAndTable);
     if (line_.into && (line_.table || line_.books.kind != BookChoice::Kind::None))
       return std::string(texts::kIntoTakesNoTable);
+    if (line_.which && line_.table) return std::string(texts::kWhichAndTable);
     if (line_.command == Command::Verify && line_.table && !isTableName(*line_.table))
       return joined(texts::kBadTableName, quoted(*line_.table));
     if (!isBatch(line_.command)) return {};

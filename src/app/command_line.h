@@ -36,6 +36,7 @@ struct CommandLine {
   std::optional<bool> apocrypha;        // --apocrypha yes|no
   std::optional<std::string> table;     // --table
   std::optional<std::string> into;      // --into: the one EXP file the FILEs are joined into
+  bool which = false;                   // --which
   std::vector<std::string> files;
 };
 

@@ -29,8 +29,8 @@ std::string messageLine(const ProgramState& s, int number) {
   return text;
 }
 
-// Why a table pair cannot be used, as the user-table dialog says it; a faulty record's notice the
-// loader has already given.
+}  // namespace
+
 std::string tableNotice(const ProgramState& s, TableOutcome outcome, const std::string& table) {
   const std::string pair = table.empty() ? std::string("bible") : table;
   switch (outcome) {
@@ -50,7 +50,19 @@ std::string tableNotice(const ProgramState& s, TableOutcome outcome, const std::
   return {};
 }
 
-}  // namespace
+bool openForVerify(TextFile& exp, const std::string& file, const std::string& shown,
+                   const ReportSink& problem) {
+  exp.bind(file);
+  if (!exp.tryOpenRead()) {
+    problem(std::string(texts::kCannotOpen) + systemErrorText(exp.openError()));
+    return false;
+  }
+  if (exp.startsWithUtf16()) {
+    problem(shown + std::string(texts::kIsUtf16Text));
+    return false;
+  }
+  return true;
+}
 
 VerseVerifier::VerseVerifier(ProgramState& s, std::string table) : s_(s), table_(std::move(table)) {
   // Read once for all FILEs; a failure here is the run's, before any FILE.
@@ -68,17 +80,9 @@ std::optional<VerseCheckCounts> VerseVerifier::countFindings(const std::string& 
                                                              const ReportSink& problem,
                                                              const std::string& shown) {
   TextFile exp(s_.files);
-  exp.bind(file);
-  if (!exp.tryOpenRead()) {
-    problem(std::string(texts::kCannotOpen) + systemErrorText(exp.openError()));
-    return std::nullopt;
-  }
   const std::string& name = shown.empty() ? file : shown;
   try {
-    if (exp.startsWithUtf16()) {
-      problem(name + std::string(texts::kIsUtf16Text));
-      return std::nullopt;
-    }
+    if (!openForVerify(exp, file, name, problem)) return std::nullopt;
     Versification user;
     const TableOutcome outcome = table_.empty()
                                      ? standardOutcome_
@@ -88,7 +92,8 @@ std::optional<VerseCheckCounts> VerseVerifier::countFindings(const std::string& 
       return std::nullopt;
     }
     // The stream closes itself: the FILE is read to its end and the report is whole.
-    return verifyVerses(exp, name, table_.empty() ? standard_ : user, report);
+    const Versification& table = table_.empty() ? standard_ : user;
+    return verifyVerses(exp, name, table, report, table.name);
   } catch (const FatalIoError& error) {
     problem(texts::runtimeErrorRow(error));
     return std::nullopt;

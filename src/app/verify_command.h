@@ -15,6 +15,7 @@ namespace kelvoran {
 struct ProgramState;
 struct CommandLine;
 class BatchConsole;
+class TextFile;
 
 class VerseVerifier {
  public:
@@ -38,6 +39,15 @@ class VerseVerifier {
   Versification standard_;
   TableOutcome standardOutcome_ = TableOutcome::kLoaded;
 };
+
+// Why a table pair cannot be used, as the user-table dialog says it ("bible" for the standard
+// pair when table is empty); a faulty record's notice the loader has already given.
+std::string tableNotice(const ProgramState& s, TableOutcome outcome, const std::string& table);
+
+// Binds exp to FILE and opens it; false, after one line to problem, when it cannot be opened or
+// is UTF-16 text (named as shown). A failed read throws FatalIoError.
+bool openForVerify(TextFile& exp, const std::string& file, const std::string& shown,
+                   const ReportSink& problem);
 
 // The FILEs of the command line one after the other; the exit status (0 when no FILE has a
 // finding, 1 when one has or could not be verified).

@@ -55,17 +55,20 @@ std::string numberRange(int64_t first, int64_t last) {
 
 class VerseChecker {
  public:
-  VerseChecker(std::string_view fileName, const Versification& table, const ReportSink& report)
+  VerseChecker(std::string_view fileName, const TableComparison& with)
       : file_(escapeForOutput(fileName)),
-        table_(table),
-        report_(report),
-        firstLine_(table.verseTotal(), 0),
-        bookSeen_(table.books.size(), false) {
-    for (const Versification::Book& book : table.books)
+        table_(with.table),
+        tableName_(escapeForOutput(with.tableName)),
+        report_(with.report),
+        firstLine_(table_.verseTotal(), 0),
+        bookSeen_(table_.books.size(), false) {
+    for (const Versification::Book& book : table_.books)
       shownBooks_.push_back(escapeForOutput(book.abbrev));
   }
 
-  void takeLine(std::string_view line, uint32_t lineNumber);
+  // A line of the file, classified once for every table.
+  void takeLine(LineKind kind, const ParsedReference& parsed, std::string_view text,
+                uint32_t lineNumber);
   void finish();
   const VerseCheckCounts& counts() const { return counts_; }
 
@@ -83,18 +86,27 @@ class VerseChecker {
   };
 
   void takeReference(const ParsedReference& parsed, uint32_t lineNumber);
+  void takeUnknownBook(std::string_view book, uint32_t lineNumber);
   std::string shownRef(const Ref& ref) const {
     return shownBooks_[ref.book] + " " + ref.chapterText + ":" + ref.verseText;
   }
-  void finding(uint32_t lineNumber, std::string_view text);
+  // text composes the finding's text; a table compared only for its counts never calls it.
+  template <typename Text>
+  void finding(uint32_t lineNumber, const Text& text) {
+    if (report_) addFinding(lineNumber, text());
+  }
+  void addFinding(uint32_t lineNumber, std::string_view text);
   void endVerse();
   void reportHeldFindings();
   void reportMissing(int book);
   void reportBooksNotInFile();
-  void line(std::string_view text) { report_(file_ + ": " + std::string(text)); }
+  void line(std::string_view text) {
+    if (report_) report_(file_ + ": " + std::string(text));
+  }
 
   std::string file_;
   const Versification& table_;
+  std::string tableName_;
   const ReportSink& report_;
   std::vector<uint32_t> firstLine_;  // per verse slot; 0 while the verse has no reference
   std::vector<bool> bookSeen_;
@@ -113,9 +125,9 @@ class VerseChecker {
   std::vector<std::pair<uint32_t, std::string>> held_;
 };
 
-void VerseChecker::takeLine(std::string_view text, uint32_t lineNumber) {
-  ParsedReference parsed;
-  switch (classifyLine(text, parsed)) {
+void VerseChecker::takeLine(LineKind kind, const ParsedReference& parsed, std::string_view text,
+                            uint32_t lineNumber) {
+  switch (kind) {
     case LineKind::kBlank:
       return;
     case LineKind::kReference:
@@ -124,7 +136,8 @@ void VerseChecker::takeLine(std::string_view text, uint32_t lineNumber) {
       return;
     case LineKind::kNotReference:
       ++counts_.notReferences;
-      finding(lineNumber, std::string(texts::kNotAReference) + escapeForOutput(text));
+      finding(lineNumber,
+              [&] { return std::string(texts::kNotAReference) + escapeForOutput(text); });
       break;
     case LineKind::kText:
     case LineKind::kOther:
@@ -138,48 +151,54 @@ void VerseChecker::takeReference(const ParsedReference& parsed, uint32_t lineNum
   int book = cachedBook_;
   if (book < 0 || table_.books[book].abbrev != parsed.book) book = table_.findBook(parsed.book);
   if (book < 0) {
-    // Reported at its first reference, with the count that only the end of the file knows.
-    const auto [it, isNew] = unknownIndex_.try_emplace(std::string(parsed.book), unknown_.size());
-    if (isNew) unknown_.push_back({escapeForOutput(parsed.book), lineNumber, 0});
-    ++unknown_[it->second].references;
+    takeUnknownBook(parsed.book, lineNumber);
     return;
   }
   cachedBook_ = book;
   bookSeen_[book] = true;
   Ref& ref = current_;
   ref.book = book;
-  ref.chapter = digitsValue(parsed.chapter);
-  ref.verse = digitsValue(parsed.verse);
-  ref.chapterText = shownDigits(parsed.chapter);
-  ref.verseText = shownDigits(parsed.verse);
+  ref.chapter = parsed.chapterValue;
+  ref.verse = parsed.verseValue;
+  // Only a report shows them: a table compared for its counts keeps no text per reference.
+  if (report_) {
+    ref.chapterText = shownDigits(parsed.chapter);
+    ref.verseText = shownDigits(parsed.verse);
+  }
   // Built only for a finding: most reference lines have none.
   const auto shown = [&] { return shownRef(ref) + ": "; };
   const Versification::Book& row = table_.books[book];
 
   if (ref.chapter == 0 || ref.verse == 0) {
     ++counts_.beyond;
-    finding(lineNumber, shown() + std::string(texts::kNotInTable));
+    finding(lineNumber, [&] { return shown() + std::string(texts::kNotInTable); });
   } else if (ref.chapter > static_cast<uint32_t>(row.chapters)) {
     ++counts_.beyond;
-    finding(lineNumber, shown() + std::string(texts::kBeyond) + shownBooks_[book] +
-                            std::string(texts::kWhichHas) +
-                            texts::countText(row.chapters, texts::kChapter, texts::kChapters));
+    finding(lineNumber, [&] {
+      return shown() + std::string(texts::kBeyond) + shownBooks_[book] +
+             std::string(texts::kWhichHas) +
+             texts::countText(row.chapters, texts::kChapter, texts::kChapters);
+    });
   } else if (const uint32_t verses = table_.verseCount(book, static_cast<int32_t>(ref.chapter));
              ref.verse > verses) {
     ++counts_.beyond;
-    finding(lineNumber, shown() + std::string(texts::kBeyond) + shownBooks_[book] + " " +
-                            ref.chapterText + std::string(texts::kWhichHas) +
-                            texts::countText(verses, texts::kVerse, texts::kVerses));
+    finding(lineNumber, [&] {
+      return shown() + std::string(texts::kBeyond) + shownBooks_[book] + " " + ref.chapterText +
+             std::string(texts::kWhichHas) +
+             texts::countText(verses, texts::kVerse, texts::kVerses);
+    });
   } else if (uint32_t& first =
                  firstLine_[table_.verseSlot(book, static_cast<int32_t>(ref.chapter), ref.verse)];
              first != 0) {
     ++counts_.again;
-    finding(lineNumber, shown() + std::string(texts::kAgainFirstAtLine) + number(first));
+    finding(lineNumber,
+            [&] { return shown() + std::string(texts::kAgainFirstAtLine) + number(first); });
   } else {
     first = lineNumber;
     if (ref.key() < last_.key()) {
       ++counts_.outOfOrder;
-      finding(lineNumber, shown() + std::string(texts::kOutOfOrderAfter) + shownRef(last_));
+      finding(lineNumber,
+              [&] { return shown() + std::string(texts::kOutOfOrderAfter) + shownRef(last_); });
     }
     awaitingText_ = true;
     currentLine_ = lineNumber;
@@ -187,7 +206,15 @@ void VerseChecker::takeReference(const ParsedReference& parsed, uint32_t lineNum
   last_ = ref;
 }
 
-void VerseChecker::finding(uint32_t lineNumber, std::string_view text) {
+// Reported at its first reference, with the count that only the end of the file knows.
+void VerseChecker::takeUnknownBook(std::string_view book, uint32_t lineNumber) {
+  const auto [it, isNew] = unknownIndex_.try_emplace(std::string(book), unknown_.size());
+  if (isNew) unknown_.push_back({escapeForOutput(book), lineNumber, 0});
+  ++unknown_[it->second].references;
+  ++counts_.unknownReferences;
+}
+
+void VerseChecker::addFinding(uint32_t lineNumber, std::string_view text) {
   std::string out = file_ + ":" + number(lineNumber) + ": " + std::string(text);
   if (unknown_.empty()) {
     report_(out);
@@ -200,16 +227,17 @@ void VerseChecker::endVerse() {
   if (!awaitingText_) return;
   awaitingText_ = false;
   ++counts_.noText;
-  finding(currentLine_, shownRef(current_) + ": " + std::string(texts::kNoText));
+  finding(currentLine_, [&] { return shownRef(current_) + ": " + std::string(texts::kNoText); });
 }
 
 void VerseChecker::reportHeldFindings() {
   auto held = held_.begin();
   for (const UnknownBook& book : unknown_) {
     for (; held != held_.end() && held->first < book.firstLine; ++held) report_(held->second);
-    report_(file_ + ":" + number(book.firstLine) + ": " + book.shown + ": " +
-            std::string(texts::kUnknownBook) +
-            texts::countText(book.references, texts::kReference, texts::kReferences) + ")");
+    if (report_)
+      report_(file_ + ":" + number(book.firstLine) + ": " + book.shown + ": " +
+              std::string(texts::kUnknownBook) +
+              texts::countText(book.references, texts::kReference, texts::kReferences) + ")");
   }
   for (; held != held_.end(); ++held) report_(held->second);
   counts_.unknownBooks = static_cast<int64_t>(unknown_.size());
@@ -229,9 +257,13 @@ void VerseChecker::finish() {
     reportBooksNotInFile();
   }
   using texts::countText;
+  const std::string table = tableName_.empty()
+                                ? std::string()
+                                : std::string(texts::kSummaryTableOpen) + tableName_ +
+                                      std::string(texts::kSummaryTableClose);
   line(countText(counts_.references, texts::kReference, texts::kReferences) +
        std::string(texts::kSummaryIn) + countText(counts_.books, texts::kBook, texts::kBooks) +
-       std::string(texts::kSummaryFindings) + number(counts_.outOfOrder) +
+       table + std::string(texts::kSummaryFindings) + number(counts_.outOfOrder) +
        std::string(texts::kSummaryOutOfOrder) + number(counts_.again) +
        std::string(texts::kSummaryAgain) + number(counts_.beyond) +
        std::string(texts::kSummaryBeyond) + number(counts_.noText) +
@@ -319,22 +351,37 @@ LineKind classifyLine(std::string_view line, ParsedReference& ref) {
   ref.book = book.substr(0, bookEnd + 1);
   ref.chapter = line.substr(chapter, colon - chapter);
   ref.verse = line.substr(verse);
+  ref.chapterValue = digitsValue(ref.chapter);
+  ref.verseValue = digitsValue(ref.verse);
   return LineKind::kReference;
 }
 
-VerseCheckCounts verifyVerses(TextFile& exp, std::string_view fileName, const Versification& table,
-                              const ReportSink& report) {
-  VerseChecker checker(fileName, table, report);
+std::vector<VerseCheckCounts> verifyVerses(TextFile& exp, std::string_view fileName,
+                                           const std::vector<TableComparison>& tables) {
+  std::vector<VerseChecker> checkers;
+  checkers.reserve(tables.size());
+  for (const TableComparison& with : tables) checkers.emplace_back(fileName, with);
   std::string line;
   uint32_t lineNumber = 0;
   while (!exp.eof()) {
     exp.readLine(line, kLineCapacity);
     // Past four thousand million lines the numbers stand still rather than wrap to 0.
     if (lineNumber < std::numeric_limits<uint32_t>::max()) ++lineNumber;
-    checker.takeLine(line, lineNumber);
+    ParsedReference parsed;
+    const LineKind kind = classifyLine(line, parsed);
+    for (VerseChecker& checker : checkers) checker.takeLine(kind, parsed, line, lineNumber);
   }
-  checker.finish();
-  return checker.counts();
+  std::vector<VerseCheckCounts> counts;
+  for (VerseChecker& checker : checkers) {
+    checker.finish();
+    counts.push_back(checker.counts());
+  }
+  return counts;
+}
+
+VerseCheckCounts verifyVerses(TextFile& exp, std::string_view fileName, const Versification& table,
+                              const ReportSink& report, std::string_view tableName) {
+  return verifyVerses(exp, fileName, {TableComparison{table, tableName, report}}).front();
 }
 
 }  // namespace kelvoran

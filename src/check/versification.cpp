@@ -1,11 +1,14 @@
 // Reading a table pair into the Versification: the book table through its loader, the verse
 // counts through the verse table reader of the book range menu, so that a table means to the
-// check exactly what it means to the converter of texts without numbers.
+// check exactly what it means to the converter of texts without numbers. A user pair is found
+// as the user-table dialog finds it: beside the text, then among the shipped versifications.
 #include "check/versification.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/program_state.h"
+#include "core/reference_files.h"
 #include "data/book_range.h"
 #include "data/book_table.h"
 
@@ -46,11 +49,13 @@ TableOutcome readStandardVersification(ProgramState& s, int32_t bookCount, Versi
 
 TableOutcome readUserVersification(ProgramState& s, const std::string& dir, std::string_view name,
                                    Versification& out) {
+  const std::optional<std::string> found = tablePairDirectory(s, dir, name);
+  if (!found) return TableOutcome::kNoBookTable;
   const std::string stem(name);
   s.tobName = stem + ".tob";
   s.tovName = stem + ".tov";
-  s.dataFile.bind(dir + s.tobName.str());
-  s.verseTable.bind(dir + s.tovName.str());
+  s.dataFile.bind(*found + s.tobName.str());
+  s.verseTable.bind(*found + s.tovName.str());
   if (!s.dataFile.tryOpenRead()) return TableOutcome::kNoBookTable;
   s.dataFile.close();
   if (!s.verseTable.tryOpenRead()) return TableOutcome::kNoVerseTable;
@@ -78,6 +83,7 @@ TableOutcome readUserVersification(ProgramState& s, const std::string& dir, std:
   s.verseTable.openRead();
   const TableOutcome outcome = readVersification(s, BookTable::kUser, bookCount, out);
   s.verseTable.close();
+  out.name = foundTableName(s, *found, name);
   return outcome;
 }
 

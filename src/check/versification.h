@@ -22,6 +22,9 @@ struct Versification {
     int32_t chapters = 0;
     uint32_t firstChapter = 0;  // index into chapterStart
   };
+  // A user pair's name as its book table file is spelt where it was found; "" for the standard
+  // tables.
+  std::string name;
   std::vector<Book> books;  // in table order: book number b is books[b - 1]
   // Where each chapter's verses begin among all verses; one entry more than chapters, so that
   // a chapter's count is the difference to the next.
@@ -54,7 +57,8 @@ TableOutcome readVersification(ProgramState& s, int choice, int32_t bookCount, V
 // standard verse table reopened where it was found.
 TableOutcome readStandardVersification(ProgramState& s, int32_t bookCount, Versification& out);
 // The user pair NAME.tob and NAME.tov in dir ("" for the current directory, else ending in a
-// separator), loaded into column 2 and checked as the user-table dialog does.
+// separator) or else among the shipped versifications, loaded into column 2 and checked as the
+// user-table dialog does.
 TableOutcome readUserVersification(ProgramState& s, const std::string& dir, std::string_view name,
                                    Versification& out);
 

@@ -118,6 +118,7 @@ inline constexpr std::string_view kNoOptionOf = " is no option of ";
 inline constexpr std::string_view kBooksAndTable = "--books and --table exclude each other";
 inline constexpr std::string_view kIntoTakesNoTable =
     "--into joins USFM and OSIS texts, which take neither --books nor --table";
+inline constexpr std::string_view kWhichAndTable = "--which and --table exclude each other";
 inline constexpr std::string_view kBadTableName =
     "--table takes a table name of 1 to 8 characters without a directory, not ";
 inline constexpr std::string_view kNeedsAFile = " needs at least one FILE";
@@ -129,6 +130,7 @@ inline constexpr std::string_view kNoSuchDirectory = ": no such directory (the c
 inline constexpr std::string_view kLastListSeparator = " and ";
 inline constexpr std::string_view kSeeHelpClose = "; see kelvoran --help)";
 
+// The help up to the line on where the versifications were found.
 inline constexpr std::string_view kHelp = R"(Usage:
   kelvoran [--data DIR] [DIR]
   kelvoran [--data DIR] convert [--check] [--verify] [--strict] [--replace]
@@ -136,7 +138,7 @@ inline constexpr std::string_view kHelp = R"(Usage:
   kelvoran [--data DIR] convert [--check] [--verify] [--strict]
            --into OUT.EXP FILE...
   kelvoran [--data DIR] check [--strict] FILE...
-  kelvoran [--data DIR] verify [--table NAME] FILE...
+  kelvoran [--data DIR] verify [--table NAME | --which] FILE...
   kelvoran --help | -h | --version | -V
 
 Kelvoran turns Bible texts into EXP files (verse-marked text in which every
@@ -179,7 +181,11 @@ Options stand before the first FILE, as --option VALUE or --option=VALUE;
   --table NAME        convert, layout #2 texts: the user tables NAME.tob and
                       NAME.tov in the text's directory; verify: compare with
                       NAME.tob and NAME.tov in each FILE's directory instead
-                      of the standard tables
+                      of the standard tables. Where the directory has no
+                      NAME.tob, NAME is a shipped versification (below)
+  --which             verify: compare each FILE with the standard tables and
+                      every shipped versification and name the three that
+                      fit best (fewest findings); nothing else is reported
   -h, --help          show this text
   -V, --version       show the version
 
@@ -188,13 +194,24 @@ Reference files (messages.txt, orphd.str, bible.tob, bible.tov):
   directory first (DIR, or the directory the command was started in), then
   in the installation's data directory, BIN/../share/kelvoran.
 
+Versifications (the numbering systems of the field as table pairs, taken by
+--table NAME and the book range menu's user tables, the name in any case):
+  Calvin Catholic Catholic2 DarbyFr German KJV KJVA LXX Leningrad Luther MT
+  NRSV NRSVA Orthodox Segond Synodal SynodalProt Vulg
+  They are looked for in the folder versifications of the data directory
+  (DIR with --data DIR).
+)";
+
+// The help's end, after the line on where the versifications were found.
+inline constexpr std::string_view kHelpEnd = R"(
 Each FILE is processed in its own directory: the EXP and LOG files (and the
 SAV backup of a check) are written beside it. Reports go to standard output,
 one line a job; notices, errors and each warning of a conversion go to
 standard error.
 
 Exit status:
-  0  every job was done; for verify: no FILE has a finding
+  0  every job was done; for verify: no FILE has a finding (with --which:
+     every FILE was read)
   1  a job was not done (no EXP file written or replaced, or an asked check
      or verify did not run; with --strict: a warning or a finding), or a
      reference file is missing or faulty; for verify: a FILE has a finding
@@ -235,6 +252,9 @@ inline constexpr std::string_view kSummaryIn = " in ";
 inline constexpr std::string_view kBook = "book";
 inline constexpr std::string_view kBooks = "books";
 inline constexpr std::string_view kSummaryFindings = "; findings: ";
+// With a table named: "R references in B books (table NAME); findings: ...".
+inline constexpr std::string_view kSummaryTableOpen = " (table ";
+inline constexpr std::string_view kSummaryTableClose = ")";
 inline constexpr std::string_view kSummaryOutOfOrder = " out of order, ";
 inline constexpr std::string_view kSummaryAgain = " again, ";
 inline constexpr std::string_view kSummaryBeyond = " beyond the table, ";
@@ -245,6 +265,21 @@ inline constexpr std::string_view kNotAReferenceCount = "not a reference";
 inline constexpr std::string_view kNotReferencesCount = "not references";
 inline constexpr std::string_view kMissingVerse = "missing verse";
 inline constexpr std::string_view kMissingVerses = "missing verses";
+
+// The last line of the help: where the shipped versifications were found, or looked for.
+inline constexpr std::string_view kVersificationsFoundIn = "  Found in ";
+inline constexpr std::string_view kVersificationsNotFound = "  Not found; looked for in ";
+inline constexpr std::string_view kNoDataDirectory = "  Not found: no data directory is known.";
+
+// The verify command's line for each FILE with --which: "FILE: best fit NRSVA (3 findings),
+// NRSV (217), KJVA = standard (383)".
+inline constexpr std::string_view kBestFit = "best fit ";
+inline constexpr std::string_view kSameFit = " = ";
+inline constexpr std::string_view kStandardTablesName = "standard";
+inline constexpr std::string_view kNoVersificationsFolder =
+    "the shipped versifications cannot be found: no data directory is known";
+inline constexpr std::string_view kVersificationsLookedFor =
+    " The shipped versifications were looked for in ";
 
 // The verify command's lines on standard error about a table pair it cannot use, behind
 // "FILE: Table \"NAME" as the user-table dialog's other endings are.

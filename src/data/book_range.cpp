@@ -109,16 +109,18 @@ void showTableNameNotice(ProgramState& s, std::string_view name, int message) {
 }
 
 // One name typed and tried; true when its table pair loaded without fault. The name is CP437
-// as typed; the files are looked for under its UTF-8 form in the current directory.
+// as typed; the files are looked for under its UTF-8 form in the current directory, then among
+// the shipped versifications, whose longer names pass the dialog's rule of 8 characters.
 bool tryUserTable(ProgramState& s, std::string_view name) {
-  if (name.empty() || name.size() > kMaxTableName) {
+  const std::string fileName = cp437ToUtf8(name);
+  if (name.empty() || (name.size() > kMaxTableName && !isShippedVersification(fileName))) {
     if (!s.tableError) showTableNameNotice(s, name, msg::kBadTableName);
     return false;
   }
-  const std::string fileName = cp437ToUtf8(name);
+  const std::optional<std::string> dir = tablePairDirectory(s, "", fileName);
   s.tobName = fileName + ".tob";
-  s.dataFile.bind(s.tobName.str());
-  if (!s.dataFile.tryOpenRead()) {
+  s.dataFile.bind(dir.value_or("") + s.tobName.str());
+  if (!dir || !s.dataFile.tryOpenRead()) {
     showTableNameNotice(s, name, msg::kNoBookTableFile);
     return false;
   }
@@ -126,7 +128,7 @@ bool tryUserTable(ProgramState& s, std::string_view name) {
   loadBookTable(s);
   if (s.tableError) return false;
   s.tovName = fileName + ".tov";
-  s.verseTable.bind(s.tovName.str());
+  s.verseTable.bind(*dir + s.tovName.str());
   if (!s.verseTable.tryOpenRead()) {
     showTableNameNotice(s, name, msg::kNoVerseTableFile);
     return false;

@@ -1,7 +1,8 @@
 # The installed program: cmake --install of this build into a temporary prefix, then the
 # installed binary started from an unrelated directory that holds no reference files converts
-# and checks a text as the grid does. Arguments: the build directory and the case folder
-# (a layout #2 text converted with books O and checked).
+# and checks a text as the grid does, and verifies it against a shipped versification.
+# Arguments: the build directory and the case folder (a layout #2 text converted with books O
+# and checked).
 set -euo pipefail
 
 BUILD=$(realpath "$1")
@@ -19,9 +20,13 @@ PREFIX="$WORK/prefix"
 cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" || fail "cmake --install"
 for f in bin/kelvoran share/kelvoran/messages.txt share/kelvoran/orphd.str \
   share/kelvoran/bible.tob share/kelvoran/bible.tov share/man/man1/kelvoran.1 \
-  share/doc/kelvoran/README.md; do
+  share/doc/kelvoran/README.md share/kelvoran/versifications/README \
+  share/kelvoran/versifications/KJVA.tob share/kelvoran/versifications/Vulg.tov; do
   [ -f "$PREFIX/$f" ] || fail "$f is not installed"
 done
+"$PREFIX/bin/kelvoran" --help >"$WORK/out" || fail "--help"
+grep -qx "  Found in $PREFIX/share/kelvoran/versifications." "$WORK/out" ||
+  fail "--help does not say where the versifications were found"
 
 mkdir -p "$WORK/elsewhere" "$WORK/home/texts"
 cp "$CASE/GEN.TXT" "$WORK/home/texts/"
@@ -43,4 +48,8 @@ cd "$WORK/elsewhere"
 "$PREFIX/bin/kelvoran" check "$WORK/home/texts/GEN.EXP" >"$WORK/out" 2>"$WORK/err" ||
   fail "check from elsewhere"
 [ -z "$(ls -A .)" ] || fail "files left in the unrelated directory"
+# A shipped versification by name, with no table pair beside the file.
+"$PREFIX/bin/kelvoran" verify --table kjva "$WORK/home/texts/GEN.EXP" >"$WORK/out" 2>"$WORK/err" ||
+  true
+grep -q 'references in 1 book (table KJVA); findings: ' "$WORK/out" || fail "verify --table kjva"
 echo "ok"

@@ -21,9 +21,13 @@ deb=$(ls "$WORK"/*.deb)
 dpkg-deb -c "$deb" | awk '{print $6}' >"$WORK/contents"
 for f in ./usr/bin/kelvoran ./usr/share/kelvoran/messages.txt ./usr/share/kelvoran/orphd.str \
   ./usr/share/kelvoran/bible.tob ./usr/share/kelvoran/bible.tov \
-  ./usr/share/man/man1/kelvoran.1 ./usr/share/doc/kelvoran/README.md; do
+  ./usr/share/man/man1/kelvoran.1 ./usr/share/doc/kelvoran/README.md \
+  ./usr/share/kelvoran/versifications/README ./usr/share/kelvoran/versifications/NRSVA.tob \
+  ./usr/share/kelvoran/versifications/SynodalProt.tov; do
   grep -qx "$f" "$WORK/contents" || fail "$f is not in the package"
 done
+[ "$(grep -c '^./usr/share/kelvoran/versifications/.*\.to[bv]$' "$WORK/contents")" = 36 ] ||
+  fail "not every versification is in the package"
 [ "$(dpkg-deb -f "$deb" Version)" = "2.10.2" ] || fail "version $(dpkg-deb -f "$deb" Version)"
 [ "$(dpkg-deb -f "$deb" Package)" = "kelvoran" ] || fail "package name"
 echo "ok"

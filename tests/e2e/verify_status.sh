@@ -55,7 +55,7 @@ expect 1 "GOOD.EXP: $books
 GOOD.EXP: 85 references in 1 book; findings: $counts, 0 missing verses" \
   "NONE.EXP: cannot open: No such file or directory" \
   --data "$SHARE" verify NONE.EXP GOOD.EXP
-expect 0 "sub/C.EXP: 85 references in 1 book; findings: $counts, 0 missing verses" "" \
+expect 0 "sub/C.EXP: 85 references in 1 book (table ru); findings: $counts, 0 missing verses" "" \
   --data "$SHARE" verify --table ru sub/C.EXP
 expect 1 "" "GOOD.EXP: Table \"ru\": the book table file (.tob) cannot be opened." \
   --data "$SHARE" verify --table=ru GOOD.EXP

@@ -51,8 +51,10 @@ class BookRangeMenu {
     dir.write("bad.tob", "Aa\r\n1\r\nBb\r\nx\r\n");
     writeUserTable(dir, "badv", "V", 1);
     dir.write("badv.tov", "V1 1\r\n3\r\nV1 2\r\nthree\r\n");
+    writeUserTable(dir, "kjv", "K", 1);  // the user's own pair of a shipped versification's name
     program_.loadMessages();
     ProgramState& s = program_.state();
+    s.references.dataDir = test::utf8Name(test::shareDir());
     s.dataFile.bind(referencePath(s, "bible.tob"));
     s.tableChoice = BookTable::kStandard;
     loadBookTable(s);
@@ -123,6 +125,12 @@ TEST(BookRange, EveryMenuKeyAndDialogSetsTheRangeTheColumnAndTheVerseTablePositi
        "{26}123456789{29}"},
       {"unone<Enter><Screen>xmine<Enter>", {1, 12, 0, 99}, 2, "M1 1", "{26}none{27}"},
       {"uonly<Enter><Screen>xmine<Enter>", {1, 12, 0, 99}, 2, "M1 1", "{26}only{28}"},
+      // The shipped versifications, in any case and with names beyond 8 characters; a user's
+      // own pair of the same name wins.
+      {"unrsva<Enter>", {1, 83, 0, 99}, 2, "Ge 1"},
+      {"uSynodalProt<Enter>", {1, 66, 0, 99}, 2, "Ge 1"},
+      {"uKJV<Enter>", {1, 1, 0, 99}, 2, "K1 1"},
+      {"uCatholic22<Enter><Screen>xmine<Enter>", {1, 12, 0, 99}, 2, "M1 1", "{26}Catholic22{29}"},
       // A faulty table: its notices, then the menu again; a second try takes one name, and an
       // empty one gets no notice.
       {"ubad<Enter><Screen>xu<Enter>o", {1, 39, 0, 99}, 1, "Ge 1", "{10}Bb{11}{3}", false, true},

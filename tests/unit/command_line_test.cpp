@@ -37,6 +37,8 @@ std::string describe(const ParsedCommandLine& parsed) {
   }
   if (line.apocrypha) out << " apocrypha=" << (*line.apocrypha ? "yes" : "no");
   if (line.table) out << " table=" << *line.table;
+  if (line.which) out << " which";
+  if (line.into) out << " into=" << *line.into;
   for (const std::string& file : line.files) out << " [" << file << "]";
   return out.str();
 }
@@ -136,6 +138,14 @@ TEST(CommandLine, EveryFormAndEveryUsageError) {
       {{"convert", "--books", "O", "--table", "t", "x.txt"},
        "error: --books and --table exclude each other",
        2},
+      // --into joins published texts, which take no book range or table.
+      {{"convert", "--into", "ALL.EXP", "a.usfm", "b.SFM"},
+       "convert into=ALL.EXP [a.usfm] [b.SFM]",
+       -1},
+      {{"convert", "--into=ALL.EXP", "--table", "t", "a.usfm"},
+       "error: --into joins USFM and OSIS texts, which take neither --books nor --table",
+       2},
+      {{"check", "--into", "ALL.EXP", "a.exp"}, "error: --into is no option of check", 2},
       {{"check", "--check", "a.exp"}, "error: --check is no option of check", 2},
       {{"check", "--books", "O", "a.exp"}, "error: --books is no option of check", 2},
       {{"convert", "GEN.EXP"}, "error: GEN.EXP is an EXP file: check it with 'kelvoran check'", 2},
@@ -157,6 +167,19 @@ TEST(CommandLine, EveryFormAndEveryUsageError) {
        "error: --table takes a table name of 1 to 8 characters without a directory, not "
        "'123456789'",
        2},
+      // The shipped versifications' longer names, in any case; --which.
+      {{"verify", "--table", "synodalprot", "a.exp"}, "verify table=synodalprot [a.exp]", -1},
+      {{"verify", "--table", "Catholic22", "a.exp"},
+       "error: --table takes a table name of 1 to 8 characters without a directory, not "
+       "'Catholic22'",
+       2},
+      {{"verify", "--which", "a.exp", "b.exp"}, "verify which [a.exp] [b.exp]", -1},
+      {{"verify", "--which=yes", "a.exp"}, "error: --which takes no value", 2},
+      {{"verify", "--which", "--table", "KJV", "a.exp"},
+       "error: --which and --table exclude each other",
+       2},
+      {{"convert", "--which", "x.txt"}, "error: --which is no option of convert", 2},
+      {{"--data", "/d", "--help"}, "help data=/d", 0},
       {{"verify", "--table", "../t", "a.exp"},
        "error: --table takes a table name of 1 to 8 characters without a directory, not '../t'",
        2},

@@ -114,6 +114,72 @@ TEST(VerifyCommand, StatusAndLinesOverSeveralFiles) {
   }
 }
 
+// A text without numbers, one line for each verse of the shipped NRSVA table: converted with
+// --table NRSVA (no pair beside it), it verifies against that table with no finding, and of all
+// tables NRSVA fits it best.
+TEST(VerifyCommand, AnNrsvaTextConvertedWithItsTableVerifiesCleanAndFitsItBest) {
+  test::TempDir dir;
+  dir.addReferenceFiles();
+  const std::string tov = test::readFile(test::shareDir() / "versifications" / "NRSVA.tov");
+  std::string text;
+  int64_t verses = 0;
+  const Lines records = test::splitLines(tov);  // a label line, then a count line
+  for (size_t count = 1; count < records.size(); count += 2)
+    for (int verse = std::stoi(records[count]); verse > 0; --verse, ++verses)
+      text += "And it was so.\r\n";
+  dir.write("WEB.TXT", text);
+  const std::string share = test::utf8Name(test::shareDir());
+  const test::BatchResult converted =
+      test::runBatchCommand(test::splitWords("convert --table nrsva WEB.TXT"), share);
+  ASSERT_EQ(converted.status, 0) << converted.err;
+
+  const test::BatchResult verified =
+      test::runBatchCommand(test::splitWords("verify --table NRSVA WEB.EXP"), share);
+  EXPECT_EQ(verified.status, 0);
+  EXPECT_EQ(verified.out, "WEB.EXP: " + std::to_string(verses) +
+                              " references in 83 books (table NRSVA); findings: 0 out of "
+                              "order, 0 again, 0 beyond the table, 0 no text, 0 unknown books, "
+                              "0 not references, 0 missing verses\n");
+  EXPECT_EQ(verified.err, "");
+
+  const test::BatchResult which =
+      test::runBatchCommand(test::splitWords("verify --which WEB.EXP"), share);
+  EXPECT_EQ(which.status, 0);
+  EXPECT_TRUE(which.out.starts_with("WEB.EXP: best fit NRSVA (0 findings), ")) << which.out;
+  EXPECT_EQ(outputLines(which.out).size(), 1u) << which.out;
+  EXPECT_EQ(which.err, "");
+}
+
+// --which: a FILE that cannot be read is named and the next one is taken; without the shipped
+// versifications nothing is read.
+TEST(VerifyCommand, WhichOverFilesThatCannotBeReadAndWithoutTheVersifications) {
+  const std::string share = test::utf8Name(test::shareDir());
+  struct Case {
+    const char* words;
+    std::string dataDir;
+    int status;
+    std::string out;
+    std::string errStart;
+  } cases[] = {
+      {"verify --which RTF.EXP NONE.EXP", share, 1, "RTF.EXP: no reference lines\n",
+       "NONE.EXP: cannot open: "},
+      {"verify --which A.EXP", "", 1, "",
+       "kelvoran: the shipped versifications cannot be found: no data directory is known\n"},
+      {"verify --which A.EXP", "sub", 1, "",
+       "kelvoran: Table \"Calvin\": the book table file (.tob) cannot be opened. The shipped "
+       "versifications were looked for in sub"},  // and the system's separator
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    dir.addReferenceFiles();
+    writeFiles(dir);
+    const test::BatchResult result = test::runBatchCommand(test::splitWords(c.words), c.dataDir);
+    EXPECT_EQ(result.status, c.status) << c.words;
+    EXPECT_EQ(result.out, c.out) << c.words;
+    EXPECT_TRUE(result.err.starts_with(c.errStart)) << c.words << "\n" << result.err;
+  }
+}
+
 // Every file operation of a run with a user table pair fails in turn: the FILE it belongs to
 // gets one line on why, the other FILE is still verified. (A failed open of the verse table for
 // its check is passed over by that check; the table is then read all the same, and both FILEs

@@ -1,11 +1,13 @@
 // Reading table pairs for the verse completeness check: the shipped pair, a user's pair beside an
-// EXP file (verified against it), the pairs that cannot be used, and the size limit.
+// EXP file (verified against it), the shipped versifications, the pairs that cannot be used, and
+// the size limit.
 #include "check/versification.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "check/verse_check.h"
 #include "core/program_state.h"
@@ -80,6 +82,92 @@ TEST(Versification, UserTablePairBesideTheExpFile) {
                          "texts/A.EXP: 3 references in 1 book; findings: 0 out of order, "
                          "0 again, 0 beyond the table, 0 no text, 1 unknown book, 0 not "
                          "references, 3 missing verses"}));
+}
+
+// A program whose data directory is share/, so that the shipped versifications stand in its
+// versifications folder; the reference files are in the start directory.
+struct ShippedProgram {
+  test::TestProgram program;
+  ProgramState& s = program.state();
+  int32_t standardBooks = 0;
+
+  ShippedProgram() {
+    program.dir().addReferenceFiles();
+    program.loadMessages();
+    s.references.dataDir = test::utf8Name(test::shareDir());
+    loadStandardBookTable(s);
+    standardBooks = s.loadIndex - 1;
+  }
+};
+
+// Every shipped pair loads as a user table, its books in the standard order with the standard
+// abbreviations, each book's chapters as its verse table counts them.
+TEST(Versification, EveryShippedPairLoadsAsAUserTable) {
+  ShippedProgram shipped;
+  ProgramState& s = shipped.s;
+  Versification standard;
+  ASSERT_EQ(readStandardVersification(s, shipped.standardBooks, standard), TableOutcome::kLoaded);
+  for (const std::string_view name : kShippedVersifications) {
+    Versification table;
+    ASSERT_EQ(readUserVersification(s, "", name, table), TableOutcome::kLoaded) << name;
+    EXPECT_EQ(table.name, name);
+    EXPECT_GE(table.books.size(), 39u) << name;
+    int previous = -1;
+    for (const Versification::Book& book : table.books) {
+      const int standardBook = standard.findBook(book.abbrev);
+      EXPECT_GT(standardBook, previous) << name << " " << book.abbrev;
+      EXPECT_GT(book.chapters, 0) << name << " " << book.abbrev;
+      previous = standardBook;
+    }
+    EXPECT_EQ(s.tableChoice, BookTable::kStandard);
+    EXPECT_EQ(s.loadIndex - 1, shipped.standardBooks);
+  }
+}
+
+// KJVA numbers every book it has as the standard tables do; it lacks 3Ma, 4Ma and 2Ps.
+TEST(Versification, KjvaEqualsTheStandardTablesOnTheirSharedBooks) {
+  ShippedProgram shipped;
+  ProgramState& s = shipped.s;
+  Versification standard, kjva;
+  ASSERT_EQ(readStandardVersification(s, shipped.standardBooks, standard), TableOutcome::kLoaded);
+  ASSERT_EQ(readUserVersification(s, "", "KJVA", kjva), TableOutcome::kLoaded);
+  std::vector<std::string> lacking;
+  for (size_t b = 0; b < standard.books.size(); ++b) {
+    const Versification::Book& book = standard.books[b];
+    const int k = kjva.findBook(book.abbrev);
+    if (k < 0) {
+      lacking.push_back(book.abbrev);
+      continue;
+    }
+    ASSERT_EQ(kjva.books[k].chapters, book.chapters) << book.abbrev;
+    for (int32_t chapter = 1; chapter <= book.chapters; ++chapter)
+      EXPECT_EQ(kjva.verseCount(k, chapter), standard.verseCount(static_cast<int>(b), chapter))
+          << book.abbrev << " " << chapter;
+  }
+  EXPECT_EQ(lacking, (std::vector<std::string>{"3Ma", "4Ma", "2Ps"}));
+}
+
+// A name is looked for beside the text first, then among the shipped versifications without
+// regard to case; the summary names the table as its file is spelt.
+TEST(Versification, AUsersOwnPairWinsOverAShippedOne) {
+  ShippedProgram shipped;
+  ProgramState& s = shipped.s;
+  std::filesystem::create_directory("texts");
+  shipped.program.dir().write("texts/nrsva.tob", "Ru\r\n1\r\n");
+  shipped.program.dir().write("texts/nrsva.tov", "Ru 1\r\n3\r\n");
+  Versification table;
+  ASSERT_EQ(readUserVersification(s, "texts/", "NRSVA", table), TableOutcome::kLoaded);
+  EXPECT_EQ(table.books.size(), 1u);
+  EXPECT_EQ(table.name, "nrsva");
+  ASSERT_EQ(readUserVersification(s, "", "nrsva", table), TableOutcome::kLoaded);
+  EXPECT_EQ(table.books.size(), 83u);
+  EXPECT_EQ(table.name, "NRSVA");
+  EXPECT_EQ(table.books[43].abbrev, "Est");
+  EXPECT_EQ(table.books[43].chapters, 16);  // the Greek Esther
+  EXPECT_EQ(readUserVersification(s, "", "NRSVB", table), TableOutcome::kNoBookTable);
+  // Without a data directory only the text's directory is looked in.
+  s.references.dataDir.clear();
+  EXPECT_EQ(readUserVersification(s, "", "NRSVA", table), TableOutcome::kNoBookTable);
 }
 
 TEST(Versification, PairsThatCannotBeUsed) {

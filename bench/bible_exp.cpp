@@ -1,0 +1,47 @@
+// The generated EXP files: a fixed seed, so that every run writes the same bytes.
+#include "bible_exp.h"
+
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "core/marker.h"
+
+namespace kelvoran::bench {
+namespace {
+
+constexpr const char* kWords[] = {"and", "the", "of",    "unto", "LORD",  "he",     "that",
+                                  "in",  "him", "they",  "his",  "for",   "people", "house",
+                                  "God", "all", "which", "said", "shall", "Israel"};
+
+uint64_t writeOnce(std::ofstream& out, const Versification& table, std::mt19937& random) {
+  std::string text;
+  uint64_t written = 0;
+  for (size_t book = 0; book < table.books.size(); ++book) {
+    for (int32_t chapter = 1; chapter <= table.books[book].chapters; ++chapter) {
+      for (uint32_t verse = 1; verse <= table.verseCount(static_cast<int>(book), chapter);
+           ++verse) {
+        text = std::string(kMarkerAndBlank) + table.books[book].abbrev + " " +
+               std::to_string(chapter) + ":" + std::to_string(verse) + "\r\n";
+        const int words = 5 + static_cast<int>(random() % 40);
+        for (int w = 0; w < words; ++w) (text += w ? " " : "") += kWords[random() % 20];
+        text += ".\r\n";
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        written += text.size();
+      }
+    }
+  }
+  return written;
+}
+
+}  // namespace
+
+uint64_t writeBibleExp(const std::filesystem::path& file, const Versification& table, int copies) {
+  std::mt19937 random(20030305);
+  std::ofstream out(file, std::ios::binary);
+  uint64_t written = 0;
+  for (int copy = 0; copy < copies; ++copy) written += writeOnce(out, table, random);
+  return written;
+}
+
+}  // namespace kelvoran::bench
