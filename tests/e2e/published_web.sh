@@ -11,7 +11,7 @@ compgen -G "$WEB/*.usfm" >/dev/null || { echo "no $WEB/*.usfm: bibledit-data is 
 DIR=$(mktemp -d "${TMPDIR:-/tmp}/kelvoran-web.XXXXXX")
 trap 'rm -rf "$DIR"' EXIT
 cd "$DIR"
-cp -r "$SHARE"/* .
+for f in messages.txt orphd.str bible.tob bible.tov; do cp "$SHARE/$f" .; done
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
