@@ -2,7 +2,8 @@
 // (MB/s of the job, MB/s of a plain copy of the same input, their ratio, peak memory), and the
 // machine's load average before and after them. The scratch directory is made below the
 // directory given as the first argument, else below /tmp; names behind it pick measurements
-// (layout1, unix, viewer, scan, check, verify, which, worst, startup, usfm), else all run.
+// (layout1, unix, viewer, scan, check, verify, which, proof, worst, startup, usfm), else all
+// run.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -30,6 +31,7 @@ constexpr Measurement kMeasurements[] = {
     {"check", kelvoran::bench::measureCheck},
     {"verify", kelvoran::bench::measureVerify},
     {"which", kelvoran::bench::measureWhich},
+    {"proof", kelvoran::bench::measureProof},
     {"worst", kelvoran::bench::measureWorstInputs},
     {"startup", kelvoran::bench::measureBatchStartup},
     {"usfm", kelvoran::bench::measureUsfm},

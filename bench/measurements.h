@@ -27,6 +27,8 @@ void measureCheck(Bench& bench);
 void measureVerify(Bench& bench);
 // verify --which (every shipped versification) on a Bible ten times over, against one verify.
 void measureWhich(Bench& bench);
+// The proofreading pass on a whole Bible EXP file, against the verse completeness check of it.
+void measureProof(Bench& bench);
 // The check pass and each converter on the worst inputs for them, of 4.5 MB each.
 void measureWorstInputs(Bench& bench);
 // The real binary's batch run of a one-verse text, start to end, on tmpfs where there is one.

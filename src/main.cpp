@@ -129,6 +129,7 @@ int runCommandLineBatch(const CommandLine& line) {
 
 int main(int argc, char** argv) {
   using namespace kelvoran;
+  failWritesInsteadOfSignals();
   const std::vector<std::string> words = programArguments(argc, argv);
   const ParsedCommandLine parsed = parseCommandLine(words);
   const CommandLine& line = parsed.line;
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     case Command::Convert:
     case Command::Check:
     case Command::Verify:
+    case Command::Proof:
       return runCommandLineBatch(line);
   }
   return 0;

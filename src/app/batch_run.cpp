@@ -11,6 +11,7 @@
 #include "app/batch_console.h"
 #include "app/command_line.h"
 #include "app/driver.h"
+#include "app/proof_command.h"
 #include "app/verify_command.h"
 #include "app/which_command.h"
 #include "browser/job_dispatch.h"
@@ -118,7 +119,7 @@ class Batch {
     echoWarnings(source);
     try {
       if (const std::optional<FatalIoError> failure = runFileJob(s_, source.name)) {
-        console_.writeLine(texts::runtimeErrorRow(*failure));
+        console_.writeLine(jobFailureLine(s_, *failure));
         return false;
       }
       if (s_.sourceOpenError != 0) {
@@ -149,6 +150,11 @@ class Batch {
         console_.writeLine(texts::notConvertibleText(conversionExtensions()));
         return false;
       }
+    }
+    // Its read test would wait on a FIFO for ever.
+    if (s_.files.isSpecialFile(joinPath(source.directory, source.name))) {
+      console_.writeLine(source.name + std::string(texts::kNotRegularFile));
+      return false;
     }
     if (const int code = readFailureCode(joinPath(source.directory, source.name))) {
       console_.writeLine(std::string(texts::kCannotOpen) + systemErrorText(code));
@@ -191,7 +197,8 @@ class Batch {
     bool done = checked || !answers.check || isRtf(source.name);
     if (verifier_) done = verifyNewExp(source, report, warned) && done;
     std::fprintf(out_, "%s\n", report.c_str());
-    std::fflush(out_);
+    // A report that cannot be written (a closed pipe) leaves the user untold: the run fails.
+    if (std::fflush(out_) != 0 || std::ferror(out_) != 0) return false;
     return done && !(line_.strict && warned);
   }
 
@@ -306,6 +313,8 @@ class Batch {
 }  // namespace
 
 int runBatch(ProgramState& s, BatchConsole& console, const CommandLine& line, std::FILE* out) {
+  // Proofreading reads no reference file: it needs no start-up.
+  if (line.command == Command::Proof) return runProofCommand(s, console, line, out);
   if (!startUp(s, console)) return 1;
   if (line.command == Command::Verify)
     return line.which ? runWhichCommand(s, console, line, out)

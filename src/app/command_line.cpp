@@ -31,18 +31,19 @@ std::string quoted(const std::string& word) {
 constexpr unsigned bit(Command c) {
   return 1u << static_cast<unsigned>(c);
 }
-constexpr unsigned kEveryRun =
-    bit(Command::Interactive) | bit(Command::Convert) | bit(Command::Check) | bit(Command::Verify);
+constexpr unsigned kEveryRun = bit(Command::Interactive) | bit(Command::Convert) |
+                               bit(Command::Check) | bit(Command::Verify) | bit(Command::Proof);
 
 struct KnownCommand {
   std::string_view name;
   Command command;
 };
 
-constexpr std::array<KnownCommand, 3> kCommands = {{
+constexpr std::array<KnownCommand, 4> kCommands = {{
     {"convert", Command::Convert},
     {"check", Command::Check},
     {"verify", Command::Verify},
+    {"proof", Command::Proof},
 }};
 
 std::string commandName(Command command) {
@@ -150,7 +151,17 @@ std::string applyWhich(CommandLine& line, const std::string&) {
   return {};
 }
 
-constexpr std::array<KnownOption, 10> kOptions = {{
+std::string applyAccepted(CommandLine& line, const std::string& value) {
+  line.accepted = value;
+  return {};
+}
+
+std::string applyWriteAccepted(CommandLine& line, const std::string& value) {
+  line.writeAccepted = value;
+  return {};
+}
+
+constexpr std::array<KnownOption, 12> kOptions = {{
     {"data", true, kEveryRun, applyData},
     {"check", false, bit(Command::Convert), applyCheck},
     {"strict", false, bit(Command::Convert) | bit(Command::Check), applyStrict},
@@ -161,6 +172,8 @@ constexpr std::array<KnownOption, 10> kOptions = {{
     {"table", true, bit(Command::Convert) | bit(Command::Verify), applyTable},
     {"into", true, bit(Command::Convert), applyInto},
     {"which", false, bit(Command::Verify), applyWhich},
+    {"accepted", true, bit(Command::Proof), applyAccepted},
+    {"write-accepted", true, bit(Command::Proof), applyWriteAccepted},
 }};
 
 const KnownOption* findOption(std::string_view name) {
@@ -188,7 +201,8 @@ bool isTableName(std::string_view name) {
 }
 
 bool isBatch(Command command) {
-  return command == Command::Convert || command == Command::Check || command == Command::Verify;
+  return command == Command::Convert || command == Command::Check || command == Command::Verify ||
+         command == Command::Proof;
 }
 
 class Parser {
@@ -291,8 +305,9 @@ class Parser {
     return {};
   }
 
-  // Convert takes no EXP file; check takes EXP files only; verify reads any file as an EXP file
-  // but a source. Whether convert can convert a FILE is that FILE's failure, not a usage error.
+  // Convert takes no EXP file; check takes EXP files only; verify and proof read any file as an
+  // EXP file but a source. Whether convert can convert a FILE is that FILE's failure, not a usage
+  // error.
   std::string fileError(const std::string& file) const {
     const std::optional<JobKind> kind = jobKindOf(file);
     const bool isExp = kind == JobKind::Exp;
@@ -300,7 +315,7 @@ class Parser {
     if (line_.command == Command::Convert && isExp)
       return joined(escapeForOutput(file), texts::kIsAnExpFile);
     if ((line_.command == Command::Check && !isExp) ||
-        (line_.command == Command::Verify && isSource))
+        ((line_.command == Command::Verify || line_.command == Command::Proof) && isSource))
       return joined(escapeForOutput(file), texts::kIsNoExpFile,
                     isSource ? texts::kConvertIt : std::string_view());
     return {};

@@ -11,7 +11,7 @@
 
 namespace kelvoran {
 
-enum class Command { Interactive, Convert, Check, Help, Version, Verify };
+enum class Command { Interactive, Convert, Check, Help, Version, Verify, Proof };
 
 // The answer to the book range menu of a layout #2 text: a menu letter (O N A W X), one book
 // (the S dialog) or a range (the R dialog). The numbers are as given; whether they name books is
@@ -26,17 +26,19 @@ struct BookChoice {
 
 struct CommandLine {
   Command command = Command::Interactive;
-  std::optional<std::string> dataDir;   // --data
-  std::optional<std::string> startDir;  // the interactive program's DIR
-  bool check = false;                   // --check
-  bool strict = false;                  // --strict
-  bool verify = false;                  // --verify
-  bool replace = false;                 // --replace
-  BookChoice books;                     // --books
-  std::optional<bool> apocrypha;        // --apocrypha yes|no
-  std::optional<std::string> table;     // --table
-  std::optional<std::string> into;      // --into: the one EXP file the FILEs are joined into
-  bool which = false;                   // --which
+  std::optional<std::string> dataDir;        // --data
+  std::optional<std::string> startDir;       // the interactive program's DIR
+  bool check = false;                        // --check
+  bool strict = false;                       // --strict
+  bool verify = false;                       // --verify
+  bool replace = false;                      // --replace
+  BookChoice books;                          // --books
+  std::optional<bool> apocrypha;             // --apocrypha yes|no
+  std::optional<std::string> table;          // --table
+  std::optional<std::string> into;           // --into: the EXP file the FILEs are joined into
+  bool which = false;                        // --which
+  std::optional<std::string> accepted;       // --accepted
+  std::optional<std::string> writeAccepted;  // --write-accepted
   std::vector<std::string> files;
 };
 

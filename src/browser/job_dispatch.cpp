@@ -104,6 +104,9 @@ std::optional<FatalIoError> runFileJob(ProgramState& s, std::string_view name) {
   s.sourceRefused = false;
   s.sourceOpenError = 0;
   s.expCreateError = 0;
+  s.expReplaced = false;
+  s.expChecked = false;
+  s.backupKept = false;
   s.jobWarnings = 0;
   // The job's names are looked up in one reading of the directory, not one each.
   const ListingIndexScope index(s.files);
@@ -127,8 +130,9 @@ void runExpJob(ProgramState& s) {
   // The check pass opens the EXP file itself.
   s.jobFiles.sourceFile.close();
   const bool checked = runExpCheck(s);
-  if (s.logHasEntries) showLogNotice(s);
+  // The notice names a job log that stands on the disk.
   closeJobLogs(s);
+  if (s.logHasEntries) showLogNotice(s);
   s.jobDone = true;
   // A file left unchecked has had its notice: no report of a checked file follows.
   s.expCreated = checked;

@@ -3,9 +3,15 @@
 // temporary file and no open stream into the next job.
 #include "browser/job_guard.h"
 
+#include <algorithm>
+
+#include "convert/job_files.h"
+#include "convert/job_kind.h"
+#include "core/message_ids.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "core/screen.h"
+#include "platform/path_names.h"
 #include "platform/screen_buffer.h"
 
 namespace kelvoran {
@@ -35,6 +41,11 @@ void writeRow(ProgramState& s, std::string_view bytes) {
   if (screen.cursorCol() != 1) writeLineEnd(s);
 }
 
+// The backup's name when the job made it, else empty.
+std::string backupName(const ProgramState& s) {
+  return s.backupKept ? namePart(derivedName(s.files, s.expName.str(), "SAV")) : std::string();
+}
+
 }  // namespace
 
 std::optional<FatalIoError> runGuardedJob(ProgramState& s,
@@ -51,8 +62,24 @@ std::optional<FatalIoError> runGuardedJob(ProgramState& s,
 void showJobFailure(ProgramState& s, const FatalIoError& error) {
   clearStatusArea(s);
   writeRow(s, texts::runtimeErrorRow(error));
-  writeText(s, texts::kUnfinishedFilesStand);
+  if (s.expReplaced) {
+    // Cut so that message 3 still fits behind it on the row, short of its last cell, where the
+    // cursor would wrap.
+    const size_t width = kStatusArea.right - kStatusArea.left;
+    const size_t room = width - std::min(width, s.msg(msg::kPressAnyKey).size());
+    s.console.screen().writeName(
+        texts::replacedBeforeFailureRow(namePart(s.expName.str()), backupName(s)), room);
+  } else {
+    writeText(s, texts::kUnfinishedFilesStand);
+  }
   waitForKey(s);
+}
+
+std::string jobFailureLine(const ProgramState& s, const FatalIoError& error) {
+  if (!s.expReplaced) return texts::runtimeErrorRow(error);
+  return texts::replacedBeforeFailureText(jobKindOf(s.fileName) == JobKind::Exp, s.expChecked,
+                                          namePart(s.expName.str()), backupName(s)) +
+         std::string(texts::kLogNotWritten) + texts::runtimeErrorRow(error);
 }
 
 void showCannotOpen(ProgramState& s, std::string_view name, int code) {

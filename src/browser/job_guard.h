@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/io_error.h"
@@ -21,9 +22,12 @@ std::optional<FatalIoError> runGuardedJob(ProgramState& s,
                                           const std::function<void(ProgramState&)>& job);
 
 // The StatusArea after a failed job: "Runtime error N: <system text> (<name>)" (the user's file
-// without its directory, cut to the row), then the row that says the unfinished files stand,
-// message 3 and a key.
+// without its directory, cut to the row), then the row that says the unfinished files stand (or,
+// after the new EXP file took its name, that it stands), message 3 and a key.
 void showJobFailure(ProgramState& s, const FatalIoError& error);
+// The command line's line for a failed job: the reason, after what stands when the new EXP file
+// had taken its name.
+std::string jobFailureLine(const ProgramState& s, const FatalIoError& error);
 
 // " Cannot open <name>: <system text>." and message 3, then a key.
 void showCannotOpen(ProgramState& s, std::string_view name, int code);

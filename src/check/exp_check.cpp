@@ -1,14 +1,15 @@
-// The check pass: the EXP file read line by line, its text lines repaired and written under a
-// fresh temporary name beside it, which then takes the EXP file's name in one atomic rename once
-// the old text is kept under the SAV name; the counts go to the job log. Usual lines that need
-// no repair go over from buffer to buffer. The repairs are the repair rules'; the logs are
-// opened and closed by the job.
+// The check pass: the EXP file (or a conversion's new text that waits for it) read line by line,
+// its text lines repaired and written under a fresh temporary name beside it, which then takes
+// the EXP file's name while the old text becomes the SAV backup (check_commit); the counts go to
+// the job log. Usual lines that need no repair go over from buffer to buffer. The repairs are
+// the repair rules'; the logs are opened and closed by the job.
 #include "check/exp_check.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "check/check_commit.h"
 #include "check/repair_rules.h"
 #include "convert/job_files.h"
 #include "convert/long_line.h"
@@ -104,22 +105,6 @@ void checkLines(ProgramState& s, const SubstitutionIndex& index) {
   } while (!s.jobFiles.sourceFile.eof());
 }
 
-// Keeps the EXP file's text under the backup name: a second name of the same file, or a copy
-// where the file system has no hard links; either replaces an earlier backup in one step, and a
-// backup name that is a symbolic link leads to the file that receives it.
-void keepBackup(ProgramState& s, const std::string& expTarget, const std::string& savName) {
-  if (s.files.linkOnto(expTarget, s.files.replacementTarget(savName))) return;
-  TextFile& original = s.jobFiles.sourceFile;
-  TextFile copy(s.files);
-  original.bind(expTarget);
-  original.openReadAsWritten();
-  copy.createReplacing(savName);
-  copy.syncInSteps();
-  original.copyRest(copy);
-  original.close();
-  copy.commit();
-}
-
 // What stood in the warning and change logs before the pass, to go back to.
 class WorkingLogsMark {
  public:
@@ -155,11 +140,13 @@ bool runExpCheck(ProgramState& s) {
   s.substCount = kAppliedEntries;
   const SubstitutionIndex index(s.substitutions, s.substCount, s.messages);
 
+  // A conversion's new text is read where it waits; an EXP file where its name leads.
+  const bool held = job.sourceFile.holdsOutput();
   job.sourceFile.close();
   job.expFile.close();
-  job.sourceFile.bind(s.expName.str());
+  if (!held) job.sourceFile.bind(s.expName.str());
   job.sourceFile.openRead();
-  const std::string expPath = job.sourceFile.path();  // the name as found on the disk
+  const std::string expPath = held ? s.expName.str() : job.sourceFile.path();
   // Beside the file the EXP name leads to, so that the final rename stays in one directory.
   job.expFile.createReplacing(expPath);
   job.expFile.syncInSteps();
@@ -180,10 +167,10 @@ bool runExpCheck(ProgramState& s) {
     return false;
   }
   job.sourceFile.close();
+  // Everything is written before any name changes: a full disk fails here, with nothing changed.
+  job.expFile.closeSynced();
   const std::string savName = derivedName(s.files, expPath, "SAV");
-  // The EXP name holds the old text until the commit puts the new one there.
-  keepBackup(s, job.expFile.target(), savName);
-  job.expFile.commit();
+  commitCheckedText(s, savName);
   job.sourceFile.bind(savName);
 
   job.logFile.write(s.msg(msg::kBackupLabel));

@@ -79,6 +79,16 @@ void appendLog(ProgramState& s, TextFile& log) {
   log.discard();
 }
 
+void refuseSpecialFile(ProgramState& s, std::string_view name) {
+  clearStatusArea(s);
+  writeText(s, " ");
+  writeName(s, name);
+  writeText(s, texts::kNotRegularFile);
+  writeLineEnd(s);
+  waitForKey(s);
+  s.sourceRefused = true;
+}
+
 std::string upperCase(std::string_view text) {
   std::string upper(text);
   for (char& c : upper)
@@ -129,6 +139,10 @@ void prepareJobFiles(ProgramState& s) {
   job.sourceFile.bind(s.fileName.str());
   s.sourceOpenError = 0;
   if (!job.sourceFile.tryOpenRead()) {
+    if (s.files.isSpecialFile(s.files.resolveName(s.fileName.str()))) {
+      refuseSpecialFile(s, s.fileName);
+      return;
+    }
     s.sourceOpenError = job.sourceFile.openError();
     return;
   }

@@ -142,7 +142,7 @@ void convertLayout1(ProgramState& s) {
   }
   warnAboutEarlyCtrlZ(s);
   job.sourceFile.close();
-  job.expFile.commit();
+  job.expFile.closeSynced();
   finishConversion(s, bookCount);
 }
 

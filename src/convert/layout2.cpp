@@ -152,7 +152,7 @@ void convertLayout2(ProgramState& s) {
   }
   warnAboutEarlyCtrlZ(s);
   job.sourceFile.close();
-  job.expFile.commit();
+  job.expFile.closeSynced();
   s.verseTable.close();
   finishConversion(s, at.bookCount, false);
 }

@@ -55,7 +55,7 @@ void convertLayout3(ProgramState& s) {
   }
   warnAboutEarlyCtrlZ(s);
   job.sourceFile.close();
-  job.expFile.commit();
+  job.expFile.closeSynced();
   finishConversion(s, bookCount);
 }
 

@@ -185,7 +185,7 @@ void convertList(ProgramState& s) {
     if (!s.fileName.empty()) convertListedSource(s);
   } while (!s.listFile.eof());
   s.listFile.close();
-  s.jobFiles.expFile.commit();
+  s.jobFiles.expFile.closeSynced();
   finishConversion(s, s.listIndex);
 }
 

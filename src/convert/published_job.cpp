@@ -41,7 +41,7 @@ void refusePublishedSource(ProgramState& s, std::string_view refusal) {
 
 void finishPublished(ProgramState& s, VerseWriter& writer) {
   writer.writeClosingLines();
-  s.jobFiles.expFile.commit();
+  s.jobFiles.expFile.closeSynced();
   finishConversion(s, writer.booksWritten());
 }
 

@@ -98,12 +98,14 @@ void convertRtf(ProgramState& s) {
   if (markerCount > 0) appendIndex(s);
   appendConvertedText(s);
   job.tmpFile.commit();
+  s.expReplaced = true;
   job.expFile.bind(s.expName.str());
 
   job.logFile.writeLine(s.msg(msg::kRtfFinished));
   job.logFile.writeLine(s.msg(msg::kCheckNotRun));
-  if (s.logHasEntries) showLogNotice(s);
+  // The notice names a job log that stands on the disk.
   closeJobLogs(s);
+  if (s.logHasEntries) showLogNotice(s);
 }
 
 }  // namespace kelvoran

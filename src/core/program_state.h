@@ -67,6 +67,11 @@ struct ProgramState {
   bool filesReady = false;
   bool expCreated = false;
   bool jobDone = false;
+  // What a job has put in place so far: its new EXP file, checked or not, and the earlier text
+  // as the backup; a failure after that says so.
+  bool expReplaced = false;
+  bool expChecked = false;
+  bool backupKept = false;
   bool logHasEntries = false;
   // The job told the user why its source cannot be used (a UTF-16 text): no report follows.
   bool sourceRefused = false;

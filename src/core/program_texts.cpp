@@ -31,6 +31,21 @@ std::string runtimeErrorRow(const FatalIoError& error) {
   return runtimeError(error.code, withoutDirectory(error.detail));
 }
 
+std::string replacedBeforeFailureText(bool checkJob, bool checked, std::string_view exp,
+                                      std::string_view sav) {
+  const std::string backup = sav.empty() ? "(no backup)" : "(backup " + std::string(sav) + ")";
+  if (checkJob) return "checked and replaced " + backup;
+  std::string text = "wrote " + std::string(exp);
+  if (checked) text += ", checked " + backup;
+  return text;
+}
+
+std::string replacedBeforeFailureRow(std::string_view exp, std::string_view sav) {
+  std::string text = " The new " + std::string(exp) + " stands";
+  if (!sav.empty()) text += " (backup " + std::string(sav) + ")";
+  return text + "; the log is as it was.";
+}
+
 std::string countText(int64_t count, std::string_view one, std::string_view many) {
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }

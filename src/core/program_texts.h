@@ -16,6 +16,16 @@ namespace kelvoran::texts {
 inline constexpr std::string_view kUnfinishedFilesStand =
     " Files the job had not finished are as they were.";
 
+// A job that failed after its new EXP file took its name says what stands. On the command line,
+// before kLogNotWritten and the reason: "checked and replaced (backup <sav>)" for a check job,
+// "wrote <exp>" for a conversion, with ", checked (backup <sav>)" after a check; an empty sav
+// stands for a backup that was not made ("(no backup)"). In the grid, the row after the reason.
+std::string replacedBeforeFailureText(bool checkJob, bool checked, std::string_view exp,
+                                      std::string_view sav);
+inline constexpr std::string_view kLogNotWritten = "; LOG not written: ";
+// " The new <exp> stands (backup <sav>); the log is as it was."
+std::string replacedBeforeFailureRow(std::string_view exp, std::string_view sav);
+
 // "Runtime error N: <system text>", then " (<detail>)" when the error names a file or an
 // operation: the fatal report that ends the program.
 std::string runtimeErrorText(const FatalIoError& error);
@@ -29,6 +39,10 @@ std::string runtimeErrorRow(const FatalIoError& error);
 std::string cannotOpenText(std::string_view name, int code);
 // " <system text>." under message 42 when the EXP file cannot be made.
 std::string refusalReasonText(int code);
+// The second row of the notice on a table file without a record, after message 9, its name
+// and ".".
+inline constexpr std::string_view kTableNamesNoBook = " It names no book.";
+inline constexpr std::string_view kTableGivesNoVerseCount = " It gives no verse count.";
 // " Book table <name>: only the first <limit> books are used."
 std::string bookTableCutText(std::string_view name, int32_t limit);
 // " Not checked: the text ends at a Ctrl-Z in line <line>."
@@ -37,6 +51,9 @@ std::string notCheckedAtCtrlZText(int64_t line);
 // source's name behind "text" when one is given (a list's sources).
 std::string sourceEndsAtCtrlZText(int64_t line, std::string_view name = {});
 
+// A source that is a FIFO, a device or a socket is never read (a FIFO would block): this
+// follows a blank and the file's name, before message 3.
+inline constexpr std::string_view kNotRegularFile = " is not a regular file.";
 // A source or EXP file saved as UTF-16 is neither converted nor checked: this follows a blank and
 // the file's name, in the notice before message 3 and in a list job's log.
 inline constexpr std::string_view kIsUtf16Text = " is UTF-16 text; save it as UTF-8.";
@@ -125,7 +142,8 @@ inline constexpr std::string_view kNeedsAFile = " needs at least one FILE";
 inline constexpr std::string_view kIsAnExpFile = " is an EXP file: check it with 'kelvoran check'";
 inline constexpr std::string_view kIsNoExpFile = " is no EXP file";
 inline constexpr std::string_view kConvertIt = ": convert it with 'kelvoran convert'";
-// "WORD: no such directory (the commands are convert, check and verify; see kelvoran --help)"
+// "WORD: no such directory (the commands are convert, check, verify and proof; see kelvoran
+// --help)"
 inline constexpr std::string_view kNoSuchDirectory = ": no such directory (the commands are ";
 inline constexpr std::string_view kLastListSeparator = " and ";
 inline constexpr std::string_view kSeeHelpClose = "; see kelvoran --help)";
@@ -139,6 +157,7 @@ inline constexpr std::string_view kHelp = R"(Usage:
            --into OUT.EXP FILE...
   kelvoran [--data DIR] check [--strict] FILE...
   kelvoran [--data DIR] verify [--table NAME | --which] FILE...
+  kelvoran [--data DIR] proof [--accepted FILE] [--write-accepted FILE] EXPFILE...
   kelvoran --help | -h | --version | -V
 
 Kelvoran turns Bible texts into EXP files (verse-marked text in which every
@@ -156,6 +175,11 @@ Commands:
   verify FILE...   report the verses of EXP files that are missing, repeated,
                    out of order, beyond the tables or without text (nothing
                    is written); any file but a source is read as an EXP file
+  proof EXPFILE... proofread EXP files: words typed twice, brackets and
+                   quotation marks not closed or closed by the wrong mark,
+                   blanks around punctuation, lower case after a full stop,
+                   unusual characters; one line a finding, "FILE:LINE: REF:
+                   message"; any file but a source is read as an EXP file
 
 Options stand before the first FILE, as --option VALUE or --option=VALUE;
 "--" ends them.
@@ -186,6 +210,15 @@ Options stand before the first FILE, as --option VALUE or --option=VALUE;
   --which             verify: compare each FILE with the standard tables and
                       every shipped versification and name the three that
                       fit best (fewest findings); nothing else is reported
+  --accepted FILE     proof: leave out the findings FILE names, one a line as
+                      REF<TAB>KEY<TAB>DETAIL (REF * for every verse, # starts
+                      a comment line); KEYs: repeated-word, pair, quote-nesting,
+                      quote-level, quote-mismatch, quote-stray, quote-unclosed,
+                      quote-apostrophe, punct-space-before,
+                      punct-no-space-after, punct-double, capital, character
+  --write-accepted FILE
+                      proof: append every finding reported to FILE in that
+                      form, as a baseline for the next run
   -h, --help          show this text
   -V, --version       show the version
 
@@ -215,9 +248,11 @@ Exit status:
   1  a job was not done (no EXP file written or replaced, or an asked check
      or verify did not run; with --strict: a warning or a finding), or a
      reference file is missing or faulty; for verify: a FILE has a finding
-     or could not be verified
+     or could not be verified; for proof: a finding was reported or a FILE
+     could not be read
   2  the command line is faulty (nothing was run), or the interactive
-     program has no terminal
+     program has no terminal; for proof: the --accepted file cannot be read
+     or holds a faulty line
 
 See the manual page kelvoran(1) for the input formats and examples.
 )";
@@ -319,5 +354,53 @@ std::string linesBeforeIdText(std::string_view name, int64_t lines);
 std::string noIdLineText(std::string_view name);
 inline constexpr std::string_view kUsfmKind = "USFM";
 inline constexpr std::string_view kOsisKind = "OSIS";
+
+}  // namespace kelvoran::texts
+
+namespace kelvoran::texts {
+
+// The proofreading findings, each behind "FILE:LINE: REF: ". Marks and words stand in the texts
+// as the finding names them.
+inline constexpr std::string_view kQuote = "\"";
+inline constexpr std::string_view kRepeatedWord = "repeated word \"";
+inline constexpr std::string_view kPairNotClosed = "\" not closed by the end of the chapter";
+inline constexpr std::string_view kPairWithoutOpening = "\" without an opening \"";
+inline constexpr std::string_view kPairClosedBy = "\" closed by \"";
+inline constexpr std::string_view kOpenedWhile = " opened while ";
+inline constexpr std::string_view kFrom = " from ";
+inline constexpr std::string_view kIsStillOpen = " is still open";
+inline constexpr std::string_view kOpensLevel = " opens level ";
+inline constexpr std::string_view kExpected = " (expected ";
+inline constexpr std::string_view kWhile = " while ";
+inline constexpr std::string_view kIsOpen = " is open (";
+inline constexpr std::string_view kMissingOr = " missing or ";
+inline constexpr std::string_view kFor = " for ";
+inline constexpr std::string_view kWithoutAnOpening = " without an opening ";
+// Behind a level or a stray mark: where the book's last quotation was closed.
+inline constexpr std::string_view kLastClosedIn = "last quotation closed in ";
+inline constexpr std::string_view kNoneClosedYet = "no quotation closed before in this book";
+inline constexpr std::string_view kNotClosedByChapter = " not closed by the end of chapter ";
+inline constexpr std::string_view kBetweenLetters = " between letters (an apostrophe is \u2019)";
+inline constexpr std::string_view kSpaceBefore = "space before \"";
+inline constexpr std::string_view kNoSpaceAfter = "no space after \"";
+inline constexpr std::string_view kDoubledPunctuation = "doubled punctuation \"";
+inline constexpr std::string_view kLowerCase = "lower-case \"";
+inline constexpr std::string_view kAfterMark = "\" after \"";
+inline constexpr std::string_view kCharacter = "character \"";
+inline constexpr std::string_view kTimesFirstHere = " times, first here";
+inline constexpr std::string_view kOnce = "once";
+
+// The proof command's notes on standard error, behind "FILE: ".
+inline constexpr std::string_view kNoQuotationMarks =
+    "note: no quotation marks \u201C \u201D \u2018 in ";
+inline constexpr std::string_view kQuotationNotRun = " verses; quotation check not run";
+inline constexpr std::string_view kVerseCut = "note: the verse ";
+inline constexpr std::string_view kVerseCutLonger = " is longer than ";
+inline constexpr std::string_view kVerseCutRest = " characters; its rest is not proofread";
+
+// A faulty line of an accepted-findings file, behind "FILE:LINE: ".
+inline constexpr std::string_view kAcceptedNotALine =
+    "not an accepted finding: REF, a tab, KEY, a tab and DETAIL";
+inline constexpr std::string_view kAcceptedUnknownKey = "unknown KEY ";
 
 }  // namespace kelvoran::texts

@@ -37,6 +37,19 @@ void showFaultyRecord(ProgramState& s, std::string_view fileName, int what,
   waitForKey(s);
 }
 
+// A table without a single record (an empty file, or bytes that give no line) is refused as a
+// faulty one: a conversion by it would make an EXP file without a verse.
+void refuseEmptyTable(ProgramState& s, std::string_view fileName, std::string_view why) {
+  s.tableError = true;
+  clearStatusArea(s);
+  writeMessage(s, msg::kFaultyRecord);
+  writeName(s, fileName);
+  writeText(s, ".");
+  writeLineEnd(s);
+  writeText(s, why);
+  waitForKey(s);
+}
+
 }  // namespace
 
 void loadBookTable(ProgramState& s) {
@@ -69,13 +82,16 @@ void loadBookTable(ProgramState& s) {
     }
   } while (!file.eof() && !s.tableError);
   file.close();
+  if (s.loadIndex == 1 && !s.tableError) refuseEmptyTable(s, s.tobName, texts::kTableNamesNoBook);
 }
 
 void checkVerseTable(ProgramState& s) {
   TextFile& file = s.verseTable;
   if (!file.tryOpenRead()) return;
   std::string label, count;
+  bool anyRecord = false;
   while (!file.eof()) {
+    anyRecord = true;
     file.readLine(label, kLineCapacity);
     file.readLine(count, kLineCapacity);
     if (!parseNumber(count)) {
@@ -84,6 +100,7 @@ void checkVerseTable(ProgramState& s) {
     }
   }
   file.close();
+  if (!anyRecord) refuseEmptyTable(s, s.tovName, texts::kTableGivesNoVerseCount);
 }
 
 }  // namespace kelvoran

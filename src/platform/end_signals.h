@@ -6,5 +6,9 @@
 namespace kelvoran {
 
 void removeTempFilesOnEndSignals();
+// A write beyond the file-size limit (SIGXFSZ) or into a closed pipe (SIGPIPE) fails as a full
+// disk does, with its error number, instead of ending the program on the spot and leaving the
+// job's hidden files behind. Nothing where the system sends no such signals.
+void failWritesInsteadOfSignals();
 
 }  // namespace kelvoran

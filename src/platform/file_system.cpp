@@ -18,6 +18,7 @@ void FileSystem::failOperation(long n) {
 
 bool FileSystem::injectFault(IoOp) {
   ++operations_;
+  if (watch_) watch_(operations_);
   return failAt_ != 0 && operations_ == failAt_;
 }
 

@@ -7,10 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace kelvoran {
@@ -34,11 +36,14 @@ class FileSystem {
   // Test mode: the n-th counted operation from now on fails (1 = the next one); 0 turns it off.
   void failOperation(long n);
   long operationCount() const { return operations_; }
+  // Test mode: watch is told the number of each counted operation (from 1 on) before it runs,
+  // so that a test can stop the process at any step of a job.
+  void watchOperations(std::function<void(long)> watch) { watch_ = std::move(watch); }
   // Counts one operation; true when the test mode says this one fails.
   bool injectFault(IoOp op);
   // The system error number that an injected failure reports.
   static constexpr int kInjectedError = 5;
-  // Test mode: linkOnto behaves as on a file system without hard links.
+  // Test mode: linkAside behaves as on a file system without hard links.
   void setHardLinks(bool available) { hardLinks_ = available; }
   // Test mode: the file system behaves as a write-protected folder (CI runs as root, where a
   // folder's permissions protect nothing): no file may be created, renamed or removed, while an
@@ -76,6 +81,9 @@ class FileSystem {
   void dropListingIndex();
   bool exists(const std::string& path) const;
   bool isRegularFile(const std::string& path) const;
+  // Whether path (followed through symbolic links) is neither a regular file nor a directory:
+  // a FIFO, a device, a socket, which a job never reads.
+  bool isSpecialFile(const std::string& path) const;
   // Whether both names exist and lead to one file (through a symbolic or a hard link, or as the
   // same name in another case or spelling).
   bool sameFile(const std::string& a, const std::string& b) const;
@@ -101,10 +109,16 @@ class FileSystem {
   // Removes a temporary file on the way out of a failure: never a counted operation, and a
   // failure is ignored (the file then stays registered and goes when the program ends).
   void discardTemporary(const std::string& path) noexcept;
-  // Makes `to` a second name of the file `from` (a hard link), replacing a file of that name in
-  // one step, so that `to` names either its earlier file or this one at every moment. False,
-  // with nothing changed, where the file system keeps no hard links; other failures throw.
-  bool linkOnto(const std::string& from, const std::string& to);
+  // Makes a second name of the file `from` (a hard link) beside backupTarget, hidden, as the
+  // backup in waiting for it (temp_names.h); returns that name, or "" with nothing made where
+  // the file system keeps no hard links. The name is not registered: a signal leaves it for the
+  // next run, which removes it while `from` still names the file and else gives it the backup's
+  // name. Other failures throw.
+  std::string linkAside(const std::string& from, const std::string& backupTarget);
+  // Gives a finished temporary copy the hidden name of a backup in waiting for backupTarget, in
+  // its directory, and forgets it as a temporary file (the next run never removes it); returns
+  // the new name. Throws FatalIoError naming backupTarget.
+  std::string setAside(const std::string& temporary, const std::string& backupTarget);
   // True the first time it is asked for a directory ("" for the current one): when the stale
   // temporary files there are to be removed, once a run.
   bool firstTemporaryIn(const std::string& dir);
@@ -118,6 +132,7 @@ class FileSystem {
   bool indexCurrentDirectory() const;
   void indexName(const std::string& name) const;
 
+  std::function<void(long)> watch_;
   long failAt_ = 0;
   long operations_ = 0;
   bool hardLinks_ = true;

@@ -143,6 +143,30 @@ void TextFile::commit() {
   target_.clear();
 }
 
+void TextFile::handOver(TextFile& to) {
+  close();
+  to.bind(path_);
+  to.temporary_ = temporary_;
+  to.shownName_ = shownName_;
+  to.target_ = target_;
+  temporary_ = false;
+  path_ = shownName_;
+  shownName_.clear();
+  target_.clear();
+}
+
+void TextFile::retarget(const std::string& target, const std::string& shownName) {
+  target_ = target;
+  shownName_ = shownName;
+}
+
+std::string TextFile::setAside() {
+  std::string waiting = fs_.setAside(path_, target_);
+  temporary_ = false;
+  path_ = waiting;
+  return waiting;
+}
+
 void TextFile::close() {
   if (file_ == kNoFile) return;
   if (mode_ == Mode::Write) flush();

@@ -86,6 +86,18 @@ class TextFile {
   // keeps the earlier file's permission bits and owner; the stream is then bound to the name it
   // was created for. On failure (FatalIoError) the earlier file stands as it was.
   void commit();
+  // Whether the stream holds a temporary file that is not committed (a replacing or fresh
+  // output, or one handed over).
+  bool holdsOutput() const { return temporary_; }
+  // Hands a closed replacing output, not committed, to `to`, which may then read it and commit or
+  // discard it; this stream is left bound to the name the output was created for.
+  void handOver(TextFile& to);
+  // A closed replacing output's commit goes onto target instead, reported as shownName.
+  void retarget(const std::string& target, const std::string& shownName);
+  // For a closed, synced replacing output that is to become a backup later: its file gets the
+  // hidden name of a copy in waiting for its target (FileSystem::setAside), which the stream
+  // gives up and returns; no discard removes it then.
+  std::string setAside();
   // Closes the stream without writing what is buffered and ignoring every failure, and removes
   // a temporary file that was not committed: the way out of a job that failed. Nothing happens
   // to a stream that is closed and no temporary file.

@@ -49,7 +49,7 @@ run no_terminal 2
 grep -qx ' kelvoran: the interactive program needs a terminal; see kelvoran --help' \
   "$WORK/no_terminal.err" || fail "the interactive program without a terminal"
 # A word that is no directory is most likely a command mistyped: one line that names them.
-commands='no such directory (the commands are convert, check and verify; see kelvoran --help)'
+commands='no such directory (the commands are convert, check, verify and proof; see kelvoran --help)'
 run no_dir 2 "$WORK/nowhere"
 [ "$(cat "$WORK/no_dir.err")" = "kelvoran: $WORK/nowhere: $commands" ] ||
   fail "a DIR that is not there"

@@ -14,7 +14,7 @@ help=$("$BIN" --help)
 text=$(sed 's/\\-/-/g' "$PAGE")
 missing=""
 for word in $(grep -oE '(^|[^a-z-])--?[a-zA-Z]+' <<<"$help" | grep -oE -- '--?[a-zA-Z]+' | sort -u) \
-  convert check verify; do
+  convert check verify proof; do
   grep -qF -- "$word" <<<"$text" || missing="$missing $word"
 done
 section=$(sed -n '/^\.SH EXIT STATUS/,/^\.SH /p' "$PAGE")

@@ -4,6 +4,7 @@
 // remove its temporary files; they are hidden, and the next job in the directory removes them.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -27,6 +28,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/scripted.h"
+#include "platform/temp_files.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -52,7 +54,8 @@ std::string largeExpText() {
 // `job` on a program state in the current directory, as the grid starts it, with the shipped
 // messages and substitution list and `keys` answering its questions; in a child, which ends with
 // the job: status 1 where it threw, else the job's own.
-pid_t startJob(std::string_view keys, const std::function<int(ProgramState&)>& job) {
+pid_t startJob(std::string_view keys, const std::function<int(ProgramState&)>& job,
+               const std::function<void(FileSystem&)>& arrange = {}) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
   int status = 0;
@@ -60,6 +63,7 @@ pid_t startJob(std::string_view keys, const std::function<int(ProgramState&)>& j
     ScriptedConsole script(keys);
     Console console(script);
     FileSystem files;
+    if (arrange) arrange(files);
     const FixedClock clock(test::kTestTime);
     ProgramState s(console, files, clock);
     loadMessageTable(s);
@@ -71,17 +75,21 @@ pid_t startJob(std::string_view keys, const std::function<int(ProgramState&)>& j
   _exit(status);
 }
 
-// The whole check job on BIG.EXP.
-pid_t startCheck() {
-  return startJob("", [](ProgramState& s) {
-    s.fileName = "BIG.EXP";
-    prepareJobFiles(s);
-    s.jobFiles.sourceFile.close();
-    openJobLogs(s);
-    runExpCheck(s);
-    closeJobLogs(s);
-    return 0;
-  });
+// The whole check job on `name`.
+pid_t startCheck(const std::string& name = "BIG.EXP",
+                 const std::function<void(FileSystem&)>& arrange = {}) {
+  return startJob(
+      "",
+      [&](ProgramState& s) {
+        s.fileName = name;
+        prepareJobFiles(s);
+        s.jobFiles.sourceFile.close();
+        openJobLogs(s);
+        runExpCheck(s);
+        closeJobLogs(s);
+        return 0;
+      },
+      arrange);
 }
 
 std::vector<std::string> tempFiles(const fs::path& dir) {
@@ -267,6 +275,93 @@ TEST(KillDuringConversion, TheExpNameAndTheJobLogHoldTheOldOrTheNewTextWhole) {
     waitFor(startConversion(c.source));
     EXPECT_TRUE(tempFiles(dir.path()).empty()) << c.source;
     EXPECT_EQ(dir.read("BIG.EXP"), newExp);
+  }
+}
+
+bool sameInode(const fs::path& a, const fs::path& b) {
+  struct stat first, second;
+  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+         first.st_ino == second.st_ino && first.st_dev == second.st_dev;
+}
+
+// The check job stopped by SIGKILL before each of its file operations in turn, the commit's
+// links and renames among them, with and without hard links: EXP is the earlier or the checked
+// text, SAV the earlier backup or the earlier EXP text, never the same file as EXP; and once the
+// next run has cleaned up, a checked EXP file has the earlier text as its backup, no hidden file
+// is left but a copy in waiting, and no text is gone.
+TEST(KillDuringCheck, AKillAtEveryStepOfTheCommitLosesNoText) {
+  const std::string old = "$$$ Ge 1:1\r\nIn the beginning {God created} , the heaven .\r\n";
+  const std::string earlierSav = "$$$ Ge 1:1\r\nan earlier backup\r\n";
+  for (const bool hardLinks : {true, false}) {
+    test::TempDir dir;
+    dir.addReferenceFiles();
+    const auto reset = [&] {
+      fs::remove(dir.path() / "GEN.EXP");
+      dir.write("GEN.EXP", old);
+      fs::remove(dir.path() / "GEN.SAV");
+      dir.write("GEN.SAV", earlierSav);
+    };
+    reset();
+    // A whole run in this process gives the checked text and the number of operations.
+    long operations = 0;
+    {
+      ScriptedConsole script("");
+      Console console(script);
+      FileSystem files;
+      files.setHardLinks(hardLinks);
+      const FixedClock clock(test::kTestTime);
+      ProgramState s(console, files, clock);
+      loadMessageTable(s);
+      loadSubstitutionTable(s);
+      const long before = files.operationCount();
+      s.fileName = "GEN.EXP";
+      prepareJobFiles(s);
+      s.jobFiles.sourceFile.close();
+      openJobLogs(s);
+      runExpCheck(s);
+      closeJobLogs(s);
+      operations = files.operationCount() - before;
+    }
+    const std::string checked = dir.read("GEN.EXP");
+    ASSERT_NE(checked, old);
+    ASSERT_EQ(dir.read("GEN.SAV"), old);
+    int checkedWithEarlierBackup = 0;
+    for (long stop = 1; stop <= operations + 1; ++stop) {
+      reset();
+      const int status = waitFor(startCheck("GEN.EXP", [&](FileSystem& files) {
+        files.setHardLinks(hardLinks);
+        const long start = files.operationCount();
+        files.watchOperations([=](long n) {
+          if (n - start == stop) raise(SIGKILL);
+        });
+      }));
+      const std::string at =
+          "links " + std::to_string(hardLinks) + ", stop " + std::to_string(stop);
+      EXPECT_TRUE(WIFSIGNALED(status) || stop > operations) << at;
+      const std::string exp = dir.read("GEN.EXP");
+      const std::string sav = dir.read("GEN.SAV");
+      EXPECT_TRUE(exp == old || exp == checked) << at;
+      EXPECT_TRUE(sav == earlierSav || sav == old) << at;
+      EXPECT_FALSE(sameInode(dir.path() / "GEN.EXP", dir.path() / "GEN.SAV")) << at;
+      if (exp == checked && sav == earlierSav) ++checkedWithEarlierBackup;
+
+      removeStaleTempFiles(dir.path().string());
+      const std::string expAfter = dir.read("GEN.EXP");
+      const std::string savAfter = dir.read("GEN.SAV");
+      EXPECT_EQ(expAfter, exp) << at;
+      bool copyKept = false;
+      for (const std::string& name : tempFiles(dir.path())) {
+        // Without hard links, a copy in waiting is kept: it cannot tell whether its run got as
+        // far as the checked text's commit, after which it is the earlier text's only copy.
+        EXPECT_TRUE(!hardLinks && name.find(".cpy-") != std::string::npos) << at << ": " << name;
+        EXPECT_EQ(dir.read(name), old) << at << ": " << name;
+        copyKept = true;
+        fs::remove(dir.path() / name);
+      }
+      EXPECT_EQ(savAfter, expAfter == old || copyKept ? earlierSav : old) << at;
+    }
+    EXPECT_GT(checkedWithEarlierBackup, 0) << "links " << hardLinks << ": no stop between the "
+                                           << "checked text's commit and the backup's";
   }
 }
 

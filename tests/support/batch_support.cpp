@@ -31,7 +31,7 @@ std::string drain(std::FILE* file) {
 }  // namespace
 
 BatchResult runBatchCommand(const std::vector<std::string>& words, const std::string& dataDir,
-                            long failAt) {
+                            long failAt, std::FILE* report) {
   BatchResult result;
   const ParsedCommandLine parsed = parseCommandLine(words);
   if (const std::optional<int> status = statusWithoutRun(parsed)) {
@@ -53,7 +53,7 @@ BatchResult runBatchCommand(const std::vector<std::string>& words, const std::st
     const std::string start = files.currentDirectory();
     files.failOperation(failAt);
     try {
-      result.status = runBatch(*state, front, parsed.line, out);
+      result.status = runBatch(*state, front, parsed.line, report != nullptr ? report : out);
     } catch (const FatalIoError& error) {  // outside any job: the program's fatal report
       result.status = error.code;
       std::fprintf(err, "%s\n", texts::runtimeErrorText(error).c_str());

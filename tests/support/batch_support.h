@@ -3,6 +3,7 @@
 // error caught as text.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,10 @@ struct BatchResult {
 };
 
 // Runs `kelvoran WORDS` in the current directory; the reference files are looked for there
-// and in dataDir (none when empty). failAt: the file operation that fails (0: none).
+// and in dataDir (none when empty). failAt: the file operation that fails (0: none). The report
+// lines go to report where one is given (out then stays empty).
 BatchResult runBatchCommand(const std::vector<std::string>& words, const std::string& dataDir = "",
-                            long failAt = 0);
+                            long failAt = 0, std::FILE* report = nullptr);
 
 // The words of a line split at blanks.
 std::vector<std::string> splitWords(const std::string& line);

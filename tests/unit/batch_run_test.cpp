@@ -102,6 +102,13 @@ TEST(BatchRun, AFileTheOptionsCannotCarryThroughIsThatFilesFailure) {
       {{"convert", "--table", "toolongname", "GEN.TXT"},
        messageText(msg::kTableNameStart, "toolongname", msg::kBadTableName)},
       {{"convert", "--table", "faulty", "GEN.TXT"}, messageText(msg::kFaultyRecord, "faulty.tob.")},
+      // A table pair without a book, or a verse table without a count, is faulty.
+      {{"convert", "--table", "empty", "GEN.TXT"},
+       messageText(msg::kFaultyRecord, "empty.tob.") + std::string(texts::kTableNamesNoBook)},
+      {{"convert", "--table", "junk", "GEN.TXT"}, messageText(msg::kFaultyRecord, "junk.tob.")},
+      {{"convert", "--table", "nocount", "GEN.TXT"},
+       messageText(msg::kFaultyRecord, "nocount.tov.") +
+           std::string(texts::kTableGivesNoVerseCount)},
       {{"convert", "NOTES.DOC"}, "not a file Kelvoran converts (TXT, LIS, RTF, USFM, SFM)"},
       {{"convert", "FOOTXT"}, "not a file Kelvoran converts (TXT, LIS, RTF, USFM, SFM)"},
       {{"convert", "XTXT"}, "not a file Kelvoran converts (TXT, LIS, RTF, USFM, SFM)"},
@@ -119,6 +126,13 @@ TEST(BatchRun, AFileTheOptionsCannotCarryThroughIsThatFilesFailure) {
     dir.write("faulty.tob", bookTable);
     dir.write("faulty.tov", "Ge 1\r\n1\r\n");
     fs::create_directory(dir.path() / "DIR.TXT");
+    dir.write("empty.tob", "");
+    dir.write("empty.tov", "");
+    dir.write("junk.tob", std::string("\0\xff\0\xff", 4));
+    dir.write("junk.tov", std::string("\0\xff\0\xff", 4));
+    dir.write("nocount.tob", "Ge\r\n50\r\n");
+    dir.write("nocount.tov", "");
+    dir.write("GEN.EXP", "an earlier EXP file\r\n");
     const std::set<std::string> before = namesIn(dir.path());
     const test::BatchResult result = test::runBatchCommand(c.words);
     const std::string file = c.words.back();
@@ -128,6 +142,7 @@ TEST(BatchRun, AFileTheOptionsCannotCarryThroughIsThatFilesFailure) {
         << "expected " << c.notice << "\nstandard error:\n"
         << result.err;
     EXPECT_EQ(namesIn(dir.path()), before) << c.notice;
+    EXPECT_EQ(dir.read("GEN.EXP"), "an earlier EXP file\r\n") << c.notice;
   }
 }
 
@@ -251,6 +266,84 @@ TEST(BatchRun, AFailedFileOperationEndsItsJobAndTheNextFileIsDone) {
     EXPECT_FALSE(dir.exists("A.LOW") || dir.exists("A.LOH"));
   }
   EXPECT_TRUE(seen) << "no operation of the first job failed with a runtime error";
+}
+
+// A FIFO (which a read would wait on for ever) or a device as a source is refused before it is
+// opened, and nothing is made.
+TEST(BatchRun, ASourceThatIsNoRegularFileIsRefused) {
+  test::TempDir dir;
+  dir.addReferenceFiles();
+  if (!test::makeFifo(dir.path() / "FIFO.TXT")) GTEST_SKIP() << "no FIFOs on this system";
+  test::makeFifo(dir.path() / "FIFO.EXP");
+  fs::create_symlink("/dev/zero", dir.path() / "DZ.TXT");
+  const std::set<std::string> before = namesIn(dir.path());
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"convert", "FIFO.TXT"},
+                                                {"check", "FIFO.EXP"},
+                                                {"convert", "DZ.TXT"}}) {
+    const test::BatchResult result = test::runBatchCommand(words);
+    const std::string& file = words.back();
+    EXPECT_EQ(result.status, 1) << file;
+    EXPECT_EQ(result.err, file + ": " + file + std::string(texts::kNotRegularFile) + "\n");
+    EXPECT_EQ(namesIn(dir.path()), before) << file;
+  }
+}
+
+// Every file operation of a check job and of a conversion with its check, failed in turn, with
+// an earlier EXP file, backup and job log: until the new EXP file takes its name the job changes
+// nothing and says only why it failed; after that the line says what stands, and the backup is
+// the text the check read.
+TEST(BatchRun, AFailedJobSaysWhetherItsEXPFileWasReplaced) {
+  const std::string earlierExp = "$$$ Ge 1:1\r\nIn the beginning {God created} , the heaven .\r\n";
+  const struct Case {
+    std::vector<std::string> words;
+    std::string replaced;  // the start of the line when the EXP file was replaced
+    std::string noBackup;  // the same when the backup could not be made after that
+  } cases[] = {
+      {{"check", "GEN.EXP"},
+       "GEN.EXP: checked and replaced (backup GEN.SAV); LOG not written: ",
+       ""},
+      {{"convert", "--check", "GEN.TXT"},
+       "GEN.TXT: wrote GEN.EXP, checked (backup GEN.SAV); LOG not written: ",
+       "GEN.TXT: wrote GEN.EXP, checked (no backup); LOG not written: "},
+      {{"convert", "GEN.TXT"}, "GEN.TXT: wrote GEN.EXP; LOG not written: ", ""},
+  };
+  for (const Case& c : cases) {
+    int failedBefore = 0, failedAfter = 0;
+    for (long n = 1; n < 200; ++n) {
+      test::TempDir dir;
+      dir.addReferenceFiles();
+      fs::copy_file(kLayout1, dir.path() / "GEN.TXT");
+      dir.write("GEN.EXP", earlierExp);
+      dir.write("GEN.SAV", "an earlier backup\r\n");
+      dir.write("GEN.LOG", "an earlier job log\r\n");
+      const test::BatchResult result = test::runBatchCommand(c.words, "", n);
+      if (result.status == 0 && failedAfter > 0) break;  // past the job's last operation
+      // Failures at start-up, before the job, end the program.
+      if (result.err.find(c.words.back() + ": ") == std::string::npos ||
+          result.err.find("Runtime error 5: ") == std::string::npos)
+        continue;
+      const std::string at = c.words.back() + ", operation " + std::to_string(n);
+      EXPECT_EQ(result.status, 1) << at;
+      EXPECT_EQ(dir.read("GEN.LOG"), "an earlier job log\r\n") << at;
+      if (dir.read("GEN.EXP") == earlierExp) {
+        ++failedBefore;
+        EXPECT_EQ(dir.read("GEN.SAV"), "an earlier backup\r\n") << at;
+        EXPECT_EQ(result.err.find(c.replaced), std::string::npos) << at << ": " << result.err;
+        continue;
+      }
+      ++failedAfter;
+      const std::string reason = "Runtime error 5: " + systemErrorText(5) + " (GEN.";
+      const bool logFailed = result.err.find(c.replaced + reason + "LOG)\n") != std::string::npos;
+      const bool savFailed = !c.noBackup.empty() &&
+                             result.err.find(c.noBackup + reason + "SAV)\n") != std::string::npos;
+      EXPECT_TRUE(logFailed || savFailed) << at << ": " << result.err;
+      if (c.words[0] == "check") {
+        EXPECT_EQ(dir.read("GEN.SAV"), earlierExp) << at;
+      }
+    }
+    EXPECT_GT(failedBefore, 0) << c.words.back();
+    EXPECT_GT(failedAfter, 0) << c.words.back();
+  }
 }
 
 TEST(BatchRun, AConversionsWarningsGoToStandardErrorAndTheReportCountsThem) {

@@ -8,6 +8,7 @@
 
 #include "core/message_ids.h"
 #include "core/program_state.h"
+#include "core/program_texts.h"
 #include "core/reference_files.h"
 #include "data/book_range.h"
 #include "test_support.h"
@@ -37,7 +38,8 @@ TEST(BookTable, RecordsAndTheirEdgeCases) {
     const char* name;
     std::string file;
     std::string rows;
-    const char* faultyAbbrev;  // the book the notice names, or nullptr for no notice
+    const char* faultyAbbrev;  // the book the notice names, nullptr for no notice, "" for the
+                               // notice on a table without a book
   } cases[] = {
       {"two records", "Ge\r\n50\r\nEx\r\n40\r\n", "Ge:50|Ex:40", nullptr},
       {"empty and blank lines between records", "\r\nGe\r\n50\r\n\r\n   \r\nEx\r\n40",
@@ -51,12 +53,13 @@ TEST(BookTable, RecordsAndTheirEdgeCases) {
       {"0, negative and hexadecimal counts", "Ge\r\n0\r\nEx\r\n-3\r\nLe\r\n$1B\r\n",
        "Ge:0|Ex:-3|Le:27", nullptr},
       {"a file that ends after an abbreviation", "Ge\r\n50\r\nEx", "Ge:50", nullptr},
-      {"a file that ends after an empty count line", "Ge\r\n\r\n", "", nullptr},
+      {"a file that ends after an empty count line: no book", "Ge\r\n\r\n", "", ""},
       {"the text ends at a Ctrl-Z",
        "Ge\r\n50\r\n\x1a"
        "Ex\r\n40\r\n",
        "Ge:50", nullptr},
-      {"an empty file", "", "", nullptr},
+      {"an empty file", "", "", ""},
+      {"bytes that give no record", std::string("\0\xff\0\xff", 4), "", ""},
   };
   for (const Case& c : cases) {
     test::TestProgram program("<Screen>x");
@@ -76,9 +79,11 @@ TEST(BookTable, RecordsAndTheirEdgeCases) {
     EXPECT_EQ(program.keys().keysLeft(), 0u) << c.name;
     const std::string notice = program.keys().snapshots().at(0);
     const std::string first = std::string(s.msg(msg::kFaultyRecord)) + "t.tob.";
-    const std::string second = std::string(s.msg(msg::kChapterCountOfBook)) + c.faultyAbbrev +
-                               std::string(s.msg(msg::kIsNotANumber)) +
-                               std::string(s.msg(msg::kPressAnyKey));
+    const std::string second =
+        (*c.faultyAbbrev == '\0' ? std::string(texts::kTableNamesNoBook)
+                                 : std::string(s.msg(msg::kChapterCountOfBook)) + c.faultyAbbrev +
+                                       std::string(s.msg(msg::kIsNotANumber))) +
+        std::string(s.msg(msg::kPressAnyKey));
     EXPECT_NE(notice.find(first), std::string::npos) << c.name << "\n" << notice;
     EXPECT_NE(notice.find(second), std::string::npos) << c.name << "\n" << notice;
   }

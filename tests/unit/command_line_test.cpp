@@ -14,7 +14,7 @@ std::string describe(const ParsedCommandLine& parsed) {
   if (!parsed.error.empty()) return "error: " + parsed.error;
   const CommandLine& line = parsed.line;
   std::ostringstream out;
-  const char* names[] = {"interactive", "convert", "check", "help", "version", "verify"};
+  const char* names[] = {"interactive", "convert", "check", "help", "version", "verify", "proof"};
   out << names[static_cast<int>(line.command)];
   if (line.dataDir) out << " data=" << *line.dataDir;
   if (line.startDir) out << " dir=" << *line.startDir;
@@ -39,6 +39,8 @@ std::string describe(const ParsedCommandLine& parsed) {
   if (line.table) out << " table=" << *line.table;
   if (line.which) out << " which";
   if (line.into) out << " into=" << *line.into;
+  if (line.accepted) out << " accepted=" << *line.accepted;
+  if (line.writeAccepted) out << " write-accepted=" << *line.writeAccepted;
   for (const std::string& file : line.files) out << " [" << file << "]";
   return out.str();
 }
@@ -107,6 +109,21 @@ TEST(CommandLine, EveryFormAndEveryUsageError) {
        -1},
       {{"--table=12345678", "verify", "GEN.EXP"}, "verify table=12345678 [GEN.EXP]", -1},
       {{"./verify"}, "interactive dir=./verify", -1},
+      // proof.
+      {{"proof", "GEN.EXP", "b.exp"}, "proof [GEN.EXP] [b.exp]", -1},
+      {{"--data=/d", "proof", "--accepted", "ok.txt", "--write-accepted=new.txt", "GEN.EXP"},
+       "proof data=/d accepted=ok.txt write-accepted=new.txt [GEN.EXP]",
+       -1},
+      {{"proof"}, "error: proof needs at least one FILE", 2},
+      {{"proof", "GEN.TXT"},
+       "error: GEN.TXT is no EXP file: convert it with 'kelvoran convert'",
+       2},
+      {{"proof", "--accepted="}, "error: --accepted needs a value", 2},
+      {{"proof", "--table", "t", "a.exp"}, "error: --table is no option of proof", 2},
+      {{"verify", "--accepted", "ok.txt", "a.exp"}, "error: --accepted is no option of verify", 2},
+      {{"check", "--write-accepted", "n.txt", "a.exp"},
+       "error: --write-accepted is no option of check",
+       2},
       // verify reads any file but a source as an EXP file.
       {{"verify", "GEN.SAV", "NOTES", "a.doc"}, "verify [GEN.SAV] [NOTES] [a.doc]", -1},
       {{"verify", "gen.lis"},
@@ -203,10 +220,10 @@ TEST(CommandLine, EveryFormAndEveryUsageError) {
 
 TEST(CommandLine, AWordThatIsNoDirectoryNamesTheCommands) {
   EXPECT_EQ(noSuchDirectoryText("conver"),
-            "conver: no such directory (the commands are convert, check and verify; see "
+            "conver: no such directory (the commands are convert, check, verify and proof; see "
             "kelvoran --help)");
   EXPECT_EQ(noSuchDirectoryText("a\x1b"),
-            "a\\x1b: no such directory (the commands are convert, check and verify; see "
+            "a\\x1b: no such directory (the commands are convert, check, verify and proof; see "
             "kelvoran --help)");
 }
 

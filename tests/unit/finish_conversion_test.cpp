@@ -40,8 +40,14 @@ TEST(FinishConversion, ClosingLineAndEndNoticeInEachVariant) {
     prepareJobFiles(s);
     s.jobFiles.sourceFile.close();
     openJobLogs(s);
+    s.jobFiles.expFile.createReplacing(s.expName.str());
+    s.jobFiles.expFile.writeLine("$$$ Ge 1:1");
+    s.jobFiles.expFile.closeSynced();
     s.logHasEntries = c.warned;
     if (c.warned) s.jobFiles.lowFile.writeLine("a warning");
+    // The end notice, when it comes, waits for the second key: the job log it names stands.
+    std::string logAtNotice;
+    program.keys().beforeKey(2, [&] { logAtNotice = program.dir().read("GEN.LOG"); });
     finishConversion(s, 3, c.closingLine);
     EXPECT_TRUE(s.jobDone) << c.name;
     EXPECT_EQ(program.keys().keysLeft(), 0u) << c.name;
@@ -55,6 +61,10 @@ TEST(FinishConversion, ClosingLineAndEndNoticeInEachVariant) {
         << c.name;
     EXPECT_EQ(s.logHasEntries, c.closingLine || c.warned) << c.name;
     EXPECT_FALSE(program.dir().exists("GEN.LOW") || program.dir().exists("GEN.LOH")) << c.name;
+    EXPECT_EQ(program.dir().read("GEN.EXP"), "$$$ Ge 1:1\r\n") << c.name;
+    if (c.keys[1] != '\0') {
+      EXPECT_EQ(logAtNotice, log) << c.name;
+    }
   }
 }
 

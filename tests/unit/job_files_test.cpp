@@ -5,8 +5,10 @@
 
 #include "core/message_ids.h"
 #include "core/program_state.h"
+#include "core/program_texts.h"
 #include "platform/clock.h"
 #include "platform/path_names.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -129,6 +131,24 @@ TEST_F(JobLog, ASecondJobOnTheSameSourceReplacesTheLog) {
       runJob({5, 3, 2003, 9, 8}, [](ProgramState& s) { s.jobFiles.logFile.writeLine("second"); });
   EXPECT_EQ(log.find("first"), std::string::npos);
   EXPECT_NE(log.find("second"), std::string::npos);
+}
+
+// A FIFO would block the job's first read for ever: the job is told, before anything is
+// opened or named, that its source is no regular file.
+TEST(JobFiles, ASourceThatIsNoRegularFileIsRefused) {
+  test::TestProgram program("<Screen>x");
+  program.loadMessages();
+  if (!test::makeFifo(program.dir().path() / "FIFO.TXT")) GTEST_SKIP() << "no FIFOs here";
+  ProgramState& s = program.state();
+  s.fileName = "FIFO.TXT";
+  prepareJobFiles(s);
+  EXPECT_FALSE(s.filesReady);
+  EXPECT_TRUE(s.sourceRefused);
+  EXPECT_EQ(s.sourceOpenError, 0);
+  EXPECT_EQ(program.keys().keysLeft(), 0u);
+  const std::string notice = program.keys().snapshots().at(0);
+  EXPECT_NE(notice.find(" FIFO.TXT" + std::string(texts::kNotRegularFile)), std::string::npos)
+      << notice;
 }
 
 }  // namespace

@@ -70,6 +70,30 @@ TEST(JobGuard, TheNoticeNamesTheUsersFileWithoutItsDirectoryInOneRow) {
   }
 }
 
+// A job that failed after its new EXP file took its name says that it stands, and whether the
+// backup was made; the reason stays in the first row.
+TEST(JobGuard, AFailureAfterTheNewExpFileStoodSaysSo) {
+  const struct Case {
+    bool backupKept;
+    std::string row4;
+  } cases[] = {
+      {true, " The new GEN.EXP stands (backup GEN.SAV); the log is as it was."},
+      {false, " The new GEN.EXP stands; the log is as it was."},
+  };
+  for (const Case& c : cases) {
+    test::BrowserProgram program("<Screen>x");
+    ProgramState& s = program.state();
+    s.fileName = "GEN.EXP";
+    s.expName = "GEN.EXP";
+    s.expReplaced = true;
+    s.backupKept = c.backupKept;
+    showJobFailure(s, FatalIoError{28, "GEN.LOG"});
+    const ScreenBuffer& shot = program.shots().at(0);
+    EXPECT_EQ(test::cellsText(shot, 3), "Runtime error 28: " + systemErrorText(28) + " (GEN.LOG)");
+    EXPECT_EQ(test::cellsText(shot, 4), c.row4 + program.msg(msg::kPressAnyKey));
+  }
+}
+
 // The job on a file of the directory as the grid dispatches it, then the report; afterScan runs
 // between the scan and the job, behind the program's back.
 void runJobOn(
@@ -100,6 +124,34 @@ TEST(JobGuard, ASourceThatCannotBeOpenedIsSaidWithTheSystemsReason) {
         << c.name;
     EXPECT_EQ(test::cellsText(shot, 4), "") << c.name;
     EXPECT_EQ(program.keys().keysLeft(), 0u) << c.name;
+  }
+}
+
+// The notice that names the job log comes once the log stands on the disk, whole: a kill or a
+// closed window while it waits leaves the new EXP file beside its own log.
+TEST(JobGuard, TheEndNoticeNamesAJobLogThatStands) {
+  const struct Case {
+    const char* source;
+    const char* text;
+    const char* keys;
+    size_t noticeKey;
+  } cases[] = {
+      {"GEN.EXP", "$$$ Ge 1:1\r\nAnd he said \" let there be light\r\n", "JxN", 2},
+      {"GEN.RTF", "{\\rtf1 $$$ Ge\\par text}\x1a more text", "xN", 1},
+  };
+  for (const Case& c : cases) {
+    test::BrowserProgram program(c.keys);
+    program.dir().write(c.source, c.text);
+    program.dir().write("GEN.LOG", "an earlier job log\r\n");
+    std::string logAtNotice;
+    program.keys().beforeKey(c.noticeKey, [&] {
+      logAtNotice = program.dir().read("GEN.LOG");
+      EXPECT_NE(program.screen().rowText(3).find("GEN.LOG"), std::string::npos) << c.source;
+    });
+    runJobOn(program, c.source);
+    EXPECT_EQ(program.keys().keysLeft(), 0u) << c.source;
+    EXPECT_NE(logAtNotice, "an earlier job log\r\n") << c.source;
+    EXPECT_EQ(logAtNotice, program.dir().read("GEN.LOG")) << c.source;
   }
 }
 

@@ -22,15 +22,48 @@ TEST(TempFiles, TheNameTellsTheProcessOfThisHostThatMadeIt) {
     bool caseBlind;
     uint64_t owner;
   } cases[] = {
-      {".kelvoran-box-4242-17.tmp", false, 4242},    {".kelvoran-box-4242-17.lnk", false, 4242},
-      {".kelvoran-BOX-4242-17.tmp", true, 4242},     {".kelvoran-BOX-4242-17.tmp", false, 0},
-      {".kelvoran-boxer-4242-17.tmp", false, 0},     {".kelvoran-other-4242-17.tmp", false, 0},
-      {".kelvoran-box-4242-17.txt", false, 0},       {".kelvoran-box-4242.tmp", false, 0},
-      {".kelvoran-box-42x2-17.tmp", false, 0},       {".kelvoran-box--17.tmp", false, 0},
-      {".kelvoran-box-12345678901-1.tmp", false, 0}, {"kelvoran-box-4242-17.tmp", false, 0},
+      {".kelvoran-box-4242-17.tmp", false, 4242},
+      {".kelvoran-box-4242-17.lnk", false, 4242},
+      {".kelvoran-BOX-4242-17.tmp", true, 4242},
+      {".kelvoran-BOX-4242-17.tmp", false, 0},
+      {".kelvoran-boxer-4242-17.tmp", false, 0},
+      {".kelvoran-other-4242-17.tmp", false, 0},
+      {".kelvoran-box-4242-17.txt", false, 0},
+      {".kelvoran-box-4242.tmp", false, 0},
+      {".kelvoran-box-42x2-17.tmp", false, 0},
+      {".kelvoran-box--17.tmp", false, 0},
+      {".kelvoran-box-12345678901-1.tmp", false, 0},
+      {"kelvoran-box-4242-17.tmp", false, 0},
+      {".kelvoran-box-4242-17.cpy-A.SAV", false, 4242},
+      {".kelvoran-box-4242-17.tmp-A.SAV", false, 0},
+      {".kelvoran-box-4242-17.lnk-", false, 0},
+      {".kelvoran-box-4242-17.lnkA.SAV", false, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(tempFileOwner(c.name, "box", c.caseBlind), c.owner) << c.name;
+}
+
+TEST(TempFiles, TheNameOfABackupInWaitingTellsTheBackup) {
+  const std::string made =
+      waitingBackupName("dir/.kelvoran-box-42-17.lnk", WaitingKind::Link, "GEN-1.SAV");
+  EXPECT_EQ(made, "dir/.kelvoran-box-42-17.lnk-GEN-1.SAV");
+  const struct Case {
+    std::string name;
+    WaitingKind kind;
+    std::string_view backup;
+  } cases[] = {
+      {".kelvoran-box-42-17.lnk-GEN-1.SAV", WaitingKind::Link, "GEN-1.SAV"},
+      {".kelvoran-box-42-17.cpy-gen.sav", WaitingKind::Copy, "gen.sav"},
+      {".kelvoran-box-42-17.lnk", WaitingKind::Link, ""},
+      {".kelvoran-box-42-17.tmp", WaitingKind::None, ""},
+      // Another host, "box-42", whose plain link name ends in three numbers.
+      {".kelvoran-box-42-17-5.lnk", WaitingKind::None, ""},
+  };
+  for (const Case& c : cases) {
+    const WaitingBackup waiting = waitingBackupOf(c.name, "box", false);
+    EXPECT_EQ(waiting.kind, c.kind) << c.name;
+    EXPECT_EQ(waiting.backupName, c.backup) << c.name;
+  }
 }
 
 TEST(TempFiles, RemovesRegisteredFilesAndForgetsThem) {
@@ -63,7 +96,6 @@ TEST(TempFiles, FilesOfEndedRunsGoWhenTheNextOneIsMadeBesideThem) {
     bool stale;
   } cases[] = {
       {mine + ended + "-123.tmp", true},
-      {mine + ended + "-7.lnk", true},
       {mine + std::to_string(test::runningProcessId()) + "-123.tmp", false},  // a run that goes on
       {mine + own + "-5.tmp", false},                                         // this run's own
       {".kelvoran-" + host + "x-" + ended + "-1.tmp", false},                 // another host
@@ -82,6 +114,35 @@ TEST(TempFiles, FilesOfEndedRunsGoWhenTheNextOneIsMadeBesideThem) {
   EXPECT_EQ(fresh.path().rfind((dir.path() / mine).string() + own + "-", 0), 0u) << fresh.path();
   for (const Case& c : cases) EXPECT_EQ(dir.exists(c.name), !c.stale) << c.name;
   files.remove(fresh.path());
+}
+
+// A killed run's backup in waiting is never the only copy of a text that the next run removes:
+// a second name of a file that another name still holds goes; one that is the text's only name
+// takes the backup's name, as the killed run would have given it; a copy, and a link that does
+// not tell its backup, stay.
+TEST(TempFiles, BackupsInWaitingOfEndedRunsAreFinishedOrRemovedNeverLost) {
+  test::TempDir dir;
+  const std::string mine =
+      ".kelvoran-" + test::hostName() + "-" + std::to_string(test::endedProcessId()) + "-";
+  dir.write("GEN.EXP", "the EXP file");
+  dir.write("GEN.SAV", "the earlier backup");
+  dir.write(mine + "1.lnk-OLD.SAV", "the only copy of an earlier EXP file");
+  dir.write("OLD.SAV", "an earlier backup");
+  dir.write(mine + "2.cpy-GEN.SAV", "a copy of an EXP file");
+  dir.write(mine + "3.lnk", "a link that names no backup");
+  std::filesystem::create_hard_link(dir.path() / "GEN.EXP", dir.path() / (mine + "4.lnk-GEN.SAV"));
+
+  FileSystem files;
+  TextFile fresh(files);
+  fresh.createFresh(dir.path().string());
+  fresh.discard();
+  EXPECT_FALSE(dir.exists(mine + "4.lnk-GEN.SAV"));
+  EXPECT_EQ(dir.read("GEN.EXP"), "the EXP file");
+  EXPECT_EQ(dir.read("GEN.SAV"), "the earlier backup");
+  EXPECT_FALSE(dir.exists(mine + "1.lnk-OLD.SAV"));
+  EXPECT_EQ(dir.read("OLD.SAV"), "the only copy of an earlier EXP file");
+  EXPECT_EQ(dir.read(mine + "2.cpy-GEN.SAV"), "a copy of an EXP file");
+  EXPECT_EQ(dir.read(mine + "3.lnk"), "a link that names no backup");
 }
 
 // The directory is read for them once a run, not once a file: a batch over a library of texts

@@ -143,6 +143,11 @@ bool FileSystem::isRegularFile(const std::string& path) const {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool FileSystem::isSpecialFile(const std::string& path) const {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
 bool FileSystem::sameFile(const std::string& a, const std::string& b) const {
   struct stat first, second;
   return stat(resolveName(a).c_str(), &first) == 0 && stat(resolveName(b).c_str(), &second) == 0 &&
@@ -229,38 +234,39 @@ void FileSystem::replaceFile(const std::string& from, const std::string& target)
   syncDirectoryOf(target);
 }
 
-bool FileSystem::linkOnto(const std::string& from, const std::string& to) {
+std::string FileSystem::linkAside(const std::string& from, const std::string& backupTarget) {
   if (injectFault(IoOp::Link)) throw FatalIoError{kInjectedError, from};
-  if (refusesChanges_) throw FatalIoError{EACCES, to};
-  if (!hardLinks_) return false;
-  // The link is made under a fresh name beside `to` first, because link() never replaces.
-  const size_t slash = to.rfind('/');
-  const std::string prefix =
-      tempNamePrefix(slash == std::string::npos ? std::string() : to.substr(0, slash + 1));
-  FreshTempNames names(prefix, ".lnk");
+  if (refusesChanges_) throw FatalIoError{EACCES, backupTarget};
+  if (!hardLinks_) return {};
+  const std::string dir = directoryPart(backupTarget);
+  FreshTempNames names(tempNamePrefix(dir), ".lnk");
+  // A name too long to tell the backup's name falls back on a plain one, which the next run
+  // keeps rather than finishes.
+  bool plain = false;
   for (int attempt = 0; attempt < FreshTempNames::kAttempts; ++attempt) {
-    const std::string fresh = names.next();
-    if (::link(from.c_str(), fresh.c_str()) != 0) {
-      if (errno == EEXIST) continue;
-      // A file system without hard links, or the file on another one than the backup's name.
-      if (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK || errno == EXDEV) return false;
-      throw FatalIoError{errno, from};
+    std::string fresh =
+        plain ? names.next()
+              : waitingBackupName(names.next(), WaitingKind::Link, namePart(backupTarget));
+    if (::link(from.c_str(), fresh.c_str()) == 0) return fresh;
+    if (errno == EEXIST) continue;
+    if (errno == ENAMETOOLONG && !plain) {
+      plain = true;
+      continue;
     }
-    const std::string absolute = absolutePath(fresh);
-    registerTempFile(absolute);
-    const bool injected = injectFault(IoOp::Rename);
-    if (injected || ::rename(fresh.c_str(), to.c_str()) != 0) {
-      const int error = injected ? kInjectedError : errno;
-      ::unlink(fresh.c_str());
-      unregisterTempFile(absolute);
-      throw FatalIoError{error, to};
-    }
-    // Still there only when `to` already named the same file: rename() then does nothing.
-    ::unlink(fresh.c_str());
-    unregisterTempFile(absolute);
-    return true;
+    // A file system without hard links, or the file on another one than the backup's name.
+    if (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK || errno == EXDEV) return {};
+    throw FatalIoError{errno, from};
   }
-  throw FatalIoError{EEXIST, prefix};
+  throw FatalIoError{EEXIST, dir};
+}
+
+std::string FileSystem::setAside(const std::string& temporary, const std::string& backupTarget) {
+  std::string waiting = waitingBackupName(temporary, WaitingKind::Copy, namePart(backupTarget));
+  if (injectFault(IoOp::Rename)) throw FatalIoError{kInjectedError, backupTarget};
+  const std::string absolute = absolutePath(temporary);
+  if (::rename(temporary.c_str(), waiting.c_str()) != 0) throw FatalIoError{errno, backupTarget};
+  unregisterTempFile(absolute);
+  return waiting;
 }
 
 }  // namespace kelvoran

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -50,6 +51,19 @@ bool isRunning(pid_t pid) {
 // Where names in dir start: "" for the current directory.
 std::string inDirectory(const std::string& dir) {
   return dir.empty() ? dir : withSeparator(dir);
+}
+
+// A file a killed run left: removed where another name still holds its text; a backup in
+// waiting that is the only name of its text takes the backup's name, as the run would have
+// given it; a copy in waiting, which cannot tell whether its run got that far, stays.
+void leaveNothingLost(const std::string& path, const std::string& dir, WaitingBackup waiting) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return;
+  if (waiting.kind == WaitingKind::None || st.st_nlink > 1) {
+    unlink(path.c_str());
+  } else if (waiting.kind == WaitingKind::Link && !waiting.backupName.empty()) {
+    ::rename(path.c_str(), (dir + std::string(waiting.backupName)).c_str());
+  }
 }
 
 }  // namespace
@@ -126,7 +140,8 @@ void removeStaleTempFiles(const std::string& dir) {
     const uint64_t owner = tempFileOwner(entry->d_name, host, false);
     if (owner == 0 || owner > static_cast<uint64_t>(std::numeric_limits<pid_t>::max())) continue;
     const auto pid = static_cast<pid_t>(owner);
-    if (pid != getpid() && !isRunning(pid)) unlink((start + entry->d_name).c_str());
+    if (pid != getpid() && !isRunning(pid))
+      leaveNothingLost(start + entry->d_name, start, waitingBackupOf(entry->d_name, host, false));
   }
   closedir(listing);
 }

@@ -198,6 +198,11 @@ bool FileSystem::isRegularFile(const std::string& path) const {
          (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
 }
 
+bool FileSystem::isSpecialFile(const std::string& path) const {
+  const DWORD attributes = GetFileAttributesW(widened(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DEVICE) != 0;
+}
+
 bool FileSystem::sameFile(const std::string& a, const std::string& b) const {
   BY_HANDLE_FILE_INFORMATION first, second;
   return fileIdentity(a, first) && fileIdentity(b, second) &&
@@ -301,44 +306,43 @@ void FileSystem::replaceFile(const std::string& from, const std::string& target)
   unregisterTempFile(absolute);
 }
 
-bool FileSystem::linkOnto(const std::string& from, const std::string& to) {
+std::string FileSystem::linkAside(const std::string& from, const std::string& backupTarget) {
   if (injectFault(IoOp::Link)) throw FatalIoError{kInjectedError, from};
-  if (refusesChanges_) throw FatalIoError{ERROR_ACCESS_DENIED, to};
-  if (!hardLinks_) return false;
-  // CreateHardLinkW never replaces: the link is made under a fresh name beside `to` first.
-  const size_t separator = lastSeparator(to);
-  const std::string prefix =
-      tempNamePrefix(separator == std::string::npos ? std::string() : to.substr(0, separator + 1));
-  FreshTempNames names(prefix, ".lnk");
+  if (refusesChanges_) throw FatalIoError{ERROR_ACCESS_DENIED, backupTarget};
+  if (!hardLinks_) return {};
+  const std::string dir = directoryPart(backupTarget);
+  FreshTempNames names(tempNamePrefix(dir), ".lnk");
+  // A name too long to tell the backup's name falls back on a plain one, which the next run
+  // keeps rather than finishes.
+  bool plain = false;
   for (int attempt = 0; attempt < FreshTempNames::kAttempts; ++attempt) {
-    const std::string fresh = names.next();
-    const std::wstring wideFresh = widened(fresh);
-    if (!CreateHardLinkW(wideFresh.c_str(), widened(from).c_str(), nullptr)) {
-      const int error = lastError();
-      if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) continue;
-      if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION ||
-          error == ERROR_TOO_MANY_LINKS)
-        return false;
-      throw FatalIoError{error, from};
+    std::string fresh =
+        plain ? names.next()
+              : waitingBackupName(names.next(), WaitingKind::Link, namePart(backupTarget));
+    if (CreateHardLinkW(widened(fresh).c_str(), widened(from).c_str(), nullptr)) return fresh;
+    const int error = lastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) continue;
+    if (error == ERROR_FILENAME_EXCED_RANGE && !plain) {
+      plain = true;
+      continue;
     }
-    const std::string absolute = absolutePath(fresh);
-    registerTempFile(absolute);
-    if (sameFile(fresh, to)) {  // `to` names the file already: nothing to replace
-      DeleteFileW(wideFresh.c_str());
-      unregisterTempFile(absolute);
-      return true;
-    }
-    const bool injected = injectFault(IoOp::Rename);
-    int error = kInjectedError;
-    if (injected || !moveOnto(wideFresh, widened(to), error)) {
-      DeleteFileW(wideFresh.c_str());
-      unregisterTempFile(absolute);
-      throw FatalIoError{error, to};
-    }
-    unregisterTempFile(absolute);
-    return true;
+    if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION ||
+        error == ERROR_TOO_MANY_LINKS || error == ERROR_NOT_SAME_DEVICE)
+      return {};
+    throw FatalIoError{error, from};
   }
-  throw FatalIoError{ERROR_FILE_EXISTS, prefix};
+  throw FatalIoError{ERROR_FILE_EXISTS, dir};
+}
+
+std::string FileSystem::setAside(const std::string& temporary, const std::string& backupTarget) {
+  std::string waiting = waitingBackupName(temporary, WaitingKind::Copy, namePart(backupTarget));
+  if (injectFault(IoOp::Rename)) throw FatalIoError{kInjectedError, backupTarget};
+  const std::string absolute = absolutePath(temporary);
+  int error = 0;
+  if (!moveOnto(widened(temporary), widened(waiting), error))
+    throw FatalIoError{error, backupTarget};
+  unregisterTempFile(absolute);
+  return waiting;
 }
 
 }  // namespace kelvoran

@@ -51,6 +51,31 @@ std::string inDirectory(const std::string& dir) {
   return dir.empty() ? dir : withSeparator(dir);
 }
 
+DWORD linkCount(const std::wstring& path) {
+  const HANDLE file =
+      CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  BY_HANDLE_FILE_INFORMATION info;
+  const bool known = GetFileInformationByHandle(file, &info);
+  CloseHandle(file);
+  return known ? info.nNumberOfLinks : 0;
+}
+
+// A file a killed run left: removed where another name still holds its text; a backup in
+// waiting that is the only name of its text takes the backup's name, as the run would have
+// given it; a copy in waiting, which cannot tell whether its run got that far, stays.
+void leaveNothingLost(const std::string& path, const std::string& dir, WaitingBackup waiting) {
+  const std::wstring wide = widened(path);
+  const DWORD links = waiting.kind == WaitingKind::None ? 0 : linkCount(wide);
+  if (waiting.kind == WaitingKind::None || links > 1) {
+    DeleteFileW(wide.c_str());
+  } else if (links == 1 && waiting.kind == WaitingKind::Link && !waiting.backupName.empty()) {
+    MoveFileExW(wide.c_str(), widened(dir + std::string(waiting.backupName)).c_str(),
+                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  }
+}
+
 }  // namespace
 
 void registerTempFile(const std::string& absolutePath) {
@@ -116,7 +141,8 @@ void removeStaleTempFiles(const std::string& dir) {
     const uint64_t owner = tempFileOwner(name, host, true);
     if (owner == 0 || owner > MAXDWORD) continue;
     const auto pid = static_cast<DWORD>(owner);
-    if (pid != GetCurrentProcessId() && !isRunning(pid)) DeleteFileW(widened(start + name).c_str());
+    if (pid != GetCurrentProcessId() && !isRunning(pid))
+      leaveNothingLost(start + name, start, waitingBackupOf(name, host, true));
   } while (FindNextFileW(search, &found));
   FindClose(search);
 }

@@ -1,0 +1,127 @@
+// The proofreading pass on a whole Bible: an EXP file with every verse of the shipped tables,
+// its texts English-like (quotations nested in two levels, continuers, apostrophes, commas and
+// full stops), proofread as the proof command does, next to a plain copy and to the verse
+// completeness check of the same file, whose time the proof is held to (at most three times it).
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "bench.h"
+#include "bench_program.h"
+#include "check/accepted_findings.h"
+#include "check/proof_pass.h"
+#include "check/verse_check.h"
+#include "check/versification.h"
+#include "core/marker.h"
+#include "core/program_state.h"
+#include "core/reference_files.h"
+#include "data/book_table.h"
+#include "measurements.h"
+#include "platform/scripted.h"
+
+namespace kelvoran::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kWords[] = {"and",    "the",    "of",     "unto",  "Yahweh’s", "he",
+                                  "that",   "in",     "him",    "they",  "his",      "for",
+                                  "people", "house",  "God",    "don’t", "which",    "said",
+                                  "shall",  "Israel", "kings’", "all",   "your",     "land"};
+
+// One verse's text: sentences of 3 to 14 words; now and then a speech, with a quotation inside.
+std::string verseText(std::mt19937& random) {
+  std::string text;
+  const int sentences = 1 + static_cast<int>(random() % 3);
+  const bool speech = random() % 3 == 0;
+  if (speech) text += "He said, “";
+  for (int s = 0; s < sentences; ++s) {
+    // A sentence starts with a capital, and no word follows itself.
+    const int words = 3 + static_cast<int>(random() % 12);
+    text += "So";
+    for (size_t w = 1, last = 0; w < static_cast<size_t>(words); ++w) {
+      text += (random() % 7 == 0) ? ", " : " ";
+      last = (last + 1 + random() % (std::size(kWords) - 1)) % std::size(kWords);
+      text += kWords[last];
+    }
+    text += speech && s == 0 && sentences > 1 ? ", ‘Go home.’ " : ". ";
+  }
+  text.pop_back();
+  if (speech) text += "”";
+  return text;
+}
+
+uint64_t writeBibleExp(const fs::path& file, const Versification& table) {
+  std::mt19937 random(20030305);
+  std::ofstream out(file, std::ios::binary);
+  uint64_t written = 0;
+  for (size_t book = 0; book < table.books.size(); ++book) {
+    for (int32_t chapter = 1; chapter <= table.books[book].chapters; ++chapter) {
+      for (uint32_t verse = 1; verse <= table.verseCount(static_cast<int>(book), chapter);
+           ++verse) {
+        const std::string text = std::string(kMarkerAndBlank) + table.books[book].abbrev + " " +
+                                 std::to_string(chapter) + ":" + std::to_string(verse) + "\r\n" +
+                                 verseText(random) + "\r\n";
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        written += text.size();
+      }
+    }
+  }
+  return written;
+}
+
+}  // namespace
+
+void measureProof(Bench& bench) {
+  constexpr int kRuns = 9;
+  const fs::path dir = bench.dir();
+  const fs::path bible = dir / "PROOF.EXP";
+  ScriptedConsole keys("");
+  BenchProgram program(keys);
+  ProgramState& s = program.state();
+  s.tobName = "bible.tob";
+  s.dataFile.bind(referencePath(s, s.tobName));
+  loadBookTable(s);
+  Versification table;
+  if (s.tableError || readStandardVersification(s, s.loadIndex - 1, table) != TableOutcome::kLoaded)
+    throw std::runtime_error("the shipped tables did not load");
+
+  Figures f;
+  f.name = "proof (a whole Bible)";
+  f.bytes = writeBibleExp(bible, table);
+  const AcceptedFindings accepted;
+  Bench::resetPeakMemory();
+  const auto proofread = [&] {
+    TextFile exp(s.files);
+    exp.bind(bible.string());
+    exp.openRead();
+    if (!proofreadExp(exp, true, accepted).findings.empty())
+      throw std::runtime_error("the generated Bible has proofreading findings");
+  };
+  const Bench::BestTimes best = Bench::bestInTurn(
+      kRuns, {{}, {}, proofread},
+      {{dir / "COPY.EXP"}, {}, [&] { Bench::copyFile(bible, dir / "COPY.EXP"); }});
+  f.peakMiB = Bench::peakMemoryMiB();
+  const double verify = Bench::bestSeconds(kRuns, {}, [&] {
+    TextFile exp(s.files);
+    exp.bind(bible.string());
+    exp.openRead();
+    verifyVerses(exp, "PROOF.EXP", table, [](std::string_view) {});
+  });
+  f.seconds = best.job;
+  f.copySeconds = best.copy;
+  f.jobUser = best.jobUser;
+  f.jobSystem = best.jobSystem;
+  char note[96];
+  std::snprintf(note, sizeof note, "%.1f ms, %.2f times verify's %.1f ms (goal: at most 3)",
+                best.job * 1000, best.job / verify, verify * 1000);
+  f.note = note;
+  Bench::print(f);
+  for (const fs::path& name : {bible, dir / "COPY.EXP"}) fs::remove(name);
+}
+
+}  // namespace kelvoran::bench

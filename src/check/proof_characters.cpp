@@ -1,0 +1,139 @@
+// The character classes of the proofreading checks, as ranges of code points: the Latin, Greek,
+// Cyrillic, Armenian, Hebrew and Arabic alphabets, the Indic scripts, kana, Hangul and the CJK
+// ideographs are letters; their combining marks belong to the word they stand in.
+#include "check/proof_characters.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "platform/cp437.h"
+
+namespace kelvoran {
+namespace {
+
+struct Range {
+  char32_t first, last;
+};
+
+// In order; a character is a word character when a range holds it.
+constexpr std::array<Range, 24> kWordRanges = {{
+    {0x00C0, 0x00D6}, {0x00D8, 0x00F6}, {0x00F8, 0x02AF}, {0x0300, 0x036F}, {0x0370, 0x0373},
+    {0x0376, 0x037D}, {0x0386, 0x0386}, {0x0388, 0x03F5}, {0x03F7, 0x0481}, {0x0483, 0x052F},
+    {0x0531, 0x0587}, {0x0591, 0x05BD}, {0x05BF, 0x05C7}, {0x05D0, 0x05F2}, {0x0610, 0x061A},
+    {0x0620, 0x065F}, {0x066E, 0x06D3}, {0x0900, 0x0DFF}, {0x1E00, 0x1FBC}, {0x1FC2, 0x1FCC},
+    {0x1FD0, 0x1FDB}, {0x1FE0, 0x1FEC}, {0x1FF2, 0x1FFC}, {0x3040, 0xD7A3},
+}};
+
+bool inRanges(char32_t c) {
+  size_t low = 0, high = kWordRanges.size();
+  while (low < high) {
+    const size_t mid = (low + high) / 2;
+    if (c > kWordRanges[mid].last) {
+      low = mid + 1;
+    } else {
+      high = mid;
+    }
+  }
+  return low < kWordRanges.size() && c >= kWordRanges[low].first;
+}
+
+// Latin Extended-A pairs its capitals and small letters one after the other: the capital on the
+// even code point in the first and third run, on the odd one in the second and fourth.
+struct PairRun {
+  char32_t first, last;
+  bool capitalEven;
+};
+constexpr std::array<PairRun, 4> kLatinPairs = {{
+    {0x0100, 0x0137, true},
+    {0x0139, 0x0148, false},
+    {0x014A, 0x0177, true},
+    {0x0179, 0x017E, false},
+}};
+
+// 1 for a capital of a pair, -1 for a small letter of one, 0 for any other character.
+int latinPairCase(char32_t c) {
+  for (const PairRun& run : kLatinPairs)
+    if (c >= run.first && c <= run.last) return (((c & 1) == 0) == run.capitalEven) ? 1 : -1;
+  return 0;
+}
+
+}  // namespace
+
+void appendDecoded(std::u32string& text, std::string_view bytes, bool asUtf8) {
+  // Room for a character a byte, cut to what was decoded at the end.
+  const size_t start = text.size();
+  text.resize(start + bytes.size());
+  char32_t* out = text.data() + start;
+  for (size_t i = 0; i < bytes.size();) {
+    const auto byte = static_cast<uint8_t>(bytes[i]);
+    if (byte < 0x80) {
+      *out++ = byte;
+      ++i;
+      continue;
+    }
+    char32_t ch = 0;
+    const size_t length = asUtf8 ? decodeUtf8(bytes.substr(i), ch) : 0;
+    *out++ = length > 0 ? ch : cp437ToUnicode(byte);
+    i += length > 0 ? length : 1;
+  }
+  text.resize(static_cast<size_t>(out - text.data()));
+}
+
+void appendUtf8Text(std::string& out, std::string_view bytes, bool asUtf8) {
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
+    out.append(bytes);
+    return;
+  }
+  std::u32string text;
+  appendDecoded(text, bytes, asUtf8);
+  for (const char32_t c : text) appendUtf8(out, c);
+}
+
+bool isWideWordChar(char32_t c) {
+  return inRanges(c);
+}
+
+bool isLowerCase(char32_t c) {
+  if (c < 0x80) return c >= U'a' && c <= U'z';
+  if (c >= 0x00DF && c <= 0x00FF) return c != 0x00F7;
+  if (c >= 0x03AC && c <= 0x03CE) return true;
+  if (c >= 0x0430 && c <= 0x045F) return true;
+  return latinPairCase(c) < 0 || c == 0x0138 || c == 0x0149 || c == 0x017F;
+}
+
+char32_t foldWideCase(char32_t c) {
+  if (c >= 0x00C0 && c <= 0x00DE && c != 0x00D7) return c + 0x20;
+  if (c >= 0x0391 && c <= 0x03AB && c != 0x03A2) return c + 0x20;
+  if (c >= 0x0410 && c <= 0x042F) return c + 0x20;
+  if (c >= 0x0400 && c <= 0x040F) return c + 0x50;
+  if (c == 0x0178) return 0x00FF;
+  return latinPairCase(c) > 0 ? c + 1 : c;
+}
+
+bool isWideUsualCharacter(char32_t c) {
+  return c == kOpenDouble || c == kCloseDouble || c == kOpenSingle || c == kCloseSingle ||
+         c == U'\u2014' || c == U'\u2013' || inRanges(c);
+}
+
+std::string utf8Of(char32_t c) {
+  std::string text;
+  appendUtf8(text, c);
+  return text;
+}
+
+std::string utf8Of(std::u32string_view text) {
+  std::string out;
+  for (const char32_t c : text) appendUtf8(out, c);
+  return out;
+}
+
+std::string codePointName(char32_t c) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string digits;
+  for (auto value = static_cast<uint32_t>(c); value != 0 || digits.size() < 4; value >>= 4)
+    digits.insert(digits.begin(), kHex[value & 0xF]);
+  return "U+" + digits;
+}
+
+}  // namespace kelvoran

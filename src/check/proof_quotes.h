@@ -1,0 +1,66 @@
+// The quotation check: the curly marks “ ” (levels 1 and 3) and ‘ ’ (level 2) on one stack a
+// book, carried across verses and chapters. A continuer (the open marks again, outermost first,
+// as a new paragraph of a long speech repeats them) is taken at a verse start and after a full
+// stop, a question or exclamation mark, a semicolon or a colon; ’ is told from an apostrophe by
+// the letters around it and, for a word-final s’, by the closing marks that follow.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvoran {
+
+struct ProofVerse;
+class ProofFindings;
+
+// What a text holds first of a closing ’ (one that no letter follows) and the other marks “ ” ‘.
+// A ‘ ends the search as a “ or a ” does: a ’ behind it closes that ‘ and not one before it.
+enum class QuoteAhead { kNothing, kClosingSingle, kOtherMark };
+QuoteAhead firstQuoteEvent(std::u32string_view text, size_t from = 0);
+
+// The verses after the one being checked, as far as the check looks.
+class QuoteLookahead {
+ public:
+  // The verse `verses` after the current one; nullptr beyond its book or the file.
+  virtual const ProofVerse* verseAfter(size_t verses) = 0;
+
+ protected:
+  ~QuoteLookahead() = default;
+};
+
+// A word-final s’ is an apostrophe when a closing ’ follows within this many verses after its
+// own; a mismatched closing mark is judged by the next “ or ” within as many.
+inline constexpr size_t kQuoteLookaheadVerses = 29;
+
+class QuoteCheck {
+ public:
+  // The first verse of a chapter after `endedChapter` of the same book: the marks still open are
+  // findings unless the verse begins with a continuer.
+  void startChapter(const ProofVerse& verse, std::string_view endedChapter,
+                    ProofFindings& findings);
+  // The mark “ ” ‘ or ’ at verse.text[at], the marks before it taken; returns the index of the
+  // last character it took (a continuer takes all its marks).
+  size_t takeMark(const ProofVerse& verse, size_t at, QuoteLookahead& ahead,
+                  ProofFindings& findings);
+  // The marks still open at the end of the book's last chapter are findings.
+  void endBook(std::string_view lastChapter, ProofFindings& findings);
+  // Whether the file so far holds a “, a ” or a ‘.
+  bool sawMarks() const { return sawMarks_; }
+
+ private:
+  friend class VerseQuotes;
+  struct Open {
+    char32_t mark;
+    uint32_t line, at;
+    std::string ref;
+  };
+  void reportUnclosed(std::string_view chapter, ProofFindings& findings);
+
+  std::vector<Open> open_;
+  std::string lastClosed_;  // the verse of the book's last closing mark; empty before one
+  bool sawMarks_ = false;
+};
+
+}  // namespace kelvoran

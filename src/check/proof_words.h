@@ -1,0 +1,40 @@
+// The proofreading checks of words, punctuation and characters: a word typed twice, a blank
+// before a punctuation mark or none after it, two marks in a row, a lower-case letter after a
+// full stop, and the characters beyond the usual ones of a text, counted over the whole file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace kelvoran {
+
+struct ProofVerse;
+class ProofFindings;
+
+// The word checks (repeated-word) and the punctuation checks (punct-*, capital) of one verse.
+void checkWordsAndPunctuation(const ProofVerse& verse, ProofFindings& findings);
+
+// The character check: each character found once a file, at its first place, with its count.
+class CharacterTally {
+ public:
+  // The character c at verse.text[at], one that is not usual.
+  void take(char32_t c, const ProofVerse& verse, size_t at) {
+    Seen& seen = seen_[c];
+    if (seen.count++ == 0) note(seen, verse, at);
+  }
+  // The findings of the whole file, once it has been read.
+  void report(ProofFindings& findings) const;
+
+ private:
+  struct Seen {
+    uint64_t count = 0;
+    uint32_t line = 0, at = 0;
+    std::string ref;
+  };
+  static void note(Seen& seen, const ProofVerse& verse, size_t at);
+  std::unordered_map<char32_t, Seen> seen_;
+};
+
+}  // namespace kelvoran
