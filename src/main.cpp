@@ -136,8 +136,8 @@ int main(int argc, char** argv) {
   if (!parsed.error.empty()) {
     printUsageError(parsed.error);
   } else if (line.command == Command::Help) {
-    std::printf("%s%s\n%s", texts::kHelp.data(), versificationsLine(line).c_str(),
-                texts::kHelpEnd.data());
+    std::printf("%s%s\n%s", texts::helpText(installedDataDirectory(executableDirectory())).c_str(),
+                versificationsLine(line).c_str(), texts::kHelpEnd.data());
   } else if (line.command == Command::Version) {
     std::printf("%s %s\n", texts::kProgramName.data(), kVersionNumber.data());
   }

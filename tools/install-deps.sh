@@ -2,6 +2,8 @@
 # Installs the packages the build and the tests need, if any is missing (Debian).
 set -euo pipefail
 packages=(cmake g++ make libncurses-dev libgtest-dev tmux clang-format clang-tidy groff-base)
+# The package's test: Debian's package checker.
+packages+=(lintian)
 # The Windows build: the cross compiler, GoogleTest's sources for it, and wine to run its tests.
 packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 # The published texts and the neighbouring tools the end-to-end tests of USFM and OSIS use, and

@@ -19,6 +19,16 @@ std::string runtimeError(int code, const std::string& detail) {
 
 }  // namespace
 
+std::string helpText(std::string_view dataDir) {
+  std::string text(kHelp);
+  const std::string_view place = "@DATA@";
+  text.replace(text.find(place), place.size(),
+               dataDir.empty()
+                   ? std::string("(not known: the system does not say where the program is)")
+                   : escapeForOutput(dataDir));
+  return text;
+}
+
 std::string runtimeErrorText(const FatalIoError& error) {
   return runtimeError(error.code, error.detail);
 }

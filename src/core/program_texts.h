@@ -148,7 +148,8 @@ inline constexpr std::string_view kNoSuchDirectory = ": no such directory (the c
 inline constexpr std::string_view kLastListSeparator = " and ";
 inline constexpr std::string_view kSeeHelpClose = "; see kelvoran --help)";
 
-// The help up to the line on where the versifications were found.
+// The help up to the line on where the versifications were found; helpText puts the
+// installation's data directory in place of @DATA@.
 inline constexpr std::string_view kHelp = R"(Usage:
   kelvoran [--data DIR] [DIR]
   kelvoran [--data DIR] convert [--check] [--verify] [--strict] [--replace]
@@ -225,7 +226,8 @@ Options stand before the first FILE, as --option VALUE or --option=VALUE;
 Reference files (messages.txt, orphd.str, bible.tob, bible.tov):
   With --data DIR only in DIR. Otherwise each file is looked for in the start
   directory first (DIR, or the directory the command was started in), then
-  in the installation's data directory, BIN/../share/kelvoran.
+  in the installation's data directory:
+    @DATA@
 
 Versifications (the numbering systems of the field as table pairs, taken by
 --table NAME and the book range menu's user tables, the name in any case):
@@ -256,6 +258,9 @@ Exit status:
 
 See the manual page kelvoran(1) for the input formats and examples.
 )";
+// The usage text with dataDir, as the program looks the reference files up there; an unknown
+// directory is said to be so.
+std::string helpText(std::string_view dataDir);
 
 }  // namespace kelvoran::texts
 

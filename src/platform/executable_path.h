@@ -12,7 +12,8 @@ namespace kelvoran {
 std::string executableDirectory();
 
 // Where the installation keeps the reference files for a binary in binDir: on POSIX
-// binDir/../share/kelvoran, on Windows binDir itself (the zip puts them beside kelvoran.exe).
+// binDir/../share/kelvoran as a plain path (/usr/share/kelvoran for /usr/bin), on Windows binDir
+// itself (the zip puts them beside kelvoran.exe).
 std::string installedDataDirectory(std::string_view binDir);
 
 }  // namespace kelvoran

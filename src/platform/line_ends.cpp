@@ -1,4 +1,5 @@
-// The byte order marks, the Unix text decision and the expansion of a Unix text's line feeds.
+// The byte order marks, UTF-16 without one, the Unix text decision and the expansion of a
+// Unix text's line feeds.
 #include "platform/line_ends.h"
 
 #include <cstring>
@@ -13,6 +14,18 @@ TextMark textMark(std::string_view start) {
   if (start.starts_with(kUtf8Mark)) return TextMark::Utf8;
   if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) return TextMark::Utf16;
   return TextMark::None;
+}
+
+bool readsAsUtf16(std::string_view start) {
+  start = start.substr(0, kUtf16Probe);
+  if (start.size() < 2) return false;
+  size_t nulAtOdd = 0;
+  size_t nulAtEven = 0;
+  for (size_t i = 0; i < start.size(); ++i)
+    if (start[i] == '\0') ++(i % 2 == 1 ? nulAtOdd : nulAtEven);
+  const size_t odd = start.size() / 2;
+  const size_t even = start.size() - odd;
+  return 4 * nulAtOdd >= odd || 4 * nulAtEven >= even;
 }
 
 LineEnds findLineEnds(std::string_view bytes) {

@@ -17,6 +17,14 @@ inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // The mark the file's first bytes (as many as it has, up to three) begin with.
 TextMark textMark(std::string_view start);
 
+// How much of a file's start tells UTF-16 without a mark from a text.
+inline constexpr size_t kUtf16Probe = 4096;
+
+// Whether a file that begins with start (its first kUtf16Probe bytes, or all it has, at least
+// two) is UTF-16 without a mark: a NUL byte stands at a quarter or more of the odd offsets
+// (little-endian) or of the even offsets (big-endian).
+bool readsAsUtf16(std::string_view start);
+
 enum class LineEnds { Undecided, Dos, Unix };
 
 // Dos or Unix by the first carriage return or line feed in bytes, Undecided without either.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/cp437.h"
+#include "platform/path_names.h"
 
 namespace kelvoran {
 
@@ -25,9 +26,10 @@ void appendEscapedByte(std::string& out, uint8_t byte) {
 std::string escapeForOutput(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
+  const bool escapeBackslash = !backslashSeparates();
   size_t i = 0;
   while (i < bytes.size()) {
-    if (bytes[i] == '\\') {
+    if (bytes[i] == '\\' && escapeBackslash) {
       out += "\\\\";
       ++i;
       continue;

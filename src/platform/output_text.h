@@ -9,7 +9,10 @@
 namespace kelvoran {
 
 // Bytes of a name or a file's content: valid UTF-8 that is no control character (C0, DEL,
-// U+0080 to U+009F) as it is, a backslash as "\\", every other byte as "\xNN".
+// U+0080 to U+009F) as it is, every other byte as "\xNN". A backslash is written as "\\" where
+// it is an ordinary character of names, so that the escapes stay readable; where it separates
+// (Windows) it stands as it is, and a name can be pasted back: no name there holds a control
+// character.
 std::string escapeForOutput(std::string_view bytes);
 
 }  // namespace kelvoran

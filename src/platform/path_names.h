@@ -21,5 +21,8 @@ inline std::string joinPath(std::string_view dir, std::string_view name) {
 std::string directoryPart(std::string_view path);
 // The last component of a path: what follows its last separator (the whole path without one).
 std::string namePart(std::string_view path);
+// Whether a backslash separates the parts of a path (Windows) and so stands in names as the
+// system spells them; elsewhere it is an ordinary character of a name.
+bool backslashSeparates();
 
 }  // namespace kelvoran

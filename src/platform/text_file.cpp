@@ -222,8 +222,9 @@ bool TextFile::refill() {
 void TextFile::takeMark() {
   atStart_ = false;
   firstReadFull_ = end_ == kBufferSize;
-  const TextMark mark = textMark(std::string_view(buf_.data(), end_));
-  utf16_ = mark == TextMark::Utf16;
+  const std::string_view start(buf_.data(), end_);
+  const TextMark mark = textMark(start);
+  utf16_ = mark == TextMark::Utf16 || (mark == TextMark::None && readsAsUtf16(start));
   if (mark == TextMark::Utf8) pos_ = kUtf8Mark.size();
 }
 

@@ -54,7 +54,8 @@ class TextFile {
   // Opens a file the program wrote itself, or one to be copied byte for byte, by the DOS rules
   // alone: no mark is passed over and no line end is added.
   void openReadAsWritten();
-  // Whether the file being read begins with a UTF-16 mark (FF FE or FE FF).
+  // Whether the file being read is UTF-16: it begins with a UTF-16 mark (FF FE or FE FF), or
+  // its start reads as UTF-16 without one (readsAsUtf16). Every job that reads a text asks this.
   bool startsWithUtf16() {
     fill();
     return utf16_;
@@ -183,7 +184,7 @@ class TextFile {
   bool openTemporary(const std::string& dir, const std::string& shownName);
   // The read itself: up to size bytes into to, 0 at the physical end.
   size_t readBytes(char* to, size_t size);
-  // On the first read: passes over a byte order mark and notes a UTF-16 one.
+  // On the first read: passes over a byte order mark and notes a UTF-16 text.
   void takeMark();
   // Until the first carriage return or line feed: looks for it in the buffer; for a Unix text,
   // the rest of the buffer is expanded and the raw buffer made.

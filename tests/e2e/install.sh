@@ -19,8 +19,8 @@ fail() {
 PREFIX="$WORK/prefix"
 cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" || fail "cmake --install"
 for f in bin/kelvoran share/kelvoran/messages.txt share/kelvoran/orphd.str \
-  share/kelvoran/bible.tob share/kelvoran/bible.tov share/man/man1/kelvoran.1 \
-  share/doc/kelvoran/README.md share/kelvoran/versifications/README \
+  share/kelvoran/bible.tob share/kelvoran/bible.tov share/man/man1/kelvoran.1.gz \
+  share/doc/kelvoran/copyright share/doc/kelvoran/README.md share/kelvoran/versifications/README \
   share/kelvoran/versifications/KJVA.tob share/kelvoran/versifications/Vulg.tov; do
   [ -f "$PREFIX/$f" ] || fail "$f is not installed"
 done
@@ -42,6 +42,17 @@ done
 diff <(grep -av 'Date, time' "$CASE/expected/GEN.LOG" | sed "s#@DIR@#$WORK/home/texts#") \
   <(grep -av 'Date, time' texts/GEN.LOG) >/dev/null || fail "GEN.LOG differs from the grid's"
 [ -z "$(ls -A "$WORK/home" | grep -v '^texts$')" ] || fail "files left in the start directory"
+
+# --help and the missing-file notice name the installation's data directory as a plain path.
+"$PREFIX/bin/kelvoran" --help >"$WORK/out" 2>"$WORK/err" || fail "--help"
+grep -qx "    $PREFIX/share/kelvoran" "$WORK/out" || fail "--help does not name $PREFIX/share/kelvoran"
+mv "$PREFIX/share/kelvoran/orphd.str" "$WORK/orphd.str"
+status=0
+"$PREFIX/bin/kelvoran" check texts/GEN.EXP >"$WORK/out" 2>"$WORK/err" || status=$?
+[ "$status" -eq 1 ] || fail "status $status without orphd.str"
+grep -qF "looked for in the start directory and in $PREFIX/share/kelvoran." "$WORK/err" ||
+  fail "the missing-file notice does not name $PREFIX/share/kelvoran"
+mv "$WORK/orphd.str" "$PREFIX/share/kelvoran/orphd.str"
 
 # From the unrelated directory, by an absolute name, with no reference file there either.
 cd "$WORK/elsewhere"

@@ -49,6 +49,10 @@ KEYS
 # Below 80x25 a notice asks for a larger window and keys are not taken; a resize back redraws.
 tmx resize-window -t kelvoran -x 70 -y 20
 wait_for "Please make this window at least 80 columns wide and 25 rows high."
+# Narrower than the notice: it wraps at the window's width, nothing of it cut.
+tmx resize-window -t kelvoran -x 30 -y 8
+wait_for "least 80 columns wide and 25"
+screen_has "rows high." || fail "the notice is cut at 30 columns"
 send z
 tmx resize-window -t kelvoran -x 80 -y 25
 wait_for "key $((count - 1)): 0 255"

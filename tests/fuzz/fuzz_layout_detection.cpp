@@ -1,7 +1,8 @@
-// Layout detection on any text, as a TXT source and as the first source of a list: at most one
-// layout is found, detection writes nothing and leaves a TXT source open at its start. The text
-// is then converted in the layout found (layout #2 with the shipped tables, the menu answered
-// with N: the New Testament): the job ends with its EXP file and job log, and nothing else.
+// Layout detection on any text, as a TXT source and as the first source of a list: detection
+// writes nothing; a UTF-16 text is refused; any other gets at most one layout and is left open at
+// the start of its text (behind a byte order mark). The text is then converted in the layout
+// found (layout #2 with the shipped tables, the menu answered with N: the New Testament): the job
+// ends with its EXP file and job log, and nothing else.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -44,10 +45,13 @@ void detectAndConvert(fuzz::Environment& env, std::string_view text) {
   s.books = books;
   s.fileName = "IN.TXT";
   detectTxtLayout(s);
-  if (!s.filesReady || layoutsFound(s) > 1) std::abort();
   if (env.names() != std::vector<std::string>{"IN.TXT"}) std::abort();
-  const int first = text.empty() ? -1 : static_cast<uint8_t>(text[0]);
-  if (s.jobFiles.sourceFile.peek() != first) std::abort();
+  if (fuzz::isUtf16File(text)) {
+    if (s.filesReady || !s.sourceRefused || layoutsFound(s) != 0) std::abort();
+    return;
+  }
+  if (!s.filesReady || s.sourceRefused || layoutsFound(s) > 1) std::abort();
+  if (s.jobFiles.sourceFile.peek() != fuzz::firstTextByte(text)) std::abort();
   if (s.isCounted) convertLayout2(s);
   if (s.isNumbered) convertLayout1(s);
   if (s.isChapterVerse) convertLayout3(s);

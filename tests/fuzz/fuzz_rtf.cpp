@@ -1,6 +1,7 @@
-// The RTF converter on any document: the job ends with the EXP file (its first line "$$$ 0", no
-// Ctrl-Z that would cut its text short for later readers) and the job log beside the unchanged
-// source, and no temporary file is left.
+// The RTF converter on any document: a UTF-16 document is refused with nothing written; any
+// other job ends with the EXP file (its first line "$$$ 0", no Ctrl-Z that would cut its text
+// short for later readers) and the job log beside the unchanged source, and no temporary file is
+// left.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -19,6 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ProgramState& s = env.freshState();
   s.fileName = "DOC.RTF";
   convertRtf(s);
+  if (fuzz::isUtf16File(document)) {
+    if (s.expCreated || !s.sourceRefused) std::abort();
+    if (env.names() != std::vector<std::string>{"DOC.RTF"}) std::abort();
+    return 0;
+  }
   if (!s.expCreated || !s.jobDone) std::abort();
   if (env.names() != std::vector<std::string>{"DOC.EXP", "DOC.LOG", "DOC.RTF"}) std::abort();
   if (env.readFile("DOC.RTF") != document) std::abort();

@@ -1,4 +1,4 @@
-// The fuzz targets' working directory and program states.
+// The fuzz targets' working directory, program states and the text rules' view of an input.
 #include "fuzz_support.h"
 
 #include <unistd.h>
@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include "platform/line_ends.h"
 
 namespace kelvoran::fuzz {
 
@@ -38,8 +40,9 @@ Environment::~Environment() {
   std::filesystem::remove_all(referenceDir_, ignored);
 }
 
-ProgramState& Environment::freshState() {
+ProgramState& Environment::freshState(uint8_t key) {
   state_.reset();
+  keys_.setKey(key);
   state_ = std::make_unique<ProgramState>(console_, files_, clock_);
   state_->programDir = dir_;
   return *state_;
@@ -76,6 +79,17 @@ std::vector<std::string> splitInput(std::string_view input, size_t count) {
     input = cut == std::string_view::npos ? std::string_view() : input.substr(cut + 1);
   }
   return parts;
+}
+
+bool isUtf16File(std::string_view bytes) {
+  const TextMark mark = textMark(bytes);
+  return mark == TextMark::Utf16 || (mark == TextMark::None && readsAsUtf16(bytes));
+}
+
+int firstTextByte(std::string_view bytes) {
+  if (textMark(bytes) == TextMark::Utf8) bytes.remove_prefix(kUtf8Mark.size());
+  if (bytes.empty()) return -1;
+  return bytes[0] == '\n' ? '\r' : static_cast<uint8_t>(bytes[0]);
 }
 
 }  // namespace kelvoran::fuzz

@@ -93,7 +93,7 @@ TEST(BadInput, BinaryTextsAsTxtEndWithALayoutOrNone) {
     std::string exp;  // the whole EXP file, or "": only its start is known
   } cases[] = {
       {"a binary file: one line, one word", binary, Layout::Counted, ""},
-      {"NUL bytes only", std::string(64 * 1024, '\0'), Layout::Counted, ""},
+      {"NUL bytes only: refused as UTF-16", std::string(64 * 1024, '\0'), Layout::None, ""},
       {"a number in front of NUL bytes", "5 " + std::string(100, '\0'), Layout::None, ""},
       {"NUL bytes in the text pass through", "$$$ Ge\r\n1 a\0b\r\n2 \0\r\n"s, Layout::Numbered,
        "$$$ Ge 1:1\r\na\0b\r\n$$$ Ge 1:2\r\n\0\r\n"s},

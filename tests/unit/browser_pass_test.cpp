@@ -266,11 +266,14 @@ TEST(BrowserPass, TheOfferedLogIsTheChosenEntrysAndATextJobAfterAListJobClearsIs
   EXPECT_EQ(program.keys().keysLeft(), 0u);
 }
 
-// A text saved as UTF-16 ("Unicode" in Windows editors) is neither converted nor checked nor shown:
-// one notice names it, nothing is written, and no report follows.
+// A text saved as UTF-16 ("Unicode" in Windows editors), with a mark or without one, is neither
+// converted nor checked nor shown: one notice names it, nothing is written, and no report follows.
 TEST(BrowserPass, ATextSavedAsUtf16IsToldAndNothingIsWritten) {
   const std::string littleEndian("\xFF\xFE$\0$\0$\0", 8);
   const std::string bigEndian("\xFE\xFF\0$\0$\0$", 8);
+  // As some editors save it, and as iconv -t UTF-16LE writes it: no mark.
+  const std::string littleNoMark("$\0$\0$\0 \0G\0e\0\r\0\n\0", 16);
+  const std::string bigNoMark("\0$\0$\0$\0 \0G\0e\0\r\0\n", 16);
   const struct Case {
     std::vector<std::pair<const char*, std::string>> files;  // the first is entry 2
     const char* keys;                                        // up to the notice
@@ -284,6 +287,14 @@ TEST(BrowserPass, ATextSavedAsUtf16IsToldAndNothingIsWritten) {
        "<Right><Enter>",
        "GEN.TXT"},
       {{{"GEN.EXP", littleEndian}, {"GEN.TXT", "$$$ Ge\r\n1 a\r\n"}}, "<Right><Right>V", "GEN.EXP"},
+      {{{"GEN.TXT", littleNoMark}}, "<Right><Enter>", "GEN.TXT"},
+      {{{"psalm.exp", bigNoMark}}, "<Right><Enter>J", "psalm.exp"},
+      {{{"DOC.RTF", littleNoMark}}, "<Right><Enter>", "DOC.RTF"},
+      {{{"BIBLE.LIS", bigNoMark}}, "<Right><Enter>", "BIBLE.LIS"},
+      {{{"BIBLE.LIS", "B\r\n-\r\nGEN.TXT\r\nGe\r\n"}, {"GEN.TXT", bigNoMark}},
+       "<Right><Enter>",
+       "GEN.TXT"},
+      {{{"GEN.EXP", littleNoMark}, {"GEN.TXT", "$$$ Ge\r\n1 a\r\n"}}, "<Right><Right>V", "GEN.EXP"},
   };
   for (const Case& c : cases) {
     test::BrowserProgram program(std::string(c.keys) + "<Screen>x<Screen>");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/path_names.h"
+
 namespace kelvoran {
 namespace {
 
@@ -19,12 +21,18 @@ TEST(OutputText, ControlBytesAndInvalidUtf8AreEscaped) {
       {"c1 \xc2\x9b", "c1 \\xc2\\x9b"},
       {"cp437 \x8e\x81", "cp437 \\x8e\\x81"},
       {"cut \xe2\x80", "cut \\xe2\\x80"},
-      {"back\\slash", "back\\\\slash"},
       {std::string("nul\0x", 5), "nul\\x00x"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(escapeForOutput(c.input), c.expected) << c.input;
   }
+}
+
+// Where a backslash separates, a path is written as the system spells it and can be pasted back.
+TEST(OutputText, ABackslashIsEscapedOnlyWhereItIsAnOrdinaryCharacterOfNames) {
+  const std::string path = "Z:\\texts\\KJV.TXT";
+  EXPECT_EQ(escapeForOutput(path + "\x1b"),
+            backslashSeparates() ? path + "\\x1b" : "Z:\\\\texts\\\\KJV.TXT\\x1b");
 }
 
 }  // namespace

@@ -35,9 +35,9 @@ TEST(ProgramTexts, TheRuntimeErrorNamesTheFileTheRowWithoutItsDirectory) {
 TEST(ProgramTexts, TheFatalReportLineCarriesNoControlByteOfAName) {
   const FatalIoError error{EIO,
                            "/texts/a\x1b]0;owned\x07\x9b"
-                           "b.exp\\"};
-  EXPECT_EQ(texts::fatalReportLine(error), "Runtime error 5: " + systemErrorText(EIO) +
-                                               " (/texts/a\\x1b]0;owned\\x07\\x9bb.exp\\\\)");
+                           "b.exp"};
+  EXPECT_EQ(texts::fatalReportLine(error),
+            "Runtime error 5: " + systemErrorText(EIO) + " (/texts/a\\x1b]0;owned\\x07\\x9bb.exp)");
 }
 
 TEST(ProgramTexts, NoticesOfJobsThatCannotStartOrReadTheWholeText) {

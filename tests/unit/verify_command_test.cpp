@@ -56,6 +56,7 @@ void writeFiles(const test::TempDir& dir) {
   dir.write("NOTES", "Notes on Ruth\r\n");
   dir.write("sub/D.EXP", ruthExp(22));
   dir.write("WIDE.EXP", std::string("\xFF\xFE$\0$\0$\0 \0R\0u\0 \0001\0:\0001\0", 22));
+  dir.write("BARE.EXP", std::string("\0$\0$\0$\0 \0R\0u\0 \0001\0:\0001", 20));
   // An RTF job's EXP file: entry markers, no reference line.
   dir.write("RTF.EXP", "Index\r\n$$$ 1\r\nFirst entry\r\n$$$ 2\r\nSecond entry\r\n");
   // Ruth alone, as a user table pair beside C.EXP; half has no verse table; bad a faulty count.
@@ -83,6 +84,10 @@ TEST(VerifyCommand, StatusAndLinesOverSeveralFiles) {
        1,
        {"A.EXP"},
        "WIDE.EXP: WIDE.EXP is UTF-16 text; save it as UTF-8.\n"},
+      {"verify BARE.EXP A.EXP",
+       1,
+       {"A.EXP"},
+       "BARE.EXP: BARE.EXP is UTF-16 text; save it as UTF-8.\n"},
       {"verify A.EXP NONE.EXP sub/C.EXP",
        1,
        {"A.EXP", "sub/C.EXP"},

@@ -24,11 +24,9 @@ std::string executableDirectory() {
 
 std::string installedDataDirectory(std::string_view binDir) {
   if (binDir.empty()) return {};
-  // A binary in a bin directory gives the plain path a user would type.
-  if (binDir.ends_with("/bin") && binDir.size() > 4)
-    return joinPath(binDir.substr(0, binDir.size() - 4), "share/kelvoran");
-  if (binDir == "/bin") return "/share/kelvoran";
-  return joinPath(joinPath(binDir, ".."), "share/kelvoran");
+  // binDir/.. as the plain path a user would type: the system gives binDir with its links
+  // resolved, so its parent is the directory ".." leads to.
+  return joinPath(directoryPart(binDir), "share/kelvoran");
 }
 
 }  // namespace kelvoran

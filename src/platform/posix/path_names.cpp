@@ -3,6 +3,10 @@
 
 namespace kelvoran {
 
+bool backslashSeparates() {
+  return false;
+}
+
 bool isRootDirectory(std::string_view dir) {
   return dir == "/";
 }

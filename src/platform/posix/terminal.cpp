@@ -21,6 +21,7 @@
 #include <cstring>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/dos_codes.h"
@@ -28,6 +29,7 @@
 #include "platform/key_map.h"
 #include "platform/posix/end_signal_set.h"
 #include "platform/temp_files.h"
+#include "platform/text_wrap.h"
 
 namespace kelvoran {
 namespace {
@@ -280,7 +282,9 @@ void TerminalConsole::draw() {
   if (!largeEnough()) {
     attrset(A_NORMAL);
     erase();
-    mvaddnstr(0, 0, kWindowTooSmall.data(), std::min<int>(COLS, kWindowTooSmall.size()));
+    const std::vector<std::string> rows = wrapAtWidth(kWindowTooSmall, std::max(COLS, 0));
+    for (int row = 0; row < LINES && row < static_cast<int>(rows.size()); ++row)
+      mvaddstr(row, 0, rows[row].c_str());
     refresh();
     return;
   }

@@ -11,6 +11,10 @@ bool isSeparator(char c) {
 
 }  // namespace
 
+bool backslashSeparates() {
+  return true;
+}
+
 bool isRootDirectory(std::string_view dir) {
   if (dir.size() == 3 && dir[1] == ':' && isSeparator(dir[2])) return true;
   if (!dir.starts_with("\\\\")) return false;

@@ -11,12 +11,14 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/dos_codes.h"
 #include "platform/io_error.h"
 #include "platform/key_map.h"
 #include "platform/temp_files.h"
+#include "platform/text_wrap.h"
 
 namespace kelvoran {
 namespace {
@@ -190,12 +192,14 @@ void TerminalConsole::draw() {
     DWORD done = 0;
     FillConsoleOutputCharacterW(restore.ownBuffer, L' ', cells, COORD{0, 0}, &done);
     FillConsoleOutputAttribute(restore.ownBuffer, dos::kLightGrey, cells, COORD{0, 0}, &done);
-    const std::string_view notice = kWindowTooSmall;
-    const std::wstring text(
-        notice.begin(),
-        notice.begin() + std::min<size_t>(notice.size(), window.Right - window.Left + 1));
-    WriteConsoleOutputCharacterW(restore.ownBuffer, text.data(), static_cast<DWORD>(text.size()),
-                                 origin, &done);
+    const std::vector<std::string> rows =
+        wrapAtWidth(kWindowTooSmall, std::max(window.Right - window.Left + 1, 0));
+    const int height = window.Bottom - window.Top + 1;
+    for (int row = 0; row < height && row < static_cast<int>(rows.size()); ++row) {
+      const std::wstring text(rows[row].begin(), rows[row].end());
+      WriteConsoleOutputCharacterW(restore.ownBuffer, text.data(), static_cast<DWORD>(text.size()),
+                                   COORD{origin.X, static_cast<SHORT>(origin.Y + row)}, &done);
+    }
     return;
   }
   if (!last_) return;
