@@ -19,6 +19,9 @@ void measureUnixText(Bench& bench);
 // The EXP viewer on a 45 MB EXP file: the time from a key to the finished screen for u, c and b.
 void measureExpViewer(Bench& bench);
 
+// The OSIS job on a generated OSIS Bible of 18 MB.
+void measureOsis(Bench& bench);
+
 // The directory scan of 20,000 source files against a plain listing of them.
 void measureDirectoryScan(Bench& bench);
 // The check pass with the shipped substitution list on a 45 MB EXP file.

@@ -246,7 +246,7 @@ class Batch {
       if (!kind || !isConversion(*kind)) {
         console_.writeLine(texts::notConvertibleText(conversionExtensions()));
         usable = false;
-      } else if (*kind != JobKind::Usfm) {
+      } else if (*kind != JobKind::Usfm && *kind != JobKind::Osis) {
         console_.writeLine(texts::kIntoSources);
         usable = false;
       } else if (const int code = readFailureCode(joinPath(source.directory, source.name))) {
@@ -254,8 +254,9 @@ class Batch {
         usable = false;
       }
       console_.endJob();
-      sources.push_back(
-          {joinPath(source.directory, source.name), source.name, PublishedKind::Usfm});
+      const PublishedKind published =
+          kind == JobKind::Osis ? PublishedKind::Osis : PublishedKind::Usfm;
+      sources.push_back({joinPath(source.directory, source.name), source.name, published});
     }
     return usable;
   }

@@ -80,6 +80,9 @@ void runJobOfKind(ProgramState& s) {
     case JobKind::Usfm:
       convertPublished(s, PublishedKind::Usfm);
       break;
+    case JobKind::Osis:
+      convertPublished(s, PublishedKind::Osis);
+      break;
   }
 }
 

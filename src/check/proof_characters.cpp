@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/cp437.h"
 
@@ -58,20 +59,33 @@ int latinPairCase(char32_t c) {
   return 0;
 }
 
+// The number of bytes below 128 from bytes[from] on, eight at a time where it can.
+size_t asciiRun(std::string_view bytes, size_t from) {
+  constexpr uint64_t kHighBits = 0x8080808080808080;
+  size_t end = from;
+  for (uint64_t chunk = 0; end + sizeof chunk <= bytes.size(); end += sizeof chunk) {
+    std::memcpy(&chunk, bytes.data() + end, sizeof chunk);
+    if ((chunk & kHighBits) != 0) break;
+  }
+  while (end < bytes.size() && static_cast<uint8_t>(bytes[end]) < 0x80) ++end;
+  return end - from;
+}
+
 }  // namespace
 
+// Most bytes of a text are ASCII: their runs are widened in a loop the compiler can vectorise,
+// and only the bytes beyond them are decoded one by one.
 void appendDecoded(std::u32string& text, std::string_view bytes, bool asUtf8) {
   // Room for a character a byte, cut to what was decoded at the end.
   const size_t start = text.size();
   text.resize(start + bytes.size());
   char32_t* out = text.data() + start;
   for (size_t i = 0; i < bytes.size();) {
+    const size_t run = asciiRun(bytes, i);
+    for (const char byte : bytes.substr(i, run)) *out++ = static_cast<uint8_t>(byte);
+    i += run;
+    if (i == bytes.size()) break;
     const auto byte = static_cast<uint8_t>(bytes[i]);
-    if (byte < 0x80) {
-      *out++ = byte;
-      ++i;
-      continue;
-    }
     char32_t ch = 0;
     const size_t length = asUtf8 ? decodeUtf8(bytes.substr(i), ch) : 0;
     *out++ = length > 0 ? ch : cp437ToUnicode(byte);

@@ -3,7 +3,7 @@
 // Memory stays that of the window and of the findings, whatever the size of the file.
 #include "check/proof_pass.h"
 
-#include <deque>
+#include <array>
 
 #include "check/proof_characters.h"
 #include "check/proof_pairs.h"
@@ -14,26 +14,30 @@
 namespace kelvoran {
 namespace {
 
-// Verses read ahead and passed are kept for their storage, up to this many.
-constexpr size_t kSpareVerses = kQuoteLookaheadVerses + 2;
+// The verse being checked and the verses the quotation check looks ahead into.
+constexpr size_t kWindowVerses = kQuoteLookaheadVerses + 1;
 
-class ProofPass final : public QuoteLookahead {
+class ProofPass final : public QuoteLookahead, public MarkTaker {
  public:
   ProofPass(TextFile& exp, bool asUtf8, const AcceptedFindings& accepted)
       : reader_(exp, asUtf8), findings_(accepted) {}
 
   ProofResult run();
   const ProofVerse* verseAfter(size_t verses) override;
+  size_t takeMark(const ProofVerse& verse, size_t at) override;
 
  private:
   bool fill(size_t count);
   void takeVerse(const ProofVerse& verse);
   void crossBoundary(const ProofVerse& verse);
-  void scanMarks(const ProofVerse& verse);
+
+  ProofVerse& windowAt(size_t verses) { return window_[(front_ + verses) % kWindowVerses]; }
 
   ProofVerseReader reader_;
-  std::deque<ProofVerse> window_;  // the front is the verse being checked
-  std::vector<ProofVerse> spare_;
+  // A ring whose verses keep their storage from one verse to the next: the one at front_ is
+  // being checked, and filled_ of them are read.
+  std::array<ProofVerse, kWindowVerses> window_;
+  size_t front_ = 0, filled_ = 0;
   ProofFindings findings_;
   PairCheck pairs_;
   QuoteCheck quotes_;
@@ -45,9 +49,9 @@ class ProofPass final : public QuoteLookahead {
 
 ProofResult ProofPass::run() {
   while (fill(1)) {
-    takeVerse(window_.front());
-    if (spare_.size() < kSpareVerses) spare_.push_back(std::move(window_.front()));
-    window_.pop_front();
+    takeVerse(windowAt(0));
+    front_ = (front_ + 1) % kWindowVerses;
+    --filled_;
   }
   if (started_) {
     pairs_.endChapter(findings_);
@@ -61,50 +65,41 @@ ProofResult ProofPass::run() {
 }
 
 const ProofVerse* ProofPass::verseAfter(size_t verses) {
-  if (!fill(verses + 1) || window_[verses].book != window_.front().book) return nullptr;
-  return &window_[verses];
+  if (!fill(verses + 1) || windowAt(verses).book != windowAt(0).book) return nullptr;
+  return &windowAt(verses);
 }
 
 bool ProofPass::fill(size_t count) {
-  while (window_.size() < count) {
-    ProofVerse verse;
-    if (!spare_.empty()) {
-      verse = std::move(spare_.back());
-      spare_.pop_back();
-    }
-    if (!reader_.next(verse)) return false;
-    window_.push_back(std::move(verse));
+  while (filled_ < count) {
+    if (!reader_.next(windowAt(filled_))) return false;
+    ++filled_;
   }
   return true;
 }
 
 void ProofPass::takeVerse(const ProofVerse& verse) {
   crossBoundary(verse);
-  checkWordsAndPunctuation(verse, findings_);
-  scanMarks(verse);
+  checkWordsAndPunctuation(verse, findings_, *this);
   ++result_.verses;
   if (verse.cut) result_.cutVerses.push_back(verse.ref);
 }
 
-// The pair, quotation and character checks in one scan: their characters are few, and most of
-// a text is passed over at the cost of one look-up a character.
-void ProofPass::scanMarks(const ProofVerse& verse) {
-  const std::u32string& text = verse.text;
-  for (size_t at = 0; at < text.size(); ++at) {
-    const char32_t c = text[at];
-    if (c < 128) {
-      if ((kAsciiClasses[c] & kAsciiPlain) != 0) continue;
-      if ((kAsciiClasses[c] & kAsciiBracket) != 0) {
-        pairs_.takeBracket(verse, at, findings_);
-      } else {
-        tally_.take(c, verse, at);
-      }
-    } else if (isQuotationMark(c)) {
-      at = quotes_.takeMark(verse, at, *this, findings_);
-    } else if (!isWideUsualCharacter(c)) {
+// The pair, quotation and character checks: their characters are few, and the word checks'
+// scan hands them over.
+size_t ProofPass::takeMark(const ProofVerse& verse, size_t at) {
+  const char32_t c = verse.text[at];
+  if (c < 128) {
+    if ((kAsciiClasses[c] & kAsciiBracket) != 0) {
+      pairs_.takeBracket(verse, at, findings_);
+    } else {
       tally_.take(c, verse, at);
     }
+  } else if (isQuotationMark(c)) {
+    return quotes_.takeMark(verse, at, *this, findings_);
+  } else if (!isWideUsualCharacter(c)) {
+    tally_.take(c, verse, at);
   }
+  return at;
 }
 
 // A new book ends the chapter and the book before it; a new chapter ends the chapter before it.

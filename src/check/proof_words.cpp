@@ -3,6 +3,7 @@
 // its own. Three full stops are an ellipsis, and "?!" and "!?" a way of writing, not faults.
 #include "check/proof_words.h"
 
+#include <array>
 #include <string_view>
 
 #include "check/proof_characters.h"
@@ -24,19 +25,45 @@ bool isApostrophe(char32_t c) {
   return c == kCloseSingle || c == U'\'';
 }
 
-size_t wordEnd(std::u32string_view text, size_t start) {
-  size_t end = start;
-  while (end < text.size() &&
-         (isWordChar(text[end]) ||
-          (isApostrophe(text[end]) && end + 1 < text.size() && isWordChar(text[end + 1]))))
-    ++end;
-  return end;
+bool isAsciiLetter(char32_t c) {
+  return c < 128 && (kAsciiClasses[c] & kAsciiLetter) != 0;
 }
 
-bool sameWord(std::u32string_view a, std::u32string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (foldCase(a[i]) != foldCase(b[i])) return false;
+// ASCII letters are passed over in a loop of their own, which the verse text's terminating 0
+// ends; the rest of a word is rare.
+size_t wordEnd(std::u32string_view text, size_t start) {
+  const char32_t* chars = text.data();
+  size_t end = start;
+  for (;;) {
+    while (isAsciiLetter(chars[end])) ++end;
+    if (end == text.size()) return end;
+    const char32_t c = text[end];
+    if (c < 128 && c != U'\'') return end;
+    if (isWordChar(c) || (isApostrophe(c) && end + 1 < text.size() && isWordChar(text[end + 1]))) {
+      ++end;
+    } else {
+      return end;
+    }
+  }
+}
+
+// Case is folded by a table for ASCII letters; only the rest is folded by its ranges.
+constexpr std::array<char32_t, 128> kAsciiFolded = [] {
+  std::array<char32_t, 128> folded{};
+  for (size_t c = 0; c < folded.size(); ++c) folded[c] = static_cast<char32_t>(c);
+  for (char32_t c = U'A'; c <= U'Z'; ++c) folded[c] = c + 0x20;
+  return folded;
+}();
+
+bool sameWord(const char32_t* a, const char32_t* b, size_t length) {
+  for (size_t i = 0; i < length; ++i) {
+    if (a[i] == b[i]) continue;
+    if (a[i] < 128 && b[i] < 128) {
+      if (kAsciiFolded[a[i]] != kAsciiFolded[b[i]]) return false;
+    } else if (foldCase(a[i]) != foldCase(b[i])) {
+      return false;
+    }
+  }
   return true;
 }
 
@@ -52,32 +79,44 @@ bool isFineRun(std::u32string_view run) {
 
 class VerseWords {
  public:
-  VerseWords(const ProofVerse& verse, ProofFindings& findings)
-      : verse_(verse), text_(verse.text), findings_(findings) {}
+  VerseWords(const ProofVerse& verse, ProofFindings& findings, MarkTaker& marks)
+      : verse_(verse), text_(verse.text), findings_(findings), marks_(marks) {}
 
+  // Blanks and letters are most of a text, and are told apart first. A word's inner apostrophe
+  // is no mark: a letter follows it.
   void run() {
     for (size_t i = 0; i < text_.size();) {
-      if (isWordChar(text_[i])) {
+      const char32_t c = text_[i];
+      if (c == U' ') {
+        ++i;
+      } else if (isWordChar(c)) {
         i = takeWord(i);
-      } else if (isPunctuation(text_[i])) {
+      } else if (isPunctuation(c)) {
         i = takePunctuation(i);
       } else {
-        if (text_[i] != U' ') blanksOnly_ = false;
+        blanksOnly_ = false;
+        if (c >= 128 || (kAsciiClasses[c] & kAsciiPlain) == 0) i = marks_.takeMark(verse_, i);
         ++i;
       }
     }
   }
 
  private:
+  // A word is compared with the one before only when their lengths match, which is seldom.
   size_t takeWord(size_t start) {
-    const size_t end = wordEnd(text_, start);
-    const std::u32string_view word = text_.substr(start, end - start);
-    if (blanksOnly_ && !lastWord_.empty() && sameWord(word, lastWord_)) {
-      const std::string folded = foldedUtf8(word);
+    const char32_t* chars = text_.data();
+    size_t end = start;
+    while (isAsciiLetter(chars[end])) ++end;
+    if (chars[end] >= 128 || chars[end] == U'\'') end = wordEnd(text_, end);
+    const size_t length = end - start;
+    if (blanksOnly_ && length == lastLength_ &&
+        sameWord(chars + start, chars + lastStart_, length)) {
+      const std::string folded = foldedUtf8(text_.substr(start, length));
       findings_.add(verse_, start, ProofKey::kRepeatedWord, folded,
                     joined(texts::kRepeatedWord, folded, texts::kQuote));
     }
-    lastWord_ = word;
+    lastStart_ = start;
+    lastLength_ = length;
     blanksOnly_ = true;
     return end;
   }
@@ -93,10 +132,11 @@ class VerseWords {
     if (!isFineRun(run))
       findings_.add(verse_, start, ProofKey::kPunctDouble, utf8Of(run),
                     joined(texts::kDoubledPunctuation, utf8Of(run), texts::kQuote));
-    const std::string last = utf8Of(run.back());
-    if (end < text_.size() && isWordChar(text_[end]))
+    if (end < text_.size() && isWordChar(text_[end])) {
+      const std::string last = utf8Of(run.back());
       findings_.add(verse_, end - 1, ProofKey::kPunctNoSpaceAfter, last,
                     joined(texts::kNoSpaceAfter, last, texts::kQuote));
+    }
     if (run == U".") checkCapital(end);
     blanksOnly_ = false;
     return end;
@@ -114,14 +154,15 @@ class VerseWords {
   const ProofVerse& verse_;
   std::u32string_view text_;
   ProofFindings& findings_;
-  std::u32string_view lastWord_;
-  bool blanksOnly_ = false;  // only blanks since the end of lastWord_
+  MarkTaker& marks_;
+  size_t lastStart_ = 0, lastLength_ = 0;  // the word before; none while the length is 0
+  bool blanksOnly_ = false;                // only blanks since the end of the word before
 };
 
 }  // namespace
 
-void checkWordsAndPunctuation(const ProofVerse& verse, ProofFindings& findings) {
-  VerseWords(verse, findings).run();
+void checkWordsAndPunctuation(const ProofVerse& verse, ProofFindings& findings, MarkTaker& marks) {
+  VerseWords(verse, findings, marks).run();
 }
 
 void CharacterTally::note(Seen& seen, const ProofVerse& verse, size_t at) {

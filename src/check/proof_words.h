@@ -13,8 +13,20 @@ namespace kelvoran {
 struct ProofVerse;
 class ProofFindings;
 
-// The word checks (repeated-word) and the punctuation checks (punct-*, capital) of one verse.
-void checkWordsAndPunctuation(const ProofVerse& verse, ProofFindings& findings);
+// The checks of the pass that take the characters the word checks pass over: every one but
+// letters, blanks, punctuation and the plain ASCII ones (digits and ' " -).
+class MarkTaker {
+ public:
+  // The character at verse.text[at]; returns the index of the last character it took.
+  virtual size_t takeMark(const ProofVerse& verse, size_t at) = 0;
+
+ protected:
+  ~MarkTaker() = default;
+};
+
+// The word checks (repeated-word) and the punctuation checks (punct-*, capital) of one verse,
+// in one scan with the marks, which go to marks as they stand.
+void checkWordsAndPunctuation(const ProofVerse& verse, ProofFindings& findings, MarkTaker& marks);
 
 // The character check: each character found once a file, at its first place, with its count.
 class CharacterTally {

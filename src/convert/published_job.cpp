@@ -6,6 +6,7 @@
 
 #include "convert/finish_conversion.h"
 #include "convert/job_files.h"
+#include "convert/osis.h"
 #include "convert/txt_conversion.h"
 #include "convert/usfm_reader.h"
 #include "convert/verse_writer.h"
@@ -21,6 +22,8 @@ std::string_view kindTag(PublishedKind kind) {
   switch (kind) {
     case PublishedKind::Usfm:
       return texts::kUsfmKind;
+    case PublishedKind::Osis:
+      return texts::kOsisKind;
   }
   return {};
 }
@@ -49,6 +52,8 @@ PublishedReader readerFor(PublishedKind kind) {
   switch (kind) {
     case PublishedKind::Usfm:
       return readUsfm;
+    case PublishedKind::Osis:
+      return readOsis;
   }
   return readUsfm;
 }

@@ -10,7 +10,7 @@ namespace kelvoran {
 struct ProgramState;
 class VerseWriter;
 
-enum class PublishedKind { Usfm };
+enum class PublishedKind { Usfm, Osis };
 
 // The reader of a kind.
 PublishedReader readerFor(PublishedKind kind);

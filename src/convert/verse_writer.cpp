@@ -44,6 +44,10 @@ void VerseWriter::endFile() {
   finishBook();
 }
 
+void VerseWriter::endBook() {
+  finishBook();
+}
+
 void VerseWriter::startBook(std::string_view name, int book) {
   finishBook();
   ++position_;

@@ -52,6 +52,10 @@ class VerseWriter {
   // lastVerse 0: no bridge.
   void startVerse(int32_t verse, int32_t lastChapter = 0, int32_t lastVerse = 0);
   void endVerse();
+  // Ends the verse, the chapter and the book that is open, as the next startBook would (a book
+  // left out is warned about here); nothing when no book is open. For a source whose books have
+  // ends of their own, such as OSIS's book <div>s.
+  void endBook();
   // Text bytes as they stand: every run of blanks, tabs, carriage returns and line feeds is one
   // blank. Text outside a verse (and outside a canonical title) is not converted: its warning.
   void addText(std::string_view text);
@@ -80,6 +84,11 @@ class VerseWriter {
   bool inVerse() const { return verseOpen_; }
   // The current book is being written: its warnings and counts are the job's.
   bool writing() const { return writing_; }
+  // In the WriteSelected pass, once a book after the selected one has started: nothing more of
+  // the file will be written, so a reader may stop (the Scan pass has read it all).
+  bool selectedBookPassed() const {
+    return pass_ == FilePass::WriteSelected && position_ > selected_;
+  }
 
   // The closing lines of the job, once, after the last file: the unknown-marker lines, then
   // the notes line.

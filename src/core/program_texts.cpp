@@ -89,6 +89,11 @@ std::string sourceEndsAtCtrlZText(int64_t line, std::string_view name) {
          "ends at a Ctrl-Z in line " + std::to_string(line) + "; the rest was not converted.";
 }
 
+std::string notWellFormedXmlText(std::string_view name, int64_t line, std::string_view reason) {
+  return " " + std::string(name) + ", line " + std::to_string(line) + ": not well-formed XML (" +
+         std::string(reason) + ").";
+}
+
 }  // namespace kelvoran::texts
 
 namespace kelvoran::texts {

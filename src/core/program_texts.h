@@ -51,6 +51,11 @@ std::string notCheckedAtCtrlZText(int64_t line);
 // source's name behind "text" when one is given (a list's sources).
 std::string sourceEndsAtCtrlZText(int64_t line, std::string_view name = {});
 
+// The OSIS reader's refusals, each followed by message 3: " NAME, line N: not well-formed XML
+// (<the parser's text>)." and " NAME holds no OSIS verse; it is no OSIS text.".
+std::string notWellFormedXmlText(std::string_view name, int64_t line, std::string_view reason);
+inline constexpr std::string_view kNoOsisVerse = " holds no OSIS verse; it is no OSIS text.";
+
 // A source that is a FIFO, a device or a socket is never read (a FIFO would block): this
 // follows a blank and the file's name, before message 3.
 inline constexpr std::string_view kNotRegularFile = " is not a regular file.";
@@ -169,9 +174,10 @@ its earlier text as a backup (SAV).
 Commands:
   (none) [DIR]     the interactive program (a terminal of 80x25, keyboard
                    only), started in DIR or in the current directory
-  convert FILE...  convert TXT, LIS, RTF and USFM (USFM, SFM) files as Enter
-                   does in the grid
-                   (the kind is told by the extension behind the last point)
+  convert FILE...  convert TXT, LIS, RTF, USFM (USFM, SFM) and OSIS (OSIS,
+                   XML) files as Enter does in the grid (the kind is told by
+                   the extension behind the last point), e.g. kelvoran
+                   convert web.osis
   check FILE...    check and repair EXP files
   verify FILE...   report the verses of EXP files that are missing, repeated,
                    out of order, beyond the tables or without text (nothing
@@ -185,9 +191,9 @@ Commands:
 Options stand before the first FILE, as --option VALUE or --option=VALUE;
 "--" ends them.
   --data DIR          take the four reference files from DIR and nowhere else
-  --into OUT.EXP      convert: join the USFM FILEs into the one EXP file
-                      OUT.EXP (its log OUT.LOG), the books in the order of
-                      the book table, e.g. kelvoran convert --into WEB.EXP
+  --into OUT.EXP      convert: join the USFM and OSIS FILEs into the one EXP
+                      file OUT.EXP (its log OUT.LOG), the books in the order
+                      of the book table, e.g. kelvoran convert --into WEB.EXP
                       /usr/share/bibledit/demo/*.usfm
   --check             convert: run the check pass on each new EXP file (RTF
                       jobs ask no such question and are not checked)
@@ -359,11 +365,6 @@ std::string linesBeforeIdText(std::string_view name, int64_t lines);
 std::string noIdLineText(std::string_view name);
 inline constexpr std::string_view kUsfmKind = "USFM";
 inline constexpr std::string_view kOsisKind = "OSIS";
-
-}  // namespace kelvoran::texts
-
-namespace kelvoran::texts {
-
 // The proofreading findings, each behind "FILE:LINE: REF: ". Marks and words stand in the texts
 // as the finding names them.
 inline constexpr std::string_view kQuote = "\"";

@@ -17,13 +17,14 @@ TEST(JobKind, TheExtensionBehindTheLastPointInAnyCase) {
       {"TXT", std::nullopt},        {"GEN.TXT.DOC", std::nullopt},  {"GEN.TX", std::nullopt},
       {"GEN.TXTX", std::nullopt},   {"GEN.", std::nullopt},         {"GEN.SAV", std::nullopt},
       {"", std::nullopt},           {"01-GEN.usfm", JobKind::Usfm}, {"A.SFM", JobKind::Usfm},
-      {"A.XSFM", std::nullopt},     {"AUSFM", std::nullopt},
+      {"A.XSFM", std::nullopt},     {"AUSFM", std::nullopt},        {"web.osis", JobKind::Osis},
+      {"WEB.XML", JobKind::Osis},   {"WEB.OSISX", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(jobKindOf(c.name), c.kind) << c.name;
 }
 
 TEST(JobKind, TheConversionsAreNamedInTheirOrder) {
-  EXPECT_EQ(conversionExtensions(), "TXT, LIS, RTF, USFM, SFM");
+  EXPECT_EQ(conversionExtensions(), "TXT, LIS, RTF, USFM, SFM, OSIS, XML");
 }
 
 }  // namespace
