@@ -7,6 +7,7 @@
 #include <array>
 
 #include "convert/job_files.h"
+#include "core/byte_words.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
 
@@ -25,6 +26,28 @@ constexpr std::array<bool, 256> kBlankBytes = [] {
 
 bool isBlankByte(char c) {
   return kBlankBytes[static_cast<unsigned char>(c)];
+}
+
+// From a visible byte at on, the eight bytes at end hold no blank but single blanks with a
+// visible byte behind them (the byte after them too, which must exist). A control byte other
+// than a blank is visible, but left to the byte-by-byte test.
+bool plainWord(std::string_view text, size_t end) {
+  const uint64_t word = byte_words::load(text.data() + end);
+  const uint64_t spaces = byte_words::bytesEqual(word, ' ');
+  return byte_words::bytesBelow(word, ' ') == 0 && (spaces & (spaces >> 8)) == 0 &&
+         !(text[end + 7] == ' ' && isBlankByte(text[end + 8]));
+}
+
+// Words with single blanks between them, as most of a text is, go out in one write: the end of
+// those from the visible byte at at on.
+size_t spacedWordsEnd(std::string_view text, size_t at) {
+  size_t end = at;
+  for (;;) {
+    while (end + 8 < text.size() && plainWord(text, end)) end += 8;
+    while (end < text.size() && !isBlankByte(text[end])) ++end;
+    if (end + 1 >= text.size() || text[end] != ' ' || isBlankByte(text[end + 1])) return end;
+    ++end;
+  }
 }
 
 }  // namespace
@@ -169,13 +192,7 @@ void VerseWriter::addText(std::string_view text) {
       ++at;
       continue;
     }
-    // Words with single blanks between them, as most of a text is, go out in one write.
-    size_t end = at;
-    for (;;) {
-      while (end < text.size() && !isBlankByte(text[end])) ++end;
-      if (end + 1 >= text.size() || text[end] != ' ' || isBlankByte(text[end + 1])) break;
-      ++end;
-    }
+    const size_t end = spacedWordsEnd(text, at);
     putVisible(text.substr(at, end - at));
     at = end;
   }
