@@ -5,15 +5,16 @@
 // verse texts themselves are the writer's.
 #include "convert/usfm_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
 #include <optional>
-#include <unordered_map>
 
 #include "convert/book_codes.h"
 #include "convert/usfm_roles.h"
 #include "convert/verse_writer.h"
+#include "core/byte_words.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "platform/text_file.h"
@@ -30,15 +31,34 @@ constexpr std::array<bool, 256> kStopBytes = [] {
 
 // Words and names longer than this are read whole but kept cut: they can be nothing but faults.
 constexpr size_t kKeptWord = 64;
-// The roles of this many names are kept: what no text goes beyond, and no more memory.
-constexpr size_t kRolesKept = 512;
 
-bool isNameByte(int c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+// The length of the plain text at the start of text: up to its first stop byte.
+size_t plainTextRun(std::string_view text) {
+  size_t run = 0;
+  for (; run + 8 <= text.size(); run += 8) {
+    const uint64_t word = byte_words::load(text.data() + run);
+    // A backslash (0x5C) and "|" (0x7C) differ in the 0x20 bit alone: with it set, both read "|".
+    if ((byte_words::bytesEqual(word | (byte_words::kOnes * 0x20), '|') |
+         byte_words::bytesEqual(word, '~') | byte_words::bytesEqual(word, '/')) != 0)
+      break;
+  }
+  while (run < text.size() && !kStopBytes[static_cast<unsigned char>(text[run])]) ++run;
+  return run;
 }
-bool isBlankByte(int c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+
+constexpr std::array<bool, 256> kNameBytes = [] {
+  std::array<bool, 256> names{};
+  for (unsigned char c = 0; c < 128; ++c)
+    names[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+  return names;
+}();
+
+// What ends a word: a blank, tab, line end or backslash.
+constexpr std::array<bool, 256> kWordEnds = [] {
+  std::array<bool, 256> ends{};
+  for (const unsigned char c : {' ', '\t', '\r', '\n', '\\'}) ends[c] = true;
+  return ends;
+}();
 
 // A verse number as \v gives it: "5", "05", "3a", "15-16", "15a-16b".
 struct VerseNumber {
@@ -107,14 +127,15 @@ class UsfmReader {
   void readPunctuation(char c);
   void readMarker();
   void passBlankAfterMarker();
-  std::string readName();
-  std::string readWord();
+  template <typename Keep>
+  std::string_view takeWhile(std::string& out, Keep keep);
+  std::string_view readName();
+  std::string_view readWord();
   void passRestOfLine();
   void takeText(std::string_view text);
-  UsfmRole roleOf(const std::string& name);
-  void actOnMarker(const std::string& name, bool closing);
+  void actOnMarker(std::string_view name, bool closing);
   void actOnClosing(UsfmRole role);
-  void actOnOpening(UsfmRole role, const std::string& name);
+  void actOnOpening(UsfmRole role, std::string_view name);
   void startBook();
   void startChapter();
   void startVerse();
@@ -132,7 +153,9 @@ class UsfmReader {
   int32_t openCharacters_ = 0;
   int32_t verse_ = 0;     // the verse before in the chapter, 0 when none
   bool inVerse_ = false;  // kept here, since the writer keeps no verse of a book left out
-  std::unordered_map<std::string, UsfmRole> roles_;
+  UsfmRoleCache roles_;
+  std::string markerName_;  // the marker being read
+  std::string word_;        // the word behind it
 };
 
 // Counts the lines in front of the first \id (a line of text in front of it on its line too)
@@ -170,7 +193,7 @@ void UsfmReader::readBody() {
       run = marker == nullptr ? text.size()
                               : static_cast<size_t>(static_cast<const char*>(marker) - text.data());
     }
-    while (run < text.size() && !kStopBytes[static_cast<unsigned char>(text[run])]) ++run;
+    run += plainTextRun(text.substr(run));
     if (run > 0) {
       takeText(text.substr(0, run));
       source_.consume(run);
@@ -199,13 +222,23 @@ void UsfmReader::takeText(std::string_view text) {
   writer_.addText(text);
 }
 
-std::string UsfmReader::readName() {
-  std::string name;
-  for (int c = peek(); isNameByte(c); c = peek()) {
-    if (name.size() < kKeptWord) name += static_cast<char>(c);
-    skip();
+// Passes over the bytes that keep holds for, keeping the first kKeptWord of them in out; the
+// buffer is searched a span at a time.
+template <typename Keep>
+std::string_view UsfmReader::takeWhile(std::string& out, Keep keep) {
+  out.clear();
+  for (;;) {
+    const std::string_view text = source_.availableText();
+    size_t n = 0;
+    while (n < text.size() && keep(static_cast<unsigned char>(text[n]))) ++n;
+    if (out.size() < kKeptWord) out.append(text.data(), std::min(n, kKeptWord - out.size()));
+    source_.consume(n);
+    if (n < text.size() || text.empty()) return out;
   }
-  return name;
+}
+
+std::string_view UsfmReader::readName() {
+  return takeWhile(markerName_, [](unsigned char c) { return kNameBytes[c]; });
 }
 
 // A blank, tab or line end directly behind an opening marker belongs to it.
@@ -219,14 +252,9 @@ void UsfmReader::passBlankAfterMarker() {
   }
 }
 
-std::string UsfmReader::readWord() {
+std::string_view UsfmReader::readWord() {
   while (peek() == ' ' || peek() == '\t') skip();
-  std::string word;
-  for (int c = peek(); c != -1 && !isBlankByte(c) && c != '\\'; c = peek()) {
-    if (word.size() < kKeptWord) word += static_cast<char>(c);
-    skip();
-  }
-  return word;
+  return takeWhile(word_, [](unsigned char c) { return !kWordEnds[c]; });
 }
 
 void UsfmReader::passRestOfLine() {
@@ -236,7 +264,7 @@ void UsfmReader::passRestOfLine() {
 void UsfmReader::readMarker() {
   const bool nested = peek() == '+';
   if (nested) skip();
-  const std::string name = readName();
+  const std::string_view name = readName();
   const bool closing = peek() == '*';
   if (closing) skip();
   if (name.empty()) {
@@ -252,16 +280,8 @@ void UsfmReader::readMarker() {
   actOnMarker(name, closing);
 }
 
-// The roles of the names met so far: a text uses a few dozen markers over and over.
-UsfmRole UsfmReader::roleOf(const std::string& name) {
-  if (const auto known = roles_.find(name); known != roles_.end()) return known->second;
-  const UsfmRole role = usfmRole(name);
-  if (roles_.size() < kRolesKept) roles_.emplace(name, role);
-  return role;
-}
-
-void UsfmReader::actOnMarker(const std::string& name, bool closing) {
-  const UsfmRole role = roleOf(name);
+void UsfmReader::actOnMarker(std::string_view name, bool closing) {
+  const UsfmRole role = roles_.roleOf(name);
   const bool ends = role == UsfmRole::Book || role == UsfmRole::Chapter || role == UsfmRole::Verse;
   if (!enclosed_.empty()) {
     if (closing && name == enclosed_) {
@@ -284,7 +304,7 @@ void UsfmReader::actOnClosing(UsfmRole role) {
   if (role == UsfmRole::Added && !inHeading_) writer_.closeAdded();
 }
 
-void UsfmReader::actOnOpening(UsfmRole role, const std::string& name) {
+void UsfmReader::actOnOpening(UsfmRole role, std::string_view name) {
   switch (role) {
     case UsfmRole::Book:
       return startBook();
@@ -336,7 +356,7 @@ void UsfmReader::endTitle() {
 }
 
 void UsfmReader::startBook() {
-  const std::string code = readWord();
+  const std::string_view code = readWord();
   passRestOfLine();
   inHeading_ = inTitle_ = false;
   openCharacters_ = 0;
@@ -346,7 +366,7 @@ void UsfmReader::startBook() {
 }
 
 void UsfmReader::startChapter() {
-  const std::string word = readWord();
+  const std::string_view word = readWord();
   const std::optional<int32_t> chapter = parseChapterNumber(word);
   if (!chapter) return writer_.warnAtChapter(texts::noChapterNumberText(word));
   inHeading_ = inTitle_ = false;
@@ -357,7 +377,7 @@ void UsfmReader::startChapter() {
 }
 
 void UsfmReader::startVerse() {
-  const std::string word = readWord();
+  const std::string_view word = readWord();
   inHeading_ = false;
   endTitle();
   s_.console.presentIfDue();

@@ -4,6 +4,7 @@
 #include "convert/usfm_roles.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 
 #include "convert/usfm_markers.h"
@@ -132,6 +133,21 @@ UsfmRole usfmRole(std::string_view name) {
   if (const auto kind = stylesheetKind(name)) return roleOfKind(*kind);
   if (const auto kind = stylesheetKind(base)) return roleOfKind(*kind);
   return R::Unknown;
+}
+
+UsfmRole UsfmRoleCache::roleOf(std::string_view name) {
+  if (name.size() <= sizeof(uint64_t)) {
+    uint64_t key = 0;
+    std::memcpy(&key, name.data(), name.size());
+    if (const auto known = short_.find(key); known != short_.end()) return known->second;
+    const UsfmRole role = usfmRole(name);
+    if (short_.size() + long_.size() < kKept) short_.emplace(key, role);
+    return role;
+  }
+  if (const auto known = long_.find(std::string(name)); known != long_.end()) return known->second;
+  const UsfmRole role = usfmRole(name);
+  if (short_.size() + long_.size() < kKept) long_.emplace(name, role);
+  return role;
 }
 
 }  // namespace kelvoran

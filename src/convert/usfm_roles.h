@@ -3,7 +3,10 @@
 // A name with a trailing number stands for its base name (\q1 is \q, \s5 a heading).
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace kelvoran {
 
@@ -25,5 +28,18 @@ enum class UsfmRole {
 
 // The role of the marker name as written, without its "+" and "*".
 UsfmRole usfmRole(std::string_view name);
+
+// The roles of the names met so far: a text uses a few dozen markers over and over. The roles of
+// this many names are kept: what no text goes beyond, and no more memory.
+class UsfmRoleCache {
+ public:
+  UsfmRole roleOf(std::string_view name);
+
+ private:
+  static constexpr size_t kKept = 512;
+  // A name of up to eight bytes (no name byte is zero) is kept as its bytes in one number.
+  std::unordered_map<uint64_t, UsfmRole> short_;
+  std::unordered_map<std::string, UsfmRole> long_;
+};
 
 }  // namespace kelvoran
