@@ -60,6 +60,23 @@ constexpr std::array<bool, 256> kWordEnds = [] {
   return ends;
 }();
 
+// In a book passed over only the next \id matters (what any other marker began, a book ends):
+// the position of the backslash of the next book marker, or of a backslash too near the end of
+// text to tell; the size of text when there is none.
+size_t nextBookMarker(std::string_view text) {
+  for (size_t at = 0;;) {
+    const void* found = std::memchr(text.data() + at, '\\', text.size() - at);
+    if (found == nullptr) return text.size();
+    const auto mark = static_cast<size_t>(static_cast<const char*>(found) - text.data());
+    size_t name = mark + 1;
+    if (name < text.size() && text[name] == '+') ++name;
+    if (name + 3 > text.size()) return mark;
+    const auto behind = static_cast<unsigned char>(text[name + 2]);
+    if (text.substr(name, 2) == "id" && !kNameBytes[behind] && behind != '*') return mark;
+    at = mark + 1;
+  }
+}
+
 // A verse number as \v gives it: "5", "05", "3a", "15-16", "15a-16b".
 struct VerseNumber {
   int32_t first = 0;
@@ -187,7 +204,9 @@ void UsfmReader::readBody() {
     const std::string_view text = source_.availableText();
     if (text.empty()) return;
     size_t run = 0;
-    if (!writer_.writing()) {
+    if (writer_.bookPassedOver()) {
+      run = nextBookMarker(text);
+    } else if (!writer_.writing()) {
       // Nothing of this book is written: only its markers matter.
       const void* marker = std::memchr(text.data(), '\\', text.size());
       run = marker == nullptr ? text.size()

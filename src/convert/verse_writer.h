@@ -84,6 +84,12 @@ class VerseWriter {
   bool inVerse() const { return verseOpen_; }
   // The current book is being written: its warnings and counts are the job's.
   bool writing() const { return writing_; }
+  // Nothing of the current book is written, nor are its verses counted for a warning: a reader
+  // may pass over everything in it up to the next book.
+  bool bookPassedOver() const {
+    return bookOpen_ && !writing_ &&
+           (pass_ == FilePass::WriteSelected || booksMet_.back().book != 0);
+  }
   // In the WriteSelected pass, once a book after the selected one has started: nothing more of
   // the file will be written, so a reader may stop (the Scan pass has read it all).
   bool selectedBookPassed() const {

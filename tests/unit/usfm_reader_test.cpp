@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "batch_support.h"
 #include "convert/published_job.h"
 #include "core/program_state.h"
 #include "test_support.h"
@@ -132,6 +133,15 @@ TEST(UsfmReader, EachRuleOfTheConversion) {
        "$$$ Ge 1:1\r\na\r\n", " GEN.usfm: the 3 lines before \\id were not converted.\r\n"},
       {"a lone carriage return is a line end", "\\id GEN\r\\c 1\r\\v 1 a\rb",
        "$$$ Ge 1:1\r\na b\r\n", ""},
+      // Long enough for the runs read eight bytes at a time, with blanks and stops everywhere.
+      {"long runs with blanks and stop bytes at every place",
+       "\\id GEN\n\\c 1\n\\v 1 abcdefg  hijklmn\tabcdefgh ijklmnop \x01qrstuvwx     y abcdefg "
+       "\n\nz abcdefghijk~lmnopqrstuvw/x abcdefghijklm|n abcdefghijklmnopq\\add r\\add* "
+       "abcdefghijklmnopqrstuvwxyz//abcdefghijklmnopqrstuvwxyz \n",
+       "$$$ Ge 1:1\r\nabcdefg hijklmn abcdefgh ijklmnop \x01qrstuvwx y abcdefg z abcdefghijk "
+       "lmnopqrstuvw/x abcdefghijklm|n abcdefghijklmnopq{r} "
+       "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz\r\n",
+       ""},
   };
   for (const Case& c : cases) {
     const Result result = convert(c.source);
@@ -154,6 +164,30 @@ TEST(UsfmReader, TextWithoutIdIsRefusedAndNothingWritten) {
   EXPECT_TRUE(result.refused);
   EXPECT_EQ(result.exp, "");
   EXPECT_EQ(result.log, "");
+}
+
+// Joined sources read each file twice: first for its books, then for each book in turn. The
+// books passed over on the way must still end where the next book begins, however its marker
+// is written, and leave nothing of theirs behind.
+TEST(UsfmReader, JoinedSourcesFindEveryBookInFilesOfSeveralBooks) {
+  test::TempDir dir;
+  dir.addReferenceFiles();
+  dir.write("A.usfm",
+            "\\id EXO\n\\c 1\n\\v 1 e \\f + \\fr 1:1 \\ft note\n\\id* \\idx \\+id LEV\n\\c 1\n"
+            "\\v 1 l\n\\id GEN x \\id NUM\n\\c 1\n\\v 1 g\n\\id XYZ\n\\c 1\n\\v 1 a\n\\v 2 b\n"
+            "\\id NUM\n\\c 2\n\\v 1 n\\");
+  dir.write("B.usfm", "\\id DEU\n\\c 1\n\\v 1 d\n\\id LEV\n\\c 1\n\\v 1 again\n");
+  const test::BatchResult run =
+      test::runBatchCommand({"convert", "--into", "ALL.EXP", "A.usfm", "B.usfm"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(dir.read("ALL.EXP"),
+            "$$$ Ge 1:1\r\ng\r\n$$$ Ex 1:1\r\ne\r\n$$$ Le 1:1\r\nl\r\n$$$ Nu 2:1\r\nn\\\r\n"
+            "$$$ De 1:1\r\nd\r\n");
+  EXPECT_EQ(warningLines(dir.read("ALL.LOG")),
+            " Book XYZ has no place in the book table; its 2 verses were not converted.\r\n"
+            " Book Le again in B.usfm; left out (first in A.usfm).\r\n"
+            " Ex 1:1: a note is not closed; it was left out up to the next verse.\r\n"
+            " Notes left out: 1 footnote.\r\n");
 }
 
 TEST(UsfmReader, JobLogNamesTheLayoutAndTheBooksWritten) {
