@@ -4,7 +4,6 @@
 #include "convert/usfm_roles.h"
 
 #include <array>
-#include <cstring>
 #include <optional>
 
 #include "convert/usfm_markers.h"
@@ -136,17 +135,27 @@ UsfmRole usfmRole(std::string_view name) {
 }
 
 UsfmRole UsfmRoleCache::roleOf(std::string_view name) {
+  if (name.empty()) return usfmRole(name);
   if (name.size() <= sizeof(uint64_t)) {
     uint64_t key = 0;
-    std::memcpy(&key, name.data(), name.size());
-    if (const auto known = short_.find(key); known != short_.end()) return known->second;
+    for (const char c : name) key = key << 8 | static_cast<unsigned char>(c);
+    size_t slot = (key * 0x9E3779B97F4A7C15) >> 54;  // the top ten bits: one of kSlots
+    for (; shortNames_[slot] != 0; slot = (slot + 1) % kSlots)
+      if (shortNames_[slot] == key) return shortRoles_[slot];
     const UsfmRole role = usfmRole(name);
-    if (short_.size() + long_.size() < kKept) short_.emplace(key, role);
+    if (kept_ < kKept) {
+      ++kept_;
+      shortNames_[slot] = key;
+      shortRoles_[slot] = role;
+    }
     return role;
   }
   if (const auto known = long_.find(std::string(name)); known != long_.end()) return known->second;
   const UsfmRole role = usfmRole(name);
-  if (short_.size() + long_.size() < kKept) long_.emplace(name, role);
+  if (kept_ < kKept) {
+    ++kept_;
+    long_.emplace(name, role);
+  }
   return role;
 }
 

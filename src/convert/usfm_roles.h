@@ -3,6 +3,7 @@
 // A name with a trailing number stands for its base name (\q1 is \q, \s5 a heading).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,8 +38,12 @@ class UsfmRoleCache {
 
  private:
   static constexpr size_t kKept = 512;
-  // A name of up to eight bytes (no name byte is zero) is kept as its bytes in one number.
-  std::unordered_map<uint64_t, UsfmRole> short_;
+  // A name of up to eight bytes (no name byte is zero) is kept as its bytes in one number, in a
+  // table at most half full searched from the slot its number gives (0: a free slot).
+  static constexpr size_t kSlots = 2 * kKept;
+  std::array<uint64_t, kSlots> shortNames_{};
+  std::array<UsfmRole, kSlots> shortRoles_{};
+  size_t kept_ = 0;
   std::unordered_map<std::string, UsfmRole> long_;
 };
 

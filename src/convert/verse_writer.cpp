@@ -5,6 +5,7 @@
 #include "convert/verse_writer.h"
 
 #include <array>
+#include <charconv>
 
 #include "convert/job_files.h"
 #include "core/byte_words.h"
@@ -133,13 +134,17 @@ void VerseWriter::startVerse(int32_t verse, int32_t lastChapter, int32_t lastVer
   }
 }
 
+// The reference line is put together in one piece: there is one for every verse.
 void VerseWriter::writeReference(int32_t verse) {
-  exp_.write("$$$ ");
-  exp_.write(abbrev_);
-  exp_.write(" ");
-  exp_.write(std::to_string(chapter_));
-  exp_.write(":");
-  exp_.writeLine(std::to_string(verse));
+  reference_.assign("$$$ ");
+  reference_.append(abbrev_);
+  std::array<char, 32> numbers{};
+  numbers[0] = ' ';
+  char* at = std::to_chars(numbers.data() + 1, numbers.data() + numbers.size(), chapter_).ptr;
+  *at++ = ':';
+  at = std::to_chars(at, numbers.data() + numbers.size(), verse).ptr;
+  reference_.append(numbers.data(), at);
+  exp_.writeLine(reference_);
   textStarted_ = false;
   blankPending_ = false;
   bracesPending_ = 0;

@@ -136,6 +136,7 @@ class VerseWriter {
   bool inTitle_ = false;
   bool titleBlank_ = false;
   std::string title_;
+  std::string reference_;  // the reference line being written, its room kept
   std::vector<BookMet> booksMet_;
   std::vector<std::pair<std::string, int32_t>> unknown_;
   std::unordered_map<std::string, size_t> unknownIndex_;
