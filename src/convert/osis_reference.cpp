@@ -2,28 +2,23 @@
 // two decimal numbers behind it, separated by points.
 #include "convert/osis_reference.h"
 
-#include <charconv>
+#include <cstdint>
 
 namespace kelvoran {
 namespace {
 
-std::optional<int32_t> decimal(std::string_view part) {
-  if (part.empty()) return std::nullopt;
-  for (const char c : part)
-    if (c < '0' || c > '9') return std::nullopt;
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-  if (error != std::errc() || end != part.data() + part.size()) return std::nullopt;
-  return value;
-}
-
-// The part up to the next point, and the rest behind it (empty when there is no point).
-std::string_view takePart(std::string_view& rest, bool& more) {
-  const size_t point = rest.find('.');
-  more = point != std::string_view::npos;
-  const std::string_view part = rest.substr(0, point);
-  rest = more ? rest.substr(point + 1) : std::string_view();
-  return part;
+// A decimal number from word[at] on, up to the next point or "!" or the end: nothing when it is
+// empty, holds anything else or does not fit. at goes behind its digits.
+std::optional<int32_t> readDecimal(std::string_view word, size_t& at) {
+  const size_t start = at;
+  int64_t value = 0;
+  for (; at < word.size() && word[at] >= '0' && word[at] <= '9'; ++at) {
+    value = value * 10 + (word[at] - '0');
+    if (value > INT32_MAX) return std::nullopt;
+  }
+  if (at == start || (at < word.size() && word[at] != '.' && word[at] != '!'))
+    return std::nullopt;
+  return static_cast<int32_t>(value);
 }
 
 bool isBlank(char c) {
@@ -32,23 +27,24 @@ bool isBlank(char c) {
 
 }  // namespace
 
+// One pass from the work prefix's end on: every element of a document is read this way.
 std::optional<OsisReference> readOsisReference(std::string_view word) {
-  if (const size_t colon = word.rfind(':'); colon != std::string_view::npos)
-    word.remove_prefix(colon + 1);
-  word = word.substr(0, word.find('!'));
+  size_t at = word.size();
+  while (at > 0 && word[at - 1] != ':') --at;
+  const size_t start = at;
+  while (at < word.size() && word[at] != '.' && word[at] != '!') ++at;
   OsisReference reference;
-  bool more = false;
-  reference.book = takePart(word, more);
+  reference.book = word.substr(start, at - start);
   if (reference.book.empty()) return std::nullopt;
   int32_t* const numbers[] = {&reference.chapter, &reference.verse};
   for (int32_t* number : numbers) {
-    if (!more) return reference;
-    const std::optional<int32_t> value = decimal(takePart(word, more));
+    if (at == word.size() || word[at] == '!') return reference;
+    const std::optional<int32_t> value = readDecimal(word, ++at);
     if (!value) return std::nullopt;
     *number = *value;
     ++reference.parts;
   }
-  if (more) return std::nullopt;
+  if (at < word.size() && word[at] == '.') return std::nullopt;
   return reference;
 }
 
