@@ -53,6 +53,12 @@ constexpr std::array<bool, 256> kNameBytes = [] {
   return names;
 }();
 
+constexpr std::array<bool, 256> kLineBytes = [] {
+  std::array<bool, 256> bytes{};
+  for (const unsigned char c : {'\r', '\n', '\\'}) bytes[c] = true;
+  return bytes;
+}();
+
 // What ends a word: a blank, tab, line end or backslash.
 constexpr std::array<bool, 256> kWordEnds = [] {
   std::array<bool, 256> ends{};
@@ -181,7 +187,18 @@ bool UsfmReader::passLinesBeforeBook() {
   int64_t lines = 0;
   bool lineHeld = false;
   int previous = -1;
-  for (int c = peek(); c != -1; c = peek()) {
+  for (std::string_view text = source_.availableText(); !text.empty();
+       text = source_.availableText()) {
+    // Any byte but a line end or a backslash only holds its line.
+    size_t run = 0;
+    while (run < text.size() && !kLineBytes[static_cast<unsigned char>(text[run])]) ++run;
+    if (run > 0) {
+      lineHeld = true;
+      previous = static_cast<unsigned char>(text[run - 1]);
+      source_.consume(run);
+      continue;
+    }
+    const int c = static_cast<unsigned char>(text[0]);
     skip();
     if (c == '\r' || (c == '\n' && previous != '\r')) {
       ++lines;
