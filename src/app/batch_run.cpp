@@ -295,9 +295,10 @@ class Batch {
       if (!s_.sourceRefused) reportJob(s_);
       return false;
     }
-    return reportDone(out, answers,
-                      std::string(texts::kFromFiles) +
-                          texts::countText(static_cast<int64_t>(sources.size()), "file", "files"));
+    return reportDone(
+        out, answers,
+        std::string(texts::kFromFiles) +
+            texts::countText(static_cast<int64_t>(sources.size()), texts::kFile, texts::kFiles));
   }
 
   // RTF jobs ask no check question: --check does nothing for them.
