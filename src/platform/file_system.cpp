@@ -3,14 +3,6 @@
 #include "platform/file_system.h"
 
 namespace kelvoran {
-namespace {
-
-std::string upperCased(std::string text) {
-  for (char& c : text) c = upperAscii(c);
-  return text;
-}
-
-}  // namespace
 
 void FileSystem::failOperation(long n) {
   failAt_ = n > 0 ? operations_ + n : 0;

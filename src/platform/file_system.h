@@ -15,14 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ascii_case.h"
+
 namespace kelvoran {
 
 enum class IoOp { Open, Read, Write, Close, Delete, Rename, Link };
-
-// ASCII letters in upper case, every other byte as it is: how DOS names compare.
-inline char upperAscii(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
 
 struct DirEntry {
   std::string name;

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "platform/ascii_case.h"
 #include "platform/io_error.h"
 #include "platform/path_names.h"
 #include "platform/temp_files.h"
