@@ -17,14 +17,13 @@
 #include <string_view>
 #include <vector>
 
-#include "check/exp_check.h"
-#include "convert/job_files.h"
 #include "convert/layout1.h"
 #include "convert/layout_detection.h"
 #include "convert/rtf.h"
 #include "core/program_state.h"
 #include "data/message_table.h"
 #include "data/substitution_table.h"
+#include "job_runs.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/scripted.h"
@@ -81,12 +80,7 @@ pid_t startCheck(const std::string& name = "BIG.EXP",
   return startJob(
       "",
       [&](ProgramState& s) {
-        s.fileName = name;
-        prepareJobFiles(s);
-        s.jobFiles.sourceFile.close();
-        openJobLogs(s);
-        runExpCheck(s);
-        closeJobLogs(s);
+        test::runCheckJobOn(s, name);
         return 0;
       },
       arrange);
@@ -314,12 +308,7 @@ TEST(KillDuringCheck, AKillAtEveryStepOfTheCommitLosesNoText) {
       loadMessageTable(s);
       loadSubstitutionTable(s);
       const long before = files.operationCount();
-      s.fileName = "GEN.EXP";
-      prepareJobFiles(s);
-      s.jobFiles.sourceFile.close();
-      openJobLogs(s);
-      runExpCheck(s);
-      closeJobLogs(s);
+      test::runCheckJobOn(s, "GEN.EXP");
       operations = files.operationCount() - before;
     }
     const std::string checked = dir.read("GEN.EXP");

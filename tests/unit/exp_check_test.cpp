@@ -17,6 +17,7 @@
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "data/substitution_table.h"
+#include "job_runs.h"
 #include "platform/io_error.h"
 #include "platform/path_names.h"
 #include "system.h"
@@ -51,9 +52,7 @@ class CheckJob {
     entry.replacement = replacement;
   }
   void open() {
-    s.fileName = expName_;
-    prepareJobFiles(s);
-    s.jobFiles.sourceFile.close();
+    test::prepareJobOn(s, expName_);
     openJobLogs(s);
   }
   void run() {
@@ -484,12 +483,7 @@ TEST(CheckPass, ALinkedExpFileIsCheckedWhereItLeadsAndItsBackupStandsBesideTheLi
   if (!test::makeSymlink("texts/REAL.EXP", dir / "GEN.EXP"))
     GTEST_SKIP() << "the system makes no symbolic links here";
   job.addEntry(",a", ", a");
-  job.s.fileName = "GEN.EXP";
-  prepareJobFiles(job.s);
-  job.s.jobFiles.sourceFile.close();
-  openJobLogs(job.s);
-  EXPECT_TRUE(runExpCheck(job.s));
-  closeJobLogs(job.s);
+  EXPECT_TRUE(test::runCheckJobOn(job.s, "GEN.EXP"));
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "GEN.EXP"));
   EXPECT_EQ(job.read("texts/REAL.EXP"), "$$$ Ge 1:1\r\nx , a\r\n");
   EXPECT_EQ(std::filesystem::status(dir / "texts/REAL.EXP").permissions(),
