@@ -282,7 +282,7 @@ TEST(CheckPass, RandomFilesComeOutAsTheStraightforwardLoopMakesThem) {
     // the costliest lines.
     std::string text;
     while (file < 4 && text.size() < 200000) {
-      const unsigned kind = random() % 10;
+      const auto kind = static_cast<unsigned>(random() % 10);
       if (kind < 4) {
         text += "$$$ Ge " + std::to_string(random() % 50) + ":" + std::to_string(random() % 30);
         if (kind == 0) text += std::string(random() % 400, ' ') + "x";
