@@ -1,18 +1,7 @@
-// What every system's FileSystem shares: the fault test mode and the case-blind index of a
-// directory listing.
+// What every system's FileSystem shares: the case-blind index of a directory listing.
 #include "platform/file_system.h"
 
 namespace kelvoran {
-
-void FileSystem::failOperation(long n) {
-  failAt_ = n > 0 ? operations_ + n : 0;
-}
-
-bool FileSystem::injectFault(IoOp) {
-  ++operations_;
-  if (watch_) watch_(operations_);
-  return failAt_ != 0 && operations_ == failAt_;
-}
 
 void FileSystem::indexListing(const std::vector<DirEntry>& entries) {
   listingIndex_.clear();
