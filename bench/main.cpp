@@ -2,7 +2,8 @@
 // (MB/s of the job, MB/s of a plain copy of the same input, their ratio, peak memory), and the
 // machine's load average before and after them. The scratch directory is made below the
 // directory given as the first argument, else below /tmp; names behind it pick measurements
-// (layout1, unix, viewer, scan, check, verify, which, proof, worst, startup), else all run.
+// (layout1, unix, viewer, scan, check, verify, which, proof, worst, startup, usfm, osis), else
+// all run.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -26,6 +27,7 @@ constexpr Measurement kMeasurements[] = {
     {"layout1", kelvoran::bench::measureLayout1},
     {"unix", kelvoran::bench::measureUnixText},
     {"viewer", kelvoran::bench::measureExpViewer},
+    {"osis", kelvoran::bench::measureOsis},
     {"scan", kelvoran::bench::measureDirectoryScan},
     {"check", kelvoran::bench::measureCheck},
     {"verify", kelvoran::bench::measureVerify},
@@ -33,6 +35,7 @@ constexpr Measurement kMeasurements[] = {
     {"proof", kelvoran::bench::measureProof},
     {"worst", kelvoran::bench::measureWorstInputs},
     {"startup", kelvoran::bench::measureBatchStartup},
+    {"usfm", kelvoran::bench::measureUsfm},
 };
 
 // The machine's load while the figures are taken: the averages over 1, 5 and 15 minutes.

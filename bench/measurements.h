@@ -19,6 +19,9 @@ void measureUnixText(Bench& bench);
 // The EXP viewer on a 45 MB EXP file: the time from a key to the finished screen for u, c and b.
 void measureExpViewer(Bench& bench);
 
+// The OSIS job on a generated OSIS Bible of 18 MB.
+void measureOsis(Bench& bench);
+
 // The directory scan of 20,000 source files against a plain listing of them.
 void measureDirectoryScan(Bench& bench);
 // The check pass with the shipped substitution list on a 45 MB EXP file.
@@ -33,5 +36,7 @@ void measureProof(Bench& bench);
 void measureWorstInputs(Bench& bench);
 // The real binary's batch run of a one-verse text, start to end, on tmpfs where there is one.
 void measureBatchStartup(Bench& bench);
+// The published WEB's USFM files joined into one EXP file.
+void measureUsfm(Bench& bench);
 
 }  // namespace kelvoran::bench

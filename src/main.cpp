@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
   using namespace kelvoran;
   failWritesInsteadOfSignals();
   const std::vector<std::string> words = programArguments(argc, argv);
-  const ParsedCommandLine parsed = parseCommandLine(words);
+  ParsedCommandLine parsed = parseCommandLine(words);
+  parsed.line.files = expandFileArguments(parsed.line.files);
   const CommandLine& line = parsed.line;
   if (!parsed.error.empty()) {
     printUsageError(parsed.error);

@@ -6,6 +6,12 @@ packages=(cmake g++ make libncurses-dev libgtest-dev tmux clang-format clang-tid
 packages+=(lintian)
 # The Windows build: the cross compiler, GoogleTest's sources for it, and wine to run its tests.
 packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+# The published texts and the neighbouring tools the end-to-end tests of USFM and OSIS use, and
+# the XML parser of the OSIS reader.
+packages+=(bibledit-data libexpat1-dev u2o libsword-utils sword-text-kjv sword-text-web)
+# The Windows build fetches and unpacks expat's Debian source package with apt-get and
+# dpkg-source.
+packages+=(dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

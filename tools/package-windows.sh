@@ -38,9 +38,9 @@ crlf <LICENSE >"$stage/LICENSE.txt"
 crlf >"$stage/README.txt" <<'TEXT'
 Kelvoran for Windows
 
-Kelvoran turns Bible texts (plain text, list files, RTF documents) into verse-marked EXP
-files, checks EXP files, and leaves a job log beside each source. KELVORAN.TXT is the whole
-manual; LICENSE.txt the licence (MIT).
+Kelvoran turns Bible texts (plain text, list files, RTF documents, USFM books, OSIS XML
+documents) into verse-marked EXP files, checks EXP files, and leaves a job log beside each
+source. KELVORAN.TXT is the whole manual; LICENSE.txt the licence (MIT).
 
 Unpack the zip into a folder of its own. The four reference files (messages.txt, orphd.str,
 bible.tob, bible.tov) and the folder versifications stay beside kelvoran.exe. That folder holds
@@ -65,15 +65,18 @@ The command line runs the same jobs without the grid and without waiting for a k
     kelvoran.exe verify C:\texts\GEN.EXP              compare it with the book and verse tables
     kelvoran.exe --help                               every option
 
-Wildcards: kelvoran.exe takes each FILE as it is written and does not expand * or ? itself,
-and the console (cmd) does not either. Let the console name the files:
+Wildcards: the console (cmd) leaves * and ? to the program, and kelvoran.exe expands them
+in each FILE itself, the files in the order of their names (a pattern that matches no file
+stays as written, and that FILE fails):
 
-    for %f in (C:\texts\*.TXT) do kelvoran.exe convert --check "%f"
-    (in a batch file write %%f for %f)
+    kelvoran.exe convert --check C:\texts\*.TXT
 
-or, in PowerShell:
+Published USFM books (.usfm, .sfm) and OSIS documents (.osis, .xml) convert one by one, or
+join, in any mix, into one EXP file in the order of the book table:
 
-    kelvoran.exe convert --check (Get-ChildItem C:\texts\*.TXT).FullName
+    kelvoran.exe convert web.osis
+    kelvoran.exe convert --into WEB.EXP web\*.usfm
+    kelvoran.exe convert --into ALL.EXP web.osis extra\*.usfm
 
 Exit status:
     0  every job was done; for verify: no FILE has a finding

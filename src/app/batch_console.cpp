@@ -137,7 +137,7 @@ void BatchConsole::writeWarning(std::string_view label, std::string_view source,
                                 std::string_view line) {
   clearProgress();
   while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-  const std::string text = escapeForOutput(line);
+  const std::string text = escapeTextForOutput(line);
   const bool named =
       !source.empty() && line.starts_with(source) && line.substr(source.size()).starts_with(':');
   if (named) {

@@ -19,6 +19,7 @@
 #include "browser/job_report.h"
 #include "convert/job_files.h"
 #include "convert/job_kind.h"
+#include "convert/joined_job.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "core/reference_files.h"
@@ -88,6 +89,7 @@ class Batch {
   }
 
   int run() {
+    if (line_.into) return runInto() ? 0 : 1;
     std::vector<Source> sources;
     for (const std::string& file : line_.files) sources.push_back(locate(s_, file));
     int status = 0;
@@ -175,11 +177,11 @@ class Batch {
 
   // The report line of a job that wrote its EXP file, after the verify report when one was
   // asked for; whether the job was done as asked (with --strict: without a warning or finding).
-  bool reportDone(const Source& source, const BatchAnswers& answers) {
+  bool reportDone(const Source& source, const BatchAnswers& answers, std::string_view from = {}) {
     const bool checked = console_.checkChosen() && !console_.checkLeftUndone();
     std::string report = escapeForOutput(source.given) + ": " + std::string(texts::kWrote) +
                          escapeForOutput(s_.expName.str()) + std::string(texts::kAnd) +
-                         escapeForOutput(s_.logName.str());
+                         escapeForOutput(s_.logName.str()) + std::string(from);
     if (s_.jobWarnings > 0)
       report += ", " + texts::countText(s_.jobWarnings, texts::kWarning, texts::kWarnings);
     if (checked) {
@@ -231,6 +233,71 @@ class Batch {
                    ? texts::countText(counts->findings(), texts::kFinding, texts::kFindings)
                    : std::string(texts::kComplete));
     return true;
+  }
+
+  // Every FILE of --into must be a published text that can be read; each refusal is told with
+  // its FILE, and nothing is written then.
+  bool collectJoined(std::vector<JoinedSource>& sources) {
+    bool usable = true;
+    for (const std::string& file : line_.files) {
+      const Source source = locate(s_, file);
+      console_.startJob(escapeForOutput(file), BatchAnswers{});
+      const std::optional<JobKind> kind = jobKindOf(source.name);
+      if (!kind || !isConversion(*kind)) {
+        console_.writeLine(texts::notConvertibleText(conversionExtensions()));
+        usable = false;
+      } else if (*kind != JobKind::Usfm && *kind != JobKind::Osis) {
+        console_.writeLine(texts::kIntoSources);
+        usable = false;
+      } else if (const int code = readFailureCode(joinPath(source.directory, source.name))) {
+        console_.writeLine(std::string(texts::kCannotOpen) + systemErrorText(code));
+        usable = false;
+      }
+      console_.endJob();
+      const PublishedKind published =
+          kind == JobKind::Osis ? PublishedKind::Osis : PublishedKind::Usfm;
+      sources.push_back({joinPath(source.directory, source.name), source.name, published});
+    }
+    return usable;
+  }
+
+  bool runInto() {
+    std::vector<JoinedSource> sources;
+    if (!collectJoined(sources)) return false;
+    const Source out = locate(s_, *line_.into);
+    BatchAnswers answers;
+    answers.check = line_.check;
+    console_.startJob(escapeForOutput(out.given), answers);
+    const bool done = runJoined(out, sources, answers);
+    console_.endJob();
+    return done;
+  }
+
+  // The joined EXP file in its directory; each warning is told under the source it arose in.
+  bool runJoined(const Source& out, const std::vector<JoinedSource>& sources,
+                 const BatchAnswers& answers) {
+    if (!s_.files.changeDirectory(out.directory)) {
+      console_.writeLine(std::string(texts::kCannotOpen) + out.directory);
+      return false;
+    }
+    s_.echoWarning = [this](std::string_view from, std::string_view line) {
+      console_.writeWarning(from, from, line);
+    };
+    s_.expName = out.name;
+    s_.logName = derivedName(s_.files, out.name, "LOG");
+    s_.jobFiles.expFile.bind(s_.expName.str());
+    if (const std::optional<FatalIoError> failure =
+            runGuardedJob(s_, [&](ProgramState& s) { convertJoined(s, sources); })) {
+      console_.writeLine(texts::runtimeErrorRow(*failure));
+      return false;
+    }
+    if (!s_.jobDone || !s_.expCreated || console_.refused()) {
+      if (!s_.sourceRefused) reportJob(s_);
+      return false;
+    }
+    return reportDone(out, answers,
+                      std::string(texts::kFromFiles) +
+                          texts::countText(static_cast<int64_t>(sources.size()), "file", "files"));
   }
 
   // RTF jobs ask no check question: --check does nothing for them.

@@ -141,6 +141,11 @@ std::string applyTable(CommandLine& line, const std::string& value) {
   return {};
 }
 
+std::string applyInto(CommandLine& line, const std::string& value) {
+  line.into = value;
+  return {};
+}
+
 std::string applyWhich(CommandLine& line, const std::string&) {
   line.which = true;
   return {};
@@ -156,7 +161,7 @@ std::string applyWriteAccepted(CommandLine& line, const std::string& value) {
   return {};
 }
 
-constexpr std::array<KnownOption, 11> kOptions = {{
+constexpr std::array<KnownOption, 12> kOptions = {{
     {"data", true, kEveryRun, applyData},
     {"check", false, bit(Command::Convert), applyCheck},
     {"strict", false, bit(Command::Convert) | bit(Command::Check), applyStrict},
@@ -165,6 +170,7 @@ constexpr std::array<KnownOption, 11> kOptions = {{
     {"books", true, bit(Command::Convert), applyBooks},
     {"apocrypha", true, bit(Command::Convert), applyApocrypha},
     {"table", true, bit(Command::Convert) | bit(Command::Verify), applyTable},
+    {"into", true, bit(Command::Convert), applyInto},
     {"which", false, bit(Command::Verify), applyWhich},
     {"accepted", true, bit(Command::Proof), applyAccepted},
     {"write-accepted", true, bit(Command::Proof), applyWriteAccepted},
@@ -285,6 +291,8 @@ class Parser {
         return joined("--", option->name, texts::kNoOptionOf, commandName(line_.command));
     if (line_.books.kind != BookChoice::Kind::None && line_.table)
       return std::string(texts::kBooksAndTable);
+    if (line_.into && (line_.table || line_.books.kind != BookChoice::Kind::None))
+      return std::string(texts::kIntoTakesNoTable);
     if (line_.which && line_.table) return std::string(texts::kWhichAndTable);
     if (line_.command == Command::Verify && line_.table && !isTableName(*line_.table))
       return joined(texts::kBadTableName, quoted(*line_.table));

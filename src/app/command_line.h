@@ -35,6 +35,7 @@ struct CommandLine {
   BookChoice books;                          // --books
   std::optional<bool> apocrypha;             // --apocrypha yes|no
   std::optional<std::string> table;          // --table
+  std::optional<std::string> into;           // --into: the one EXP file the FILEs are joined into
   bool which = false;                        // --which
   std::optional<std::string> accepted;       // --accepted
   std::optional<std::string> writeAccepted;  // --write-accepted

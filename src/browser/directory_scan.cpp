@@ -4,6 +4,8 @@
 // tests.
 #include "browser/directory_scan.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 #include "convert/job_files.h"
@@ -57,7 +59,12 @@ void scanDirectory(ProgramState& s) {
   s.entryCount = dirCount + 1;
   {
     const ListingIndexScope index(s.files, listing.entries);
-    for (const JobKindRow& row : jobKinds()) addMatchingFiles(s, listing, row.kind);
+    // A kind of several extensions (USFM, SFM) is listed once, at its first row.
+    const std::span<const JobKindRow> kinds = jobKinds();
+    for (size_t row = 0; row < kinds.size(); ++row)
+      if (std::none_of(kinds.begin(), kinds.begin() + static_cast<std::ptrdiff_t>(row),
+                       [&](const JobKindRow& earlier) { return earlier.kind == kinds[row].kind; }))
+        addMatchingFiles(s, listing, kinds[row].kind);
   }
   s.entryCount -= 1;
   if (s.entryCount > dirCount + 1) sortEntries(s, dirCount + 1, s.entryCount);

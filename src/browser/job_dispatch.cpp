@@ -14,6 +14,7 @@
 #include "convert/layout3.h"
 #include "convert/layout_detection.h"
 #include "convert/list_file.h"
+#include "convert/published_job.h"
 #include "convert/rtf.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
@@ -75,6 +76,12 @@ void runJobOfKind(ProgramState& s) {
       break;
     case JobKind::Rtf:
       convertRtf(s);
+      break;
+    case JobKind::Usfm:
+      convertPublished(s, PublishedKind::Usfm);
+      break;
+    case JobKind::Osis:
+      convertPublished(s, PublishedKind::Osis);
       break;
   }
 }

@@ -6,10 +6,14 @@
 namespace kelvoran {
 namespace {
 
-constexpr std::array<JobKindRow, 4> kJobKinds = {{
+constexpr std::array<JobKindRow, 8> kJobKinds = {{
     {"TXT", JobKind::Txt},
     {"LIS", JobKind::List},
     {"RTF", JobKind::Rtf},
+    {"USFM", JobKind::Usfm},
+    {"SFM", JobKind::Usfm},
+    {"OSIS", JobKind::Osis},
+    {"XML", JobKind::Osis},
     {"EXP", JobKind::Exp},
 }};
 

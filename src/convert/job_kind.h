@@ -10,7 +10,7 @@
 
 namespace kelvoran {
 
-enum class JobKind { Txt, List, Rtf, Exp };
+enum class JobKind { Txt, List, Rtf, Usfm, Osis, Exp };
 
 struct JobKindRow {
   std::string_view extension;  // upper case, without the point

@@ -89,4 +89,61 @@ std::string sourceEndsAtCtrlZText(int64_t line, std::string_view name) {
          "ends at a Ctrl-Z in line " + std::to_string(line) + "; the rest was not converted.";
 }
 
+std::string notWellFormedXmlText(std::string_view name, int64_t line, std::string_view reason) {
+  return " " + std::string(name) + ", line " + std::to_string(line) + ": not well-formed XML (" +
+         std::string(reason) + ").";
+}
+
+}  // namespace kelvoran::texts
+
+namespace kelvoran::texts {
+
+std::string bookWithoutPlaceText(std::string_view name, int32_t verses) {
+  return " Book " + std::string(name) + " has no place in the book table; its " +
+         countText(verses, "verse", "verses") +
+         (verses == 1 ? " was not converted." : " were not converted.");
+}
+
+std::string bookAgainText(std::string_view abbrev, std::string_view file, std::string_view first) {
+  return " Book " + std::string(abbrev) + " again in " + std::string(file) +
+         "; left out (first in " + std::string(first) + ").";
+}
+
+std::string bridgeText(std::string_view bridge, std::string_view first) {
+  return " " + std::string(bridge) + " is a bridge of verses; its text stands under " +
+         std::string(first) + ".";
+}
+
+std::string noVerseNumberText(std::string_view word, std::string_view joins) {
+  return ": \"\\v " + std::string(word) + "\" is no verse number; its text joins " +
+         std::string(joins) + ".";
+}
+
+std::string noChapterNumberText(std::string_view word) {
+  return ": \"\\c " + std::string(word) + "\" is no chapter number; it was passed over.";
+}
+
+std::string unknownMarkerText(std::string_view name, int32_t times) {
+  return " Unknown marker \\" + std::string(name) + " (" + countText(times, "time", "times") +
+         "): its text was kept.";
+}
+
+std::string notesLeftOutText(int32_t footnotes, int32_t crossReferences) {
+  std::string line = " Notes left out: ";
+  if (footnotes > 0) line += countText(footnotes, "footnote", "footnotes");
+  if (footnotes > 0 && crossReferences > 0) line += ", ";
+  if (crossReferences > 0)
+    line += countText(crossReferences, "cross reference", "cross references");
+  return line + ".";
+}
+
+std::string linesBeforeIdText(std::string_view name, int64_t lines) {
+  return " " + std::string(name) + ": the " + countText(lines, "line", "lines") +
+         (lines == 1 ? " before \\id was not converted." : " before \\id were not converted.");
+}
+
+std::string noIdLineText(std::string_view name) {
+  return " " + std::string(name) + " holds no \\id line; it is no USFM book.";
+}
+
 }  // namespace kelvoran::texts

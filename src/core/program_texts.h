@@ -51,6 +51,11 @@ std::string notCheckedAtCtrlZText(int64_t line);
 // source's name behind "text" when one is given (a list's sources).
 std::string sourceEndsAtCtrlZText(int64_t line, std::string_view name = {});
 
+// The OSIS reader's refusals, each followed by message 3: " NAME, line N: not well-formed XML
+// (<the parser's text>)." and " NAME holds no OSIS verse; it is no OSIS text.".
+std::string notWellFormedXmlText(std::string_view name, int64_t line, std::string_view reason);
+inline constexpr std::string_view kNoOsisVerse = " holds no OSIS verse; it is no OSIS text.";
+
 // A source that is a FIFO, a device or a socket is never read (a FIFO would block): this
 // follows a blank and the file's name, before message 3.
 inline constexpr std::string_view kNotRegularFile = " is not a regular file.";
@@ -100,6 +105,9 @@ inline constexpr std::string_view kChange = "change";
 inline constexpr std::string_view kChanges = "changes";
 inline constexpr std::string_view kBackup = ", backup ";
 inline constexpr std::string_view kNotChecked = "; not checked";
+// --into: "ALL.EXP: wrote ALL.EXP and ALL.LOG from 83 files, 10 warnings".
+inline constexpr std::string_view kFromFiles = " from ";
+inline constexpr std::string_view kIntoSources = "--into joins USFM and OSIS texts only";
 inline constexpr std::string_view kVerified = "; verified: ";
 inline constexpr std::string_view kComplete = "complete";
 inline constexpr std::string_view kFinding = "finding";
@@ -130,6 +138,8 @@ inline constexpr std::string_view kTakesNoValue = " takes no value";
 inline constexpr std::string_view kNeedsAValue = " needs a value";
 inline constexpr std::string_view kNoOptionOf = " is no option of ";
 inline constexpr std::string_view kBooksAndTable = "--books and --table exclude each other";
+inline constexpr std::string_view kIntoTakesNoTable =
+    "--into joins USFM and OSIS texts, which take neither --books nor --table";
 inline constexpr std::string_view kWhichAndTable = "--which and --table exclude each other";
 inline constexpr std::string_view kBadTableName =
     "--table takes a table name of 1 to 8 characters without a directory, not ";
@@ -149,6 +159,8 @@ inline constexpr std::string_view kHelp = R"(Usage:
   kelvoran [--data DIR] [DIR]
   kelvoran [--data DIR] convert [--check] [--verify] [--strict] [--replace]
            [--books CHOICE] [--apocrypha yes|no] [--table NAME] FILE...
+  kelvoran [--data DIR] convert [--check] [--verify] [--strict]
+           --into OUT.EXP FILE...
   kelvoran [--data DIR] check [--strict] FILE...
   kelvoran [--data DIR] verify [--table NAME | --which] FILE...
   kelvoran [--data DIR] proof [--accepted FILE] [--write-accepted FILE] EXPFILE...
@@ -162,8 +174,10 @@ its earlier text as a backup (SAV).
 Commands:
   (none) [DIR]     the interactive program (a terminal of 80x25, keyboard
                    only), started in DIR or in the current directory
-  convert FILE...  convert TXT, LIS and RTF files as Enter does in the grid
-                   (the kind is told by the extension behind the last point)
+  convert FILE...  convert TXT, LIS, RTF, USFM (USFM, SFM) and OSIS (OSIS,
+                   XML) files as Enter does in the grid (the kind is told by
+                   the extension behind the last point), e.g. kelvoran
+                   convert web.osis
   check FILE...    check and repair EXP files
   verify FILE...   report the verses of EXP files that are missing, repeated,
                    out of order, beyond the tables or without text (nothing
@@ -177,6 +191,10 @@ Commands:
 Options stand before the first FILE, as --option VALUE or --option=VALUE;
 "--" ends them.
   --data DIR          take the four reference files from DIR and nowhere else
+  --into OUT.EXP      convert: join the USFM and OSIS FILEs into the one EXP
+                      file OUT.EXP (its log OUT.LOG), the books in the order
+                      of the book table, e.g. kelvoran convert --into WEB.EXP
+                      /usr/share/bibledit/demo/*.usfm
   --check             convert: run the check pass on each new EXP file (RTF
                       jobs ask no such question and are not checked)
   --verify            convert: verify each new EXP file as verify does (after
@@ -319,6 +337,34 @@ inline constexpr std::string_view kTableTooLarge =
 
 namespace kelvoran::texts {
 
+// The published-text jobs' warning-log lines (USFM, OSIS), each behind a leading blank; REF is a
+// book, chapter and verse such as "Ps 119:0".
+inline constexpr std::string_view kVerseBeforeChapter = ": a verse before the first chapter.";
+inline constexpr std::string_view kOutsideVerse = ": text outside a verse was not converted.";
+inline constexpr std::string_view kAddedNotClosed =
+    ": \\add is not closed; it was closed at the end of the verse.";
+inline constexpr std::string_view kNoteNotClosed =
+    ": a note is not closed; it was left out up to the next verse.";
+// " Book DAG has no place in the book table; its 530 verses were not converted."
+std::string bookWithoutPlaceText(std::string_view name, int32_t verses);
+// " Book Ge again in B.usfm; left out (first in A.usfm)."
+std::string bookAgainText(std::string_view abbrev, std::string_view file, std::string_view first);
+// " Sir 11:15-16 is a bridge of verses; its text stands under Sir 11:15."
+std::string bridgeText(std::string_view bridge, std::string_view first);
+// ": \"\\v x5\" is no verse number; its text joins Ge 1:5." behind REF.
+std::string noVerseNumberText(std::string_view word, std::string_view joins);
+// ": \"\\c x\" is no chapter number; it was passed over." behind "Ge 1".
+std::string noChapterNumberText(std::string_view word);
+// " Unknown marker \\xyz (1 time): its text was kept."
+std::string unknownMarkerText(std::string_view name, int32_t times);
+// " Notes left out: 2147 footnotes, 361 cross references." (non-zero parts only)
+std::string notesLeftOutText(int32_t footnotes, int32_t crossReferences);
+// " NAME: the N lines before \\id were not converted."
+std::string linesBeforeIdText(std::string_view name, int64_t lines);
+// " NAME holds no \\id line; it is no USFM book."
+std::string noIdLineText(std::string_view name);
+inline constexpr std::string_view kUsfmKind = "USFM";
+inline constexpr std::string_view kOsisKind = "OSIS";
 // The proofreading findings, each behind "FILE:LINE: REF: ". Marks and words stand in the texts
 // as the finding names them.
 inline constexpr std::string_view kQuote = "\"";

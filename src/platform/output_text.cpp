@@ -21,12 +21,9 @@ void appendEscapedByte(std::string& out, uint8_t byte) {
   out += kHex[byte & 0xf];
 }
 
-}  // namespace
-
-std::string escapeForOutput(std::string_view bytes) {
+std::string escapeBytes(std::string_view bytes, bool escapeBackslash) {
   std::string out;
   out.reserve(bytes.size());
-  const bool escapeBackslash = !backslashSeparates();
   size_t i = 0;
   while (i < bytes.size()) {
     if (bytes[i] == '\\' && escapeBackslash) {
@@ -45,6 +42,16 @@ std::string escapeForOutput(std::string_view bytes) {
     i += length;
   }
   return out;
+}
+
+}  // namespace
+
+std::string escapeForOutput(std::string_view bytes) {
+  return escapeBytes(bytes, !backslashSeparates());
+}
+
+std::string escapeTextForOutput(std::string_view bytes) {
+  return escapeBytes(bytes, false);
 }
 
 }  // namespace kelvoran

@@ -14,5 +14,8 @@ namespace kelvoran {
 // (Windows) it stands as it is, and a name can be pasted back: no name there holds a control
 // character.
 std::string escapeForOutput(std::string_view bytes);
+// The same for a line of text that is read, not pasted back (a job's warning, which may quote a
+// marker such as \id): a backslash stands as it is.
+std::string escapeTextForOutput(std::string_view bytes);
 
 }  // namespace kelvoran

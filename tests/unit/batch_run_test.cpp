@@ -109,10 +109,12 @@ TEST(BatchRun, AFileTheOptionsCannotCarryThroughIsThatFilesFailure) {
       {{"convert", "--table", "nocount", "GEN.TXT"},
        messageText(msg::kFaultyRecord, "nocount.tov.") +
            std::string(texts::kTableGivesNoVerseCount)},
-      {{"convert", "NOTES.DOC"}, "not a file Kelvoran converts (TXT, LIS, RTF)"},
-      {{"convert", "FOOTXT"}, "not a file Kelvoran converts (TXT, LIS, RTF)"},
-      {{"convert", "XTXT"}, "not a file Kelvoran converts (TXT, LIS, RTF)"},
-      {{"convert", "GEN.TXT.DOC"}, "not a file Kelvoran converts (TXT, LIS, RTF)"},
+      {{"convert", "NOTES.DOC"},
+       "not a file Kelvoran converts (TXT, LIS, RTF, USFM, SFM, OSIS, XML)"},
+      {{"convert", "FOOTXT"}, "not a file Kelvoran converts (TXT, LIS, RTF, USFM, SFM, OSIS, XML)"},
+      {{"convert", "XTXT"}, "not a file Kelvoran converts (TXT, LIS, RTF, USFM, SFM, OSIS, XML)"},
+      {{"convert", "GEN.TXT.DOC"},
+       "not a file Kelvoran converts (TXT, LIS, RTF, USFM, SFM, OSIS, XML)"},
       {{"convert", "DIR.TXT"}, "cannot open: " + systemErrorText(test::openedDirectoryError())},
       {{"check", "NONE.EXP"}, "cannot open: " + systemErrorText(test::missingFileError())},
   };

@@ -38,6 +38,7 @@ std::string describe(const ParsedCommandLine& parsed) {
   if (line.apocrypha) out << " apocrypha=" << (*line.apocrypha ? "yes" : "no");
   if (line.table) out << " table=" << *line.table;
   if (line.which) out << " which";
+  if (line.into) out << " into=" << *line.into;
   if (line.accepted) out << " accepted=" << *line.accepted;
   if (line.writeAccepted) out << " write-accepted=" << *line.writeAccepted;
   for (const std::string& file : line.files) out << " [" << file << "]";
@@ -154,6 +155,14 @@ TEST(CommandLine, EveryFormAndEveryUsageError) {
       {{"convert", "--books", "O", "--table", "t", "x.txt"},
        "error: --books and --table exclude each other",
        2},
+      // --into joins published texts, which take no book range or table.
+      {{"convert", "--into", "ALL.EXP", "a.usfm", "b.SFM"},
+       "convert into=ALL.EXP [a.usfm] [b.SFM]",
+       -1},
+      {{"convert", "--into=ALL.EXP", "--table", "t", "a.usfm"},
+       "error: --into joins USFM and OSIS texts, which take neither --books nor --table",
+       2},
+      {{"check", "--into", "ALL.EXP", "a.exp"}, "error: --into is no option of check", 2},
       {{"check", "--check", "a.exp"}, "error: --check is no option of check", 2},
       {{"check", "--books", "O", "a.exp"}, "error: --books is no option of check", 2},
       {{"convert", "GEN.EXP"}, "error: GEN.EXP is an EXP file: check it with 'kelvoran check'", 2},

@@ -35,5 +35,11 @@ TEST(OutputText, ABackslashIsEscapedOnlyWhereItIsAnOrdinaryCharacterOfNames) {
             backslashSeparates() ? path + "\\x1b" : "Z:\\\\texts\\\\KJV.TXT\\x1b");
 }
 
+// A warning that quotes a marker shows it as the text has it, on every system.
+TEST(OutputText, AWarningKeepsItsBackslashesAndEscapesItsControlBytes) {
+  EXPECT_EQ(escapeTextForOutput("the 3 lines before \\id were not converted.\x1b"),
+            "the 3 lines before \\id were not converted.\\x1b");
+}
+
 }  // namespace
 }  // namespace kelvoran

@@ -1,5 +1,6 @@
 // The Windows platform layer where it differs from POSIX by design: paths with drives and
-// shares, the drive change by letter, the hidden attribute, UTF-16 names at the boundary,
+// shares, the drive change by letter, the hidden attribute, UTF-16 names at the boundary, the
+// expansion of patterns in FILE words,
 // case-blind lookups, the system's error texts and what a replacement keeps of the old file.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -13,6 +14,7 @@
 #include "platform/file_system.h"
 #include "platform/io_error.h"
 #include "platform/path_names.h"
+#include "platform/program_arguments.h"
 #include "platform/text_file.h"
 #include "test_support.h"
 
@@ -94,6 +96,30 @@ TEST(Win32Names, HiddenAttributeUtf16NamesAndCaseBlindLookup) {
   std::string line;
   text.readLine(line, 80);
   EXPECT_EQ(line, "$$$ Ge");
+}
+
+TEST(Win32Patterns, FileWordsExpandToTheirFilesInNameOrderNoMatchStaysAsWritten) {
+  test::TempDir dir;
+  for (const char* name : {"b.usfm", "A.USFM", "c.usfm.bak", "\xc3\x89x.sfm", "GEN.SFM"})
+    dir.write(name, "\\id GEN\r\n");
+  fs::create_directory(dir.path() / "d.usfm");
+  fs::create_directory(dir.path() / "sub");
+  dir.write("sub\\2.osis", "<osis/>");
+  const std::string here = test::utf8Name(dir.path());
+  struct Case {
+    std::vector<std::string> words;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {{"*.usfm"}, {"A.USFM", "b.usfm"}},
+      {{"?.USFM", "GEN.SFM"}, {"A.USFM", "b.usfm", "GEN.SFM"}},
+      {{"*.sfm"}, {"GEN.SFM", "\xc3\x89x.sfm"}},
+      {{"sub\\*", "sub/*.osis"}, {"sub\\2.osis", "sub/2.osis"}},
+      {{here + "\\a*"}, {here + "\\A.USFM"}},
+      {{"*.usx", "plain"}, {"*.usx", "plain"}},
+      {{"*.usf"}, {"*.usf"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(expandFileArguments(c.words), c.expected) << c.words.front();
 }
 
 TEST(Win32Errors, TheSystemsTextWithoutItsLineEnd) {

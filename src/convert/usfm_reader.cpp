@@ -1,0 +1,384 @@
+// The USFM reader: the lines in front of the first \id are counted and passed over; from there on
+// text runs go from the source's buffer to the verse writer as they stand and every marker is
+// read and acted on by its role. What is being left out (a heading up to the next paragraph, a
+// note up to its closing marker, attributes up to the next marker) is the reader's state; the
+// verse texts themselves are the writer's.
+#include "convert/usfm_reader.h"
+
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <optional>
+#include <unordered_map>
+
+#include "convert/book_codes.h"
+#include "convert/usfm_roles.h"
+#include "convert/verse_writer.h"
+#include "core/program_state.h"
+#include "core/program_texts.h"
+#include "platform/text_file.h"
+
+namespace kelvoran {
+namespace {
+
+// The bytes that end a run of plain text: the marker's backslash, "~", "/" (of "//") and "|".
+constexpr std::array<bool, 256> kStopBytes = [] {
+  std::array<bool, 256> stops{};
+  for (const unsigned char c : {'\\', '~', '/', '|'}) stops[c] = true;
+  return stops;
+}();
+
+// Words and names longer than this are read whole but kept cut: they can be nothing but faults.
+constexpr size_t kKeptWord = 64;
+// The roles of this many names are kept: what no text goes beyond, and no more memory.
+constexpr size_t kRolesKept = 512;
+
+bool isNameByte(int c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+}
+bool isBlankByte(int c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// A verse number as \v gives it: "5", "05", "3a", "15-16", "15a-16b".
+struct VerseNumber {
+  int32_t first = 0;
+  int32_t last = 0;  // 0: no bridge
+  bool lettered = false;
+};
+
+// Digits with leading zeros dropped, then ASCII letters; the position behind them, or none.
+std::optional<size_t> readNumberPart(std::string_view word, size_t at, int32_t& value,
+                                     bool& lettered) {
+  const size_t start = at;
+  while (at < word.size() && word[at] >= '0' && word[at] <= '9') ++at;
+  if (at == start) return std::nullopt;
+  const auto [end, error] = std::from_chars(word.data() + start, word.data() + at, value);
+  if (error != std::errc{} || end != word.data() + at) return std::nullopt;
+  const size_t letters = at;
+  while (at < word.size() &&
+         ((word[at] >= 'a' && word[at] <= 'z') || (word[at] >= 'A' && word[at] <= 'Z')))
+    ++at;
+  lettered = at > letters;
+  return at;
+}
+
+std::optional<VerseNumber> parseVerseNumber(std::string_view word) {
+  VerseNumber number;
+  bool lastLettered = false;
+  std::optional<size_t> at = readNumberPart(word, 0, number.first, number.lettered);
+  if (!at) return std::nullopt;
+  if (*at < word.size() && word[*at] == '-') {
+    at = readNumberPart(word, *at + 1, number.last, lastLettered);
+    if (!at) return std::nullopt;
+    if (number.last <= number.first) number.last = 0;
+  }
+  if (*at != word.size()) return std::nullopt;
+  return number;
+}
+
+std::optional<int32_t> parseChapterNumber(std::string_view word) {
+  int32_t value = 0;
+  bool lettered = false;
+  const std::optional<size_t> at = readNumberPart(word, 0, value, lettered);
+  if (!at || lettered || *at != word.size()) return std::nullopt;
+  return value;
+}
+
+class UsfmReader {
+ public:
+  UsfmReader(ProgramState& s, TextFile& source, std::string_view name, VerseWriter& writer)
+      : s_(s), source_(source), name_(name), writer_(writer) {}
+
+  std::string read() {
+    if (!passLinesBeforeBook()) return texts::noIdLineText(name_);
+    startBook();
+    readBody();
+    if (!enclosed_.empty()) writer_.warnAtPlace(texts::kNoteNotClosed);
+    return {};
+  }
+
+ private:
+  int peek() { return source_.eof() ? -1 : source_.peek(); }
+  void skip() { source_.consume(1); }
+
+  bool passLinesBeforeBook();
+  void readBody();
+  void readPunctuation(char c);
+  void readMarker();
+  void passBlankAfterMarker();
+  std::string readName();
+  std::string readWord();
+  void passRestOfLine();
+  void takeText(std::string_view text);
+  UsfmRole roleOf(const std::string& name);
+  void actOnMarker(const std::string& name, bool closing);
+  void actOnClosing(UsfmRole role);
+  void actOnOpening(UsfmRole role, const std::string& name);
+  void startBook();
+  void startChapter();
+  void startVerse();
+  void endTitle();
+
+  ProgramState& s_;
+  TextFile& source_;
+  std::string_view name_;
+  VerseWriter& writer_;
+  bool inHeading_ = false;
+  bool inTitle_ = false;
+  std::string enclosed_;       // the note or stretch being left out, up to its closing marker
+  bool toNextMarker_ = false;  // attributes or a milestone: left out up to the next marker
+  bool inMilestone_ = false;   // a bare \* ends it
+  int32_t openCharacters_ = 0;
+  int32_t verse_ = 0;     // the verse before in the chapter, 0 when none
+  bool inVerse_ = false;  // kept here, since the writer keeps no verse of a book left out
+  std::unordered_map<std::string, UsfmRole> roles_;
+};
+
+// Counts the lines in front of the first \id (a line of text in front of it on its line too)
+// and reads that marker's name; false when there is none.
+bool UsfmReader::passLinesBeforeBook() {
+  int64_t lines = 0;
+  bool lineHeld = false;
+  int previous = -1;
+  for (int c = peek(); c != -1; c = peek()) {
+    skip();
+    if (c == '\r' || (c == '\n' && previous != '\r')) {
+      ++lines;
+      lineHeld = false;
+    } else if (c == '\\' && peek() != '+' && readName() == "id" && peek() != '*') {
+      if (lines > 0 || lineHeld)
+        writer_.fileNotice(texts::linesBeforeIdText(name_, lines + lineHeld));
+      passBlankAfterMarker();
+      return true;
+    } else if (c != '\n') {
+      lineHeld = true;
+    }
+    previous = c;
+  }
+  return false;
+}
+
+void UsfmReader::readBody() {
+  for (;;) {
+    const std::string_view text = source_.availableText();
+    if (text.empty()) return;
+    size_t run = 0;
+    if (!writer_.writing()) {
+      // Nothing of this book is written: only its markers matter.
+      const void* marker = std::memchr(text.data(), '\\', text.size());
+      run = marker == nullptr ? text.size()
+                              : static_cast<size_t>(static_cast<const char*>(marker) - text.data());
+    }
+    while (run < text.size() && !kStopBytes[static_cast<unsigned char>(text[run])]) ++run;
+    if (run > 0) {
+      takeText(text.substr(0, run));
+      source_.consume(run);
+      continue;
+    }
+    skip();
+    if (text[0] == '\\')
+      readMarker();
+    else
+      readPunctuation(text[0]);
+  }
+}
+
+void UsfmReader::readPunctuation(char c) {
+  if (c == '~') return takeText(" ");
+  if (c == '/' && peek() == '/') return skip();
+  if (c == '|' && openCharacters_ > 0) {
+    toNextMarker_ = true;
+    return;
+  }
+  takeText(std::string_view(&c, 1));
+}
+
+void UsfmReader::takeText(std::string_view text) {
+  if (inHeading_ || !enclosed_.empty() || toNextMarker_) return;
+  writer_.addText(text);
+}
+
+std::string UsfmReader::readName() {
+  std::string name;
+  for (int c = peek(); isNameByte(c); c = peek()) {
+    if (name.size() < kKeptWord) name += static_cast<char>(c);
+    skip();
+  }
+  return name;
+}
+
+// A blank, tab or line end directly behind an opening marker belongs to it.
+void UsfmReader::passBlankAfterMarker() {
+  const int c = peek();
+  if (c == ' ' || c == '\t' || c == '\n') {
+    skip();
+  } else if (c == '\r') {
+    skip();
+    if (peek() == '\n') skip();
+  }
+}
+
+std::string UsfmReader::readWord() {
+  while (peek() == ' ' || peek() == '\t') skip();
+  std::string word;
+  for (int c = peek(); c != -1 && !isBlankByte(c) && c != '\\'; c = peek()) {
+    if (word.size() < kKeptWord) word += static_cast<char>(c);
+    skip();
+  }
+  return word;
+}
+
+void UsfmReader::passRestOfLine() {
+  for (int c = peek(); c != -1 && c != '\r' && c != '\n'; c = peek()) skip();
+}
+
+void UsfmReader::readMarker() {
+  const bool nested = peek() == '+';
+  if (nested) skip();
+  const std::string name = readName();
+  const bool closing = peek() == '*';
+  if (closing) skip();
+  if (name.empty()) {
+    if (closing && inMilestone_) {
+      toNextMarker_ = inMilestone_ = false;
+      return;
+    }
+    toNextMarker_ = inMilestone_ = false;
+    return takeText(std::string("\\") + (nested ? "+" : "") + (closing ? "*" : ""));
+  }
+  toNextMarker_ = inMilestone_ = false;
+  if (!closing) passBlankAfterMarker();
+  actOnMarker(name, closing);
+}
+
+// The roles of the names met so far: a text uses a few dozen markers over and over.
+UsfmRole UsfmReader::roleOf(const std::string& name) {
+  if (const auto known = roles_.find(name); known != roles_.end()) return known->second;
+  const UsfmRole role = usfmRole(name);
+  if (roles_.size() < kRolesKept) roles_.emplace(name, role);
+  return role;
+}
+
+void UsfmReader::actOnMarker(const std::string& name, bool closing) {
+  const UsfmRole role = roleOf(name);
+  const bool ends = role == UsfmRole::Book || role == UsfmRole::Chapter || role == UsfmRole::Verse;
+  if (!enclosed_.empty()) {
+    if (closing && name == enclosed_) {
+      enclosed_.clear();
+      return;
+    }
+    if (!ends || closing) return;
+    writer_.warnAtPlace(texts::kNoteNotClosed);
+    enclosed_.clear();
+  }
+  if (closing)
+    actOnClosing(role);
+  else
+    actOnOpening(role, name);
+}
+
+void UsfmReader::actOnClosing(UsfmRole role) {
+  if (role != UsfmRole::Added && role != UsfmRole::Character) return;
+  if (openCharacters_ > 0) --openCharacters_;
+  if (role == UsfmRole::Added && !inHeading_) writer_.closeAdded();
+}
+
+void UsfmReader::actOnOpening(UsfmRole role, const std::string& name) {
+  switch (role) {
+    case UsfmRole::Book:
+      return startBook();
+    case UsfmRole::Chapter:
+      return startChapter();
+    case UsfmRole::Verse:
+      return startVerse();
+    case UsfmRole::Paragraph:
+      inHeading_ = false;
+      endTitle();
+      openCharacters_ = 0;
+      return writer_.addBlank();
+    case UsfmRole::Heading:
+      endTitle();
+      inHeading_ = true;
+      return;
+    case UsfmRole::Title:
+      inHeading_ = false;
+      endTitle();
+      inTitle_ = true;
+      return writer_.startTitle();
+    case UsfmRole::Footnote:
+    case UsfmRole::CrossReference:
+      writer_.countNote(role == UsfmRole::Footnote ? NoteKind::Footnote : NoteKind::CrossReference);
+      [[fallthrough]];
+    case UsfmRole::LeftOut:
+      enclosed_ = name;
+      return;
+    case UsfmRole::Added:
+      ++openCharacters_;
+      if (!inHeading_) writer_.openAdded();
+      return;
+    case UsfmRole::Character:
+      ++openCharacters_;
+      return;
+    case UsfmRole::Milestone:
+      toNextMarker_ = inMilestone_ = true;
+      return;
+    case UsfmRole::Unknown:
+      if (!inHeading_) writer_.countUnknownMarker(name);
+      return;
+  }
+}
+
+void UsfmReader::endTitle() {
+  if (!inTitle_) return;
+  inTitle_ = false;
+  writer_.endTitle();
+}
+
+void UsfmReader::startBook() {
+  const std::string code = readWord();
+  passRestOfLine();
+  inHeading_ = inTitle_ = false;
+  openCharacters_ = 0;
+  verse_ = 0;
+  inVerse_ = false;
+  writer_.startBook(code, bookOfUsfmCode(code));
+}
+
+void UsfmReader::startChapter() {
+  const std::string word = readWord();
+  const std::optional<int32_t> chapter = parseChapterNumber(word);
+  if (!chapter) return writer_.warnAtChapter(texts::noChapterNumberText(word));
+  inHeading_ = inTitle_ = false;
+  openCharacters_ = 0;
+  verse_ = 0;
+  inVerse_ = false;
+  writer_.startChapter(*chapter);
+}
+
+void UsfmReader::startVerse() {
+  const std::string word = readWord();
+  inHeading_ = false;
+  endTitle();
+  s_.console.presentIfDue();
+  const std::optional<VerseNumber> number = parseVerseNumber(word);
+  if (!number) {
+    if (!inVerse_) return;
+    writer_.warnAtPlace(texts::noVerseNumberText(word, writer_.place()));
+    return writer_.addBlank();
+  }
+  if (number->lettered && number->last == 0 && inVerse_ && verse_ == number->first)
+    return writer_.addBlank();
+  verse_ = number->first;
+  inVerse_ = true;
+  writer_.startVerse(number->first, 0, number->last);
+}
+
+}  // namespace
+
+std::string readUsfm(ProgramState& s, TextFile& source, std::string_view name,
+                     VerseWriter& writer) {
+  return UsfmReader(s, source, name, writer).read();
+}
+
+}  // namespace kelvoran
