@@ -95,17 +95,22 @@ class VerseWords {
         ++i;
       } else if (isPunctuation(c)) {
         i = takePunctuation(i);
-      } else if (c >= 128 && isWideWordChar(c)) {
-        i = takeWords(i);
       } else {
-        blanksOnly_ = false;
-        if (c >= 128 || (kAsciiClasses[c] & kAsciiPlain) == 0) i = marks_.takeMark(verse_, i);
-        ++i;
+        i = takeRare(i);
       }
     }
   }
 
  private:
+  // A letter beyond ASCII starts a word; any other character is a mark or a plain one.
+  size_t takeRare(size_t at) {
+    const char32_t c = text_[at];
+    if (c >= 128 && isWideWordChar(c)) return takeWords(at);
+    blanksOnly_ = false;
+    if (c >= 128 || (kAsciiClasses[c] & kAsciiPlain) == 0) at = marks_.takeMark(verse_, at);
+    return at + 1;
+  }
+
   // The words from start on while one blank and a letter follow each: most of a text. A word is
   // compared with the one before only when their lengths match, which is seldom.
   size_t takeWords(size_t start) {
