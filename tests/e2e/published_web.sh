@@ -2,6 +2,8 @@
 # verify naming only the places where the text's numbering departs from the standard tables.
 # Arguments: the binary and the share/ directory.
 source "$(dirname "$0")/published_texts.sh" "$@"
+# verify finds the reference files in the directory it starts in.
+for f in messages.txt orphd.str bible.tob bible.tov; do cp "$SHARE/$f" .; done
 
 joinWeb ALL.EXP
 same "report" "$(cat out.txt)" \
