@@ -16,8 +16,7 @@ std::optional<int32_t> readDecimal(std::string_view word, size_t& at) {
     value = value * 10 + (word[at] - '0');
     if (value > INT32_MAX) return std::nullopt;
   }
-  if (at == start || (at < word.size() && word[at] != '.' && word[at] != '!'))
-    return std::nullopt;
+  if (at == start || (at < word.size() && word[at] != '.' && word[at] != '!')) return std::nullopt;
   return static_cast<int32_t>(value);
 }
 

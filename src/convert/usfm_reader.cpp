@@ -49,7 +49,8 @@ size_t plainTextRun(std::string_view text) {
 constexpr std::array<bool, 256> kNameBytes = [] {
   std::array<bool, 256> names{};
   for (unsigned char c = 0; c < 128; ++c)
-    names[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    names[c] =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
   return names;
 }();
 
