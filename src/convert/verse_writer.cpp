@@ -29,6 +29,12 @@ bool isBlankByte(char c) {
   return kBlankBytes[static_cast<unsigned char>(c)];
 }
 
+void appendNumber(std::string& out, int32_t value) {
+  std::array<char, 16> digits{};
+  const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  out.append(digits.data(), static_cast<size_t>(end - digits.data()));
+}
+
 // From a visible byte at on, the eight bytes at end hold no blank but single blanks with a
 // visible byte behind them (the byte after them too, which must exist). A control byte other
 // than a blank is visible, but left to the byte-by-byte test.
@@ -138,12 +144,10 @@ void VerseWriter::startVerse(int32_t verse, int32_t lastChapter, int32_t lastVer
 void VerseWriter::writeReference(int32_t verse) {
   reference_.assign("$$$ ");
   reference_.append(abbrev_);
-  std::array<char, 32> numbers{};
-  numbers[0] = ' ';
-  char* at = std::to_chars(numbers.data() + 1, numbers.data() + numbers.size(), chapter_).ptr;
-  *at++ = ':';
-  at = std::to_chars(at, numbers.data() + numbers.size(), verse).ptr;
-  reference_.append(numbers.data(), at);
+  reference_ += ' ';
+  appendNumber(reference_, chapter_);
+  reference_ += ':';
+  appendNumber(reference_, verse);
   exp_.writeLine(reference_);
   textStarted_ = false;
   blankPending_ = false;
