@@ -24,8 +24,10 @@ uint64_t wordWith(uint8_t fill, size_t position, uint8_t value, uint64_t& bit) {
 
 TEST(ByteWords, FindExactlyTheBytesTheyTestForWhateverStandsBeside) {
   // Beside bytes equal to the one sought, just above and below it, zero and 0xFF.
-  for (const uint8_t sought : {0x00, 0x20, 0x2F, 0x5C, 0x7C, 0x7E, 0x7F, 0x80, 0xFF}) {
-    for (const uint8_t fill : {0x00, 0x01, 0x1F, 0x20, 0x21, 0x7F, 0x80, 0xFF}) {
+  for (const uint8_t sought :
+       std::to_array<uint8_t>({0x00, 0x20, 0x2F, 0x5C, 0x7C, 0x7E, 0x7F, 0x80, 0xFF})) {
+    for (const uint8_t fill :
+         std::to_array<uint8_t>({0x00, 0x01, 0x1F, 0x20, 0x21, 0x7F, 0x80, 0xFF})) {
       for (size_t position = 0; position < 8; ++position) {
         for (int value = 0; value < 256; ++value) {
           uint64_t bit = 0;
@@ -41,8 +43,8 @@ TEST(ByteWords, FindExactlyTheBytesTheyTestForWhateverStandsBeside) {
 }
 
 TEST(ByteWords, FindTheBytesBelowALimit) {
-  for (const uint8_t limit : {1, 0x20, 0x21, 0x80}) {
-    for (const uint8_t fill : {0x00, 0x1F, 0x20, 0x7F, 0x80, 0xFF}) {
+  for (const uint8_t limit : std::to_array<uint8_t>({1, 0x20, 0x21, 0x80})) {
+    for (const uint8_t fill : std::to_array<uint8_t>({0x00, 0x1F, 0x20, 0x7F, 0x80, 0xFF})) {
       for (size_t position = 0; position < 8; ++position) {
         for (int value = 0; value < 256; ++value) {
           uint64_t bit = 0;
