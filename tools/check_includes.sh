@@ -14,15 +14,8 @@ declare -A rank
 for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done
 
 # The includes the code truly needs against the order, each with its reason.
-# ProgramState, the floor's one record of the program's state, holds the tables, the job files
-# and the long line by value, so it must see their types.
 # A conversion ends by offering the check pass on the file it made.
 allowed=(
-  "core/program_state.h data/book_table.h"
-  "core/program_state.h data/message_table.h"
-  "core/program_state.h data/substitution_table.h"
-  "core/program_state.h convert/job_files.h"
-  "core/program_state.h convert/long_line.h"
   "convert/finish_conversion.cpp check/exp_check.h"
 )
 

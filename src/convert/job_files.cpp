@@ -199,11 +199,6 @@ void closeJobLogs(ProgramState& s) {
   job.logFile.commit();
 }
 
-void JobFiles::discardAll() noexcept {
-  for (TextFile* file : {&sourceFile, &expFile, &logFile, &lowFile, &lohFile, &tmpFile})
-    file->discard();
-}
-
 void showLogNotice(ProgramState& s) {
   showNameNotice(s, msg::kJobLogDetails, s.logName);
 }

@@ -8,14 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "convert/job_files.h"
-#include "convert/long_line.h"
 #include "core/entry_table.h"
+#include "core/job_streams.h"
+#include "core/line_segments.h"
 #include "core/reference_files.h"
 #include "core/short_string.h"
-#include "data/book_table.h"
-#include "data/message_table.h"
-#include "data/substitution_table.h"
+#include "core/tables.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/file_system.h"
