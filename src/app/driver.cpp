@@ -17,16 +17,16 @@
 namespace kelvoran {
 
 bool loadStandardTables(ProgramState& s) {
-  s.tableError = false;
+  s.job.tableError = false;
   s.tobName = "bible.tob";
   s.dataFile.bind(referencePath(s, s.tobName));
   s.tableChoice = BookTable::kStandard;
   loadBookTable(s);
-  if (s.tableError) return false;
+  if (s.job.tableError) return false;
   s.tovName = "bible.tov";
   s.verseTable.bind(referencePath(s, s.tovName));
   checkVerseTable(s);
-  return !s.tableError;
+  return !s.job.tableError;
 }
 
 int runProgram(ProgramState& s) {

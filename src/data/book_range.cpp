@@ -76,11 +76,12 @@ bool askForApocrypha(ProgramState& s) {
   clearStatusArea(s);
   writeMessage(s, msg::kApocryphaQuestion);
   for (;;) {
+    uint8_t answer = 0;
     bool extended = false;
-    readKeyEx(s, s.answerChar, extended);
+    readKeyEx(s, answer, extended);
     if (extended) continue;
-    if (isYes(s.answerChar)) return true;
-    if (s.answerChar == 'N' || s.answerChar == 'n') return false;
+    if (isYes(answer)) return true;
+    if (answer == 'N' || answer == 'n') return false;
   }
 }
 
@@ -114,7 +115,7 @@ void showTableNameNotice(ProgramState& s, std::string_view name, int message) {
 bool tryUserTable(ProgramState& s, std::string_view name) {
   const std::string fileName = cp437ToUtf8(name);
   if (name.empty() || (name.size() > kMaxTableName && !isShippedVersification(fileName))) {
-    if (!s.tableError) showTableNameNotice(s, name, msg::kBadTableName);
+    if (!s.job.tableError) showTableNameNotice(s, name, msg::kBadTableName);
     return false;
   }
   const std::optional<std::string> dir = tablePairDirectory(s, "", fileName);
@@ -126,7 +127,7 @@ bool tryUserTable(ProgramState& s, std::string_view name) {
   }
   s.dataFile.close();
   loadBookTable(s);
-  if (s.tableError) return false;
+  if (s.job.tableError) return false;
   s.tovName = fileName + ".tov";
   s.verseTable.bind(*dir + s.tovName.str());
   if (!s.verseTable.tryOpenRead()) {
@@ -135,7 +136,7 @@ bool tryUserTable(ProgramState& s, std::string_view name) {
   }
   s.verseTable.close();
   checkVerseTable(s);
-  if (s.tableError) return false;
+  if (s.job.tableError) return false;
   s.verseTable.openRead();
   return true;
 }
@@ -152,7 +153,7 @@ bool runUserTableDialog(ProgramState& s) {
     const std::string name = s.console.readLine();
     if (name == "q" || name == "Q") break;
     loaded = tryUserTable(s, name);
-    if (loaded || s.tableError) break;
+    if (loaded || s.job.tableError) break;
   }
   setRange(s, 1, s.loadIndex - 1);
   return loaded;
@@ -161,7 +162,7 @@ bool runUserTableDialog(ProgramState& s) {
 }  // namespace
 
 void chooseBookRange(ProgramState& s) {
-  s.rangeQuit = false;
+  s.job.rangeQuit = false;
   for (;;) {
     clearStatusArea(s);
     writeMessage(s, msg::kBookMenu1);
@@ -173,7 +174,7 @@ void chooseBookRange(ProgramState& s) {
     switch (s.keyChar) {
       case 'Q':
       case 'q':
-        s.rangeQuit = true;
+        s.job.rangeQuit = true;
         return;
       case 'O':
       case 'o':

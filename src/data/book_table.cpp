@@ -40,7 +40,7 @@ void showFaultyRecord(ProgramState& s, std::string_view fileName, int what,
 // A table without a single record (an empty file, or bytes that give no line) is refused as a
 // faulty one: a conversion by it would make an EXP file without a verse.
 void refuseEmptyTable(ProgramState& s, std::string_view fileName, std::string_view why) {
-  s.tableError = true;
+  s.job.tableError = true;
   clearStatusArea(s);
   writeMessage(s, msg::kFaultyRecord);
   writeName(s, fileName);
@@ -77,12 +77,13 @@ void loadBookTable(ProgramState& s) {
     row.chapterCount = count.value_or(0);
     ++s.loadIndex;
     if (!count) {
-      s.tableError = true;
+      s.job.tableError = true;
       showFaultyRecord(s, s.tobName, msg::kChapterCountOfBook, abbrev);
     }
-  } while (!file.eof() && !s.tableError);
+  } while (!file.eof() && !s.job.tableError);
   file.close();
-  if (s.loadIndex == 1 && !s.tableError) refuseEmptyTable(s, s.tobName, texts::kTableNamesNoBook);
+  if (s.loadIndex == 1 && !s.job.tableError)
+    refuseEmptyTable(s, s.tobName, texts::kTableNamesNoBook);
 }
 
 void checkVerseTable(ProgramState& s) {
@@ -95,7 +96,7 @@ void checkVerseTable(ProgramState& s) {
     file.readLine(label, kLineCapacity);
     file.readLine(count, kLineCapacity);
     if (!parseNumber(count)) {
-      s.tableError = true;
+      s.job.tableError = true;
       showFaultyRecord(s, s.tovName, msg::kVerseCountOfChapter, label);
     }
   }

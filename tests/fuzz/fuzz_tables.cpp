@@ -26,12 +26,12 @@ void loadBooksAndVerses(fuzz::Environment& env, const std::string& tob) {
   if (rows < 0 || rows > static_cast<int32_t>(tob.size() / 2 + 1)) std::abort();
   for (int book = 1; book <= rows; ++book)
     if (s.books.at(book, BookTable::kStandard).abbrev.size() > 5) std::abort();
-  const bool tobFaulty = s.tableError;
+  const bool tobFaulty = s.job.tableError;
   s.tovName = "bible.tov";
   s.verseTable.bind(s.tovName.str());
   checkVerseTable(s);
   if (s.verseTable.isOpen()) std::abort();
-  if (tobFaulty && !s.tableError) std::abort();
+  if (tobFaulty && !s.job.tableError) std::abort();
 }
 
 void loadSubstitutions(fuzz::Environment& env) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/driver.h"
+#include "check/check_offer.h"
 #include "check/exp_check.h"
 #include "convert/job_files.h"
 #include "convert/layout1.h"
@@ -110,11 +111,11 @@ void expectBounded(const ChildRun& run, const std::string& name) {
 
 std::string flags(const ProgramState& s) {
   std::string text;
-  if (s.isNumbered) text += "#1 ";
-  if (s.isCounted) text += "#2 ";
-  if (s.isChapterVerse) text += "#3 ";
-  if (s.expCreated) text += "created ";
-  if (s.jobDone) text += "done";
+  if (s.job.isNumbered) text += "#1 ";
+  if (s.job.isCounted) text += "#2 ";
+  if (s.job.isChapterVerse) text += "#3 ";
+  if (s.job.expCreated) text += "created ";
+  if (s.job.jobDone) text += "done";
   return text;
 }
 
@@ -137,8 +138,9 @@ TEST(HugeLine, TxtSourcesKeepTheFirstSegmentsAndWarn) {
     const ChildRun run = runInChild([&] {
       s.fileName = "GEN.TXT";
       detectTxtLayout(s);
-      if (s.isNumbered) convertLayout1(s);
-      if (s.isChapterVerse) convertLayout3(s);
+      if (s.job.isNumbered) convertLayout1(s);
+      if (s.job.isChapterVerse) convertLayout3(s);
+      offerCheckPass(s);
       return flags(s);
     });
     expectBounded(run, c.name);
@@ -215,6 +217,7 @@ TEST(HugeLine, ListsAndListedSourcesWithoutLineEnds) {
       prepareJobFiles(s);
       s.jobFiles.sourceFile.close();
       convertList(s);
+      offerCheckPass(s);
       return flags(s) + "|" + program.row(3);
     });
     expectBounded(run, "list");
@@ -236,6 +239,7 @@ TEST(HugeLine, ListsAndListedSourcesWithoutLineEnds) {
       prepareJobFiles(s);
       s.jobFiles.sourceFile.close();
       convertList(s);
+      offerCheckPass(s);
       return flags(s);
     });
     expectBounded(run, "listed source");
@@ -276,7 +280,7 @@ TEST(HugeLine, AnExpFileWithoutLineEndsIsCheckedWhole) {
     openJobLogs(s);
     runExpCheck(s);
     closeJobLogs(s);
-    return std::to_string(s.warnCount);
+    return std::to_string(s.job.warnCount);
   });
   expectBounded(run, "check");
   EXPECT_EQ(run.summary, "1") << "the over-long line is reported";

@@ -71,7 +71,7 @@ TEST(BookTable, RecordsAndTheirEdgeCases) {
     // A forgotten abbreviation is not left behind in the row after the last book.
     EXPECT_TRUE(s.books.at(s.loadIndex, BookTable::kStandard).abbrev.empty()) << c.name;
     EXPECT_FALSE(s.dataFile.isOpen()) << c.name;
-    EXPECT_EQ(s.tableError, c.faultyAbbrev != nullptr) << c.name;
+    EXPECT_EQ(s.job.tableError, c.faultyAbbrev != nullptr) << c.name;
     if (!c.faultyAbbrev) {
       EXPECT_EQ(program.keys().keysLeft(), 1u) << c.name;
       continue;
@@ -121,7 +121,7 @@ TEST(BookTable, WithTheFaultFlagAlreadySetOnlyTheFirstRecordIsRead) {
   test::TestProgram program;
   program.dir().write("t.tob", "Ge\r\n50\r\nEx\r\n40\r\n");
   ProgramState& s = program.state();
-  s.tableError = true;
+  s.job.tableError = true;
   loadFile(s, "t.tob", BookTable::kUser);
   EXPECT_EQ(rows(s, BookTable::kUser), "Ge:50");
 }
@@ -135,7 +135,7 @@ TEST(VerseTable, EveryFaultyCountGetsANoticeOfItsOwn) {
   s.tovName = "t.tov";
   s.verseTable.bind("t.tov");
   checkVerseTable(s);
-  EXPECT_TRUE(s.tableError);
+  EXPECT_TRUE(s.job.tableError);
   EXPECT_FALSE(s.verseTable.isOpen());
   EXPECT_EQ(program.keys().keysLeft(), 0u);
   const auto& notices = program.keys().snapshots();
@@ -158,7 +158,7 @@ TEST(VerseTable, ANumberOfRecordsThatDoesNotMatchTheBooksPasses) {
   ProgramState& s = program.state();
   s.verseTable.bind("t.tov");
   checkVerseTable(s);
-  EXPECT_FALSE(s.tableError);
+  EXPECT_FALSE(s.job.tableError);
 }
 
 TEST(StandardTables, TheShippedFilesHold83BooksAnd1397ChaptersWithoutAFault) {
@@ -170,7 +170,7 @@ TEST(StandardTables, TheShippedFilesHold83BooksAnd1397ChaptersWithoutAFault) {
   loadBookTable(s);
   s.verseTable.bind(referencePath(s, "bible.tov"));
   checkVerseTable(s);
-  EXPECT_FALSE(s.tableError);
+  EXPECT_FALSE(s.job.tableError);
   EXPECT_EQ(s.loadIndex - 1, 83);
   EXPECT_EQ(s.books.at(57, BookTable::kStandard).abbrev, "Mt");
 
@@ -209,7 +209,7 @@ TEST(BookTable, ATableIsLoadedUpToItsFirst10000Books) {
     program.dir().write("big.tob", tob);
     ProgramState& s = program.state();
     loadFile(s, "big.tob", BookTable::kUser);
-    EXPECT_FALSE(s.tableError);
+    EXPECT_FALSE(s.job.tableError);
     EXPECT_EQ(s.loadIndex, BookTable::kMaxBooks + 1) << books;
     EXPECT_EQ(s.books.rows.size(), static_cast<size_t>(BookTable::kMaxBooks)) << books;
     EXPECT_EQ(program.keys().keysLeft(), 0u) << books;

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "check/check_offer.h"
 #include "convert/job_files.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
@@ -44,12 +45,13 @@ ListJob runList(const std::string& list, const Files& files, const std::string& 
   prepareJobFiles(s);
   s.jobFiles.sourceFile.close();
   convertList(s);
+  offerCheckPass(s);
   EXPECT_FALSE(program.dir().exists("BIBLE.LOW") || program.dir().exists("BIBLE.LOH"));
   return {program.dir().read("BIBLE.EXP"),
           program.dir().read("BIBLE.LOG"),
           program.row(3) + "\n" + program.row(4),
-          s.expCreated,
-          s.jobDone,
+          s.job.expCreated,
+          s.job.jobDone,
           program.dir().exists("BIBLE.EXP"),
           program.dir().exists("BIBLE.LOG"),
           program.keys().keysLeft()};
