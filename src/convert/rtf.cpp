@@ -81,9 +81,6 @@ void convertRtf(ProgramState& s) {
   job.tmpFile.writeLine("0");
 
   s.job.expCreated = true;
-  s.bodyStarted = false;
-  s.boldOn = s.italicOn = s.underlineOn = s.otherFontWritten = false;
-  s.pendingCode.clear();
   clearStatusArea(s);
   writeMessage(s, msg::kWorking);
   const int32_t markerCount = convertRtfText(s);

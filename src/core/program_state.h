@@ -55,20 +55,12 @@ struct ProgramState {
   String255 currentRef;
   String255 bookAbbrev;
   String255 firstToken;
-  String255 rtfWord;
-  ShortString<2> pendingCode;
 
   bool quitRequested = false;
   bool messagesMissing = false;
   bool substMissing = false;
   bool viewRequested = false;
   bool logRequested = false;
-  bool bodyStarted = false;
-  bool boldOn = false;
-  bool italicOn = false;
-  bool underlineOn = false;
-  // An RTF job's font 1 or 2 wrote its code since the body started or since the last font 0.
-  bool otherFontWritten = false;
 
   int32_t cursor = 0;
   int32_t entryCount = 0;
