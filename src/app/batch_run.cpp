@@ -27,6 +27,7 @@
 #include "core/screen.h"
 #include "data/message_table.h"
 #include "data/substitution_table.h"
+#include "data/table_notices.h"
 #include "platform/io_error.h"
 #include "platform/output_text.h"
 #include "platform/path_names.h"
@@ -66,8 +67,8 @@ bool startUp(ProgramState& s, BatchConsole& console) {
   console.startJob(std::string(texts::kProgramName), BatchAnswers{});
   drawTitleFrame(s);
   s.quitRequested = false;
-  loadMessageTable(s);
-  if (!s.messagesMissing) loadSubstitutionTable(s);
+  showTableNotices(s, loadMessageTable(s));
+  if (!s.messagesMissing) showTableNotices(s, loadSubstitutionTable(s));
   if (s.messagesMissing || s.substMissing) {
     std::string_view first = missingFileText(s);
     first.remove_prefix(1);

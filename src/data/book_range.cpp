@@ -13,6 +13,7 @@
 #include "core/screen.h"
 #include "core/short_string.h"
 #include "data/book_table.h"
+#include "data/table_notices.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"
 
@@ -126,7 +127,7 @@ bool tryUserTable(ProgramState& s, std::string_view name) {
     return false;
   }
   s.dataFile.close();
-  loadBookTable(s);
+  showTableNotices(s, loadBookTable(s));
   if (s.job.tableError) return false;
   s.tovName = fileName + ".tov";
   s.verseTable.bind(*dir + s.tovName.str());
@@ -135,7 +136,7 @@ bool tryUserTable(ProgramState& s, std::string_view name) {
     return false;
   }
   s.verseTable.close();
-  checkVerseTable(s);
+  showTableNotices(s, checkVerseTable(s));
   if (s.job.tableError) return false;
   s.verseTable.openRead();
   return true;

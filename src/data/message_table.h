@@ -3,13 +3,14 @@
 #pragma once
 
 #include "core/tables.h"
+#include "data/table_notices.h"
 
 namespace kelvoran {
 
 struct ProgramState;
 
-// Records programDir, fills the table, shows a notice for each text cut to 77 characters, and
+// Records programDir, fills the table and returns a notice for each text cut to 77 characters;
 // sets messagesMissing and quitRequested when the file cannot be opened.
-void loadMessageTable(ProgramState& s);
+TableNotices loadMessageTable(ProgramState& s);
 
 }  // namespace kelvoran

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "core/tables.h"
+#include "data/table_notices.h"
 
 namespace kelvoran {
 
 struct ProgramState;
 
-void loadSubstitutionTable(ProgramState& s);
+// Fills the table and returns a notice for each record with a text cut to 3 characters or an
+// entry refused; sets substMissing and quitRequested when the file cannot be opened.
+TableNotices loadSubstitutionTable(ProgramState& s);
 
 }  // namespace kelvoran

@@ -11,6 +11,7 @@
 #include "core/program_texts.h"
 #include "core/reference_files.h"
 #include "data/book_range.h"
+#include "data/table_notices.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -30,7 +31,7 @@ void loadFile(ProgramState& s, const std::string& name, int choice) {
   s.tobName = name;
   s.dataFile.bind(name);
   s.tableChoice = choice;
-  loadBookTable(s);
+  showTableNotices(s, loadBookTable(s));
 }
 
 TEST(BookTable, RecordsAndTheirEdgeCases) {
@@ -134,7 +135,9 @@ TEST(VerseTable, EveryFaultyCountGetsANoticeOfItsOwn) {
   ProgramState& s = program.state();
   s.tovName = "t.tov";
   s.verseTable.bind("t.tov");
-  checkVerseTable(s);
+  const TableNotices found = checkVerseTable(s);
+  EXPECT_EQ(program.keys().presentCount(), 0u);  // the loader only returns its notices
+  showTableNotices(s, found);
   EXPECT_TRUE(s.job.tableError);
   EXPECT_FALSE(s.verseTable.isOpen());
   EXPECT_EQ(program.keys().keysLeft(), 0u);
@@ -157,7 +160,7 @@ TEST(VerseTable, ANumberOfRecordsThatDoesNotMatchTheBooksPasses) {
   program.dir().write("t.tov", "Ge 1\r\n31\r\n");
   ProgramState& s = program.state();
   s.verseTable.bind("t.tov");
-  checkVerseTable(s);
+  showTableNotices(s, checkVerseTable(s));
   EXPECT_FALSE(s.job.tableError);
 }
 
@@ -167,9 +170,9 @@ TEST(StandardTables, TheShippedFilesHold83BooksAnd1397ChaptersWithoutAFault) {
   ProgramState& s = program.state();
   s.programDir = program.dir().path().string();
   s.dataFile.bind(referencePath(s, "bible.tob"));
-  loadBookTable(s);
+  showTableNotices(s, loadBookTable(s));
   s.verseTable.bind(referencePath(s, "bible.tov"));
-  checkVerseTable(s);
+  showTableNotices(s, checkVerseTable(s));
   EXPECT_FALSE(s.job.tableError);
   EXPECT_EQ(s.loadIndex - 1, 83);
   EXPECT_EQ(s.books.at(57, BookTable::kStandard).abbrev, "Mt");
