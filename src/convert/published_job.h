@@ -22,7 +22,8 @@ void convertPublished(ProgramState& s, PublishedKind kind);
 // refusal line is shown before message 3.
 void refusePublishedSource(ProgramState& s, std::string_view refusal);
 // The end of a job once every source has been read: the writer's closing lines, the EXP file
-// committed, then the check question, the summary line and the job log.
+// closed (committed by finishConversion once the check is done), then the check question, the
+// summary line and the job log.
 void finishPublished(ProgramState& s, VerseWriter& writer);
 
 }  // namespace kelvoran

@@ -1,5 +1,4 @@
-// What every system's FileSystem shares: the fault test mode and the case-blind index of a
-// directory listing.
+// What every system's FileSystem shares: the case-blind index of a directory listing.
 #include "platform/file_system.h"
 
 namespace kelvoran {
@@ -11,16 +10,6 @@ std::string upperCased(std::string text) {
 }
 
 }  // namespace
-
-void FileSystem::failOperation(long n) {
-  failAt_ = n > 0 ? operations_ + n : 0;
-}
-
-bool FileSystem::injectFault(IoOp) {
-  ++operations_;
-  if (watch_) watch_(operations_);
-  return failAt_ != 0 && operations_ == failAt_;
-}
 
 void FileSystem::indexListing(const std::vector<DirEntry>& entries) {
   listingIndex_.clear();

@@ -2,22 +2,20 @@
 // rename and the replacement of a file by its new version, mapped onto the system
 // (platform/posix/ or platform/win32/). DOS names have one case and one point; the systems'
 // names keep neither rule, and this is the one place that bridges the two. Names are UTF-8
-// inside the program. Test modes make the n-th file operation fail, or refuse every new name as
-// a write-protected folder does.
+// inside the program. A fault plan (fault_plan.h) may fail its operations or refuse every new
+// name as a write-protected folder does.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
-namespace kelvoran {
+#include "platform/fault_plan.h"
 
-enum class IoOp { Open, Read, Write, Close, Delete, Rename, Link };
+namespace kelvoran {
 
 // ASCII letters in upper case, every other byte as it is: how DOS names compare.
 inline char upperAscii(char c) {
@@ -33,22 +31,11 @@ struct DirEntry {
 
 class FileSystem {
  public:
-  // Test mode: the n-th counted operation from now on fails (1 = the next one); 0 turns it off.
-  void failOperation(long n);
-  long operationCount() const { return operations_; }
-  // Test mode: watch is told the number of each counted operation (from 1 on) before it runs,
-  // so that a test can stop the process at any step of a job.
-  void watchOperations(std::function<void(long)> watch) { watch_ = std::move(watch); }
-  // Counts one operation; true when the test mode says this one fails.
-  bool injectFault(IoOp op);
-  // The system error number that an injected failure reports.
-  static constexpr int kInjectedError = 5;
-  // Test mode: linkAside behaves as on a file system without hard links.
-  void setHardLinks(bool available) { hardLinks_ = available; }
-  // Test mode: the file system behaves as a write-protected folder (CI runs as root, where a
-  // folder's permissions protect nothing): no file may be created, renamed or removed, while an
-  // existing file may still be written.
-  void refuseChanges(bool refuse) { refusesChanges_ = refuse; }
+  // From now on every counted operation asks plan first; null follows none. The plan must
+  // outlive its use here.
+  void followPlan(FaultPlan* plan) { plan_ = plan; }
+  // Before a counted operation: true when the plan fails it (with FaultPlan::kInjectedError).
+  bool injectFault(IoOp op) { return plan_ != nullptr && plan_->fails(op); }
   // The error number of a refused change, 0 when changes are allowed.
   int changeRefusal() const;
 
@@ -132,11 +119,10 @@ class FileSystem {
   bool indexCurrentDirectory() const;
   void indexName(const std::string& name) const;
 
-  std::function<void(long)> watch_;
-  long failAt_ = 0;
-  long operations_ = 0;
-  bool hardLinks_ = true;
-  bool refusesChanges_ = false;
+  bool refusesChanges() const { return plan_ != nullptr && plan_->refusesChanges(); }
+  bool hardLinks() const { return plan_ == nullptr || plan_->hardLinks(); }
+
+  FaultPlan* plan_ = nullptr;
   // The index is made on the first miss of a const lookup, so these may change there.
   mutable bool indexOnMiss_ = false;
   mutable bool indexed_ = false;

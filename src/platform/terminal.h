@@ -1,12 +1,13 @@
 // TerminalConsole: the console front end for a real terminal, on ncursesw. It draws the screen
 // buffer's glyphs with the wide-character calls, turns the terminal's keys into the DOS key stream,
 // redraws on a resize, and puts the terminal back as it found it on every way out, a signal
-// included. The screen model and the key logic above the byte stream live in Console.
+// included. The screen model and the key logic above the byte stream live in Console. What each
+// system's front end keeps (the last screen, keys not yet delivered, what the terminal can show)
+// is that system's own, declared in its file only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,22 +42,12 @@ class TerminalConsole : public ConsoleFrontEnd {
   void close();
 
  private:
-  TerminalConsole() = default;
+  struct State;
+  TerminalConsole();
   bool largeEnough() const;
-  struct CellLook {
-    unsigned attrs = 0;  // curses attributes
-    short pair = 0;
-  };
-  CellLook lookOf(const Cell& cell) const;
   void draw();
 
-  std::optional<ScreenBuffer> last_;
-  int pending_ = -1;  // the extended code behind a 0 already returned
-  bool colour_ = false;
-  bool brightColours_ = false;
-  bool alternateScreen_ = false;
-  bool utf8_ = false;  // the terminal's character set is UTF-8
-  bool open_ = false;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace kelvoran

@@ -4,40 +4,35 @@
 
 #include <algorithm>
 #include <cstring>
-#include <system_error>
 
 #include "platform/io_error.h"
 #include "platform/path_names.h"
-#include "platform/temp_files.h"
 
 namespace kelvoran {
 namespace {
 constexpr size_t kBufferSize = size_t{64} * 1024;
-constexpr uint64_t kSyncStep = uint64_t{2} * 1024 * 1024;
 
 }  // namespace
 
 void TextFile::bind(std::string path) {
   discard();
   path_ = std::move(path);
-  shownName_.clear();
-  target_.clear();
+  output_.forget();
 }
 
 void TextFile::discard() noexcept {
-  waitForStepSync();
+  output_.waitForStepSync();
   if (file_ != kNoFile) closeFileHandle(file_);
   file_ = kNoFile;
   mode_ = Mode::Closed;
   pos_ = end_ = 0;
-  if (temporary_) fs_.discardTemporary(path_);
-  temporary_ = false;
+  output_.discard();
 }
 
 bool TextFile::openHandle(FileOpen how) {
   close();
   if (fs_.injectFault(IoOp::Open)) {
-    openError_ = FileSystem::kInjectedError;
+    openError_ = FaultPlan::kInjectedError;
     return false;
   }
   const std::string name = fs_.resolveName(path_);
@@ -84,25 +79,11 @@ void TextFile::openAppend() {
 
 bool TextFile::openTemporary(const std::string& dir, const std::string& shownName) {
   discard();
-  if (fs_.injectFault(IoOp::Open)) {
-    openError_ = FileSystem::kInjectedError;
-    return false;
-  }
-  if (fs_.changeRefusal() != 0) {
-    openError_ = fs_.changeRefusal();
-    return false;
-  }
-  // A killed run cannot remove its files; they go when the next run makes one beside them.
-  if (fs_.firstTemporaryIn(dir)) removeStaleTempFiles(dir);
-  std::string name;
-  const FileHandle file = createTempFile(dir, name, openError_);
+  const FileHandle file = output_.create(dir, shownName, openError_);
   if (file == kNoFile) return false;
   file_ = file;
   mode_ = Mode::Write;
-  path_ = name;
-  temporary_ = true;
-  shownName_ = shownName;
-  target_.clear();
+  path_ = output_.name();
   startBuffer();
   return true;
 }
@@ -121,7 +102,7 @@ bool TextFile::tryCreateReplacing(const std::string& name) {
     return false;
   }
   if (!openTemporary(directoryPart(target), shown)) return false;
-  target_ = target;
+  output_.retarget(target, shown);
   return true;
 }
 
@@ -131,59 +112,37 @@ void TextFile::createReplacing(const std::string& name) {
 
 void TextFile::commit() {
   closeSynced();
-  try {
-    fs_.replaceFile(path_, target_);
-  } catch (FatalIoError& error) {
-    error.detail = shownName_;  // the user's file, never the temporary name
-    throw;
-  }
-  temporary_ = false;
-  path_ = shownName_;
-  shownName_.clear();
-  target_.clear();
+  path_ = output_.commit();
 }
 
 void TextFile::handOver(TextFile& to) {
   close();
   to.bind(path_);
-  to.temporary_ = temporary_;
-  to.shownName_ = shownName_;
-  to.target_ = target_;
-  temporary_ = false;
-  path_ = shownName_;
-  shownName_.clear();
-  target_.clear();
-}
-
-void TextFile::retarget(const std::string& target, const std::string& shownName) {
-  target_ = target;
-  shownName_ = shownName;
+  path_ = output_.handOver(to.output_);
 }
 
 std::string TextFile::setAside() {
-  std::string waiting = fs_.setAside(path_, target_);
-  temporary_ = false;
-  path_ = waiting;
-  return waiting;
+  path_ = output_.setAside();
+  return path_;
 }
 
 void TextFile::close() {
   if (file_ == kNoFile) return;
   if (mode_ == Mode::Write) flush();
-  finishStepSync();
+  output_.finishStepSync(reportName());
   const FileHandle file = file_;
   file_ = kNoFile;
   mode_ = Mode::Closed;
   const bool injected = fs_.injectFault(IoOp::Close);
   if (const int error = closeFileHandle(file); error != 0) throw FatalIoError{error, reportName()};
-  if (injected) throw FatalIoError{FileSystem::kInjectedError, reportName()};
+  if (injected) throw FatalIoError{FaultPlan::kInjectedError, reportName()};
 }
 
 void TextFile::closeSynced() {
   if (file_ == kNoFile) return;
   flush();
-  finishStepSync();
-  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
+  output_.finishStepSync(reportName());
+  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FaultPlan::kInjectedError, reportName()};
   if (const int error = syncFile(file_); error != 0) throw FatalIoError{error, reportName()};
   close();
 }
@@ -202,7 +161,7 @@ size_t TextFile::readBytes(char* to, size_t size) {
 bool TextFile::refill() {
   requireMode(Mode::Read);
   do {
-    if (fs_.injectFault(IoOp::Read)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
+    if (fs_.injectFault(IoOp::Read)) throw FatalIoError{FaultPlan::kInjectedError, reportName()};
     bufferStart_ += end_;
     pos_ = 0;
     if (lineEnds_ == LineEnds::Unix) {
@@ -363,11 +322,12 @@ void TextFile::writeChar(char c) {
 void TextFile::truncate(uint64_t bytes) {
   requireMode(Mode::Write);
   flush();
-  finishStepSync();
-  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
+  output_.finishStepSync(reportName());
+  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FaultPlan::kInjectedError, reportName()};
   if (const int error = truncateFileHandle(file_, bytes); error != 0)
     throw FatalIoError{error, reportName()};
-  written_ = stepStart_ = bytes;
+  written_ = bytes;
+  output_.truncated(bytes);
 }
 
 void TextFile::startBuffer() {
@@ -376,46 +336,18 @@ void TextFile::startBuffer() {
   bufferStart_ = 0;
   lineEnds_ = LineEnds::Dos;
   atStart_ = utf16_ = firstReadFull_ = false;
-  syncInSteps_ = false;
-  written_ = stepStart_ = 0;
-}
-
-void TextFile::startStepSync() {
-  if (stepSync_.joinable()) {
-    if (!stepDone_.load(std::memory_order_acquire)) return;  // the last step is on its way still
-    finishStepSync();
-  }
-  stepDone_.store(false, std::memory_order_relaxed);
-  try {
-    stepSync_ = std::thread([this, file = file_] {
-      stepError_ = syncFileData(file);
-      stepDone_.store(true, std::memory_order_release);
-    });
-  } catch (const std::system_error&) {
-    return;  // no thread to be had: the final sync does all the work
-  }
-  stepStart_ = written_;
-}
-
-void TextFile::waitForStepSync() noexcept {
-  if (stepSync_.joinable()) stepSync_.join();
-}
-
-void TextFile::finishStepSync() {
-  if (!stepSync_.joinable()) return;
-  waitForStepSync();
-  // The failure of a step is the file's: the final sync may no longer see it.
-  if (stepError_ != 0) throw FatalIoError{stepError_, reportName()};
+  written_ = 0;
+  output_.restartSteps();
 }
 
 void TextFile::flush() {
   if (end_ == 0) return;
-  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FileSystem::kInjectedError, reportName()};
+  if (fs_.injectFault(IoOp::Write)) throw FatalIoError{FaultPlan::kInjectedError, reportName()};
   int error = 0;
   if (!writeFileHandle(file_, buf_.data(), end_, error)) throw FatalIoError{error, reportName()};
   written_ += end_;
   end_ = 0;
-  if (syncInSteps_ && written_ - stepStart_ >= kSyncStep) startStepSync();
+  output_.written(file_, written_, reportName());
 }
 
 }  // namespace kelvoran

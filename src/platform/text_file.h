@@ -3,22 +3,21 @@
 // is an ordinary character); the text ends at the physical end or in front of the first Ctrl-Z;
 // lines are written with CR LF. A Unix text's line feeds reach the readers as CR LF, and a UTF-8
 // byte order mark at the start is passed over (line_ends.h). Buffered: no system call per
-// character; output that is to be synced can be synced in steps in the background as written.
-// Output that replaces a user's file is written under a temporary name and committed onto it
-// whole; a temporary file that was not committed goes when the stream is discarded or destroyed.
+// character. Output that replaces a user's file is written under a temporary name and committed
+// onto it whole, synced in steps as it is written where it is large (replacing_output.h); a
+// temporary file that was not committed goes when the stream is discarded or destroyed.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "platform/file_handle.h"
 #include "platform/file_system.h"
 #include "platform/line_ends.h"
+#include "platform/replacing_output.h"
 
 namespace kelvoran {
 
@@ -28,7 +27,7 @@ class TextFile {
   static constexpr uint8_t kCR = 13;
   static constexpr uint8_t kLF = 10;
 
-  explicit TextFile(FileSystem& fs) : fs_(fs) {}
+  explicit TextFile(FileSystem& fs) : fs_(fs), output_(fs) {}
   ~TextFile() { discard(); }
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
@@ -41,7 +40,7 @@ class TextFile {
   // The name a failure of this stream is reported with: the user's file that a temporary file
   // stands for, else the stream's own name.
   const std::string& reportName() const {
-    return temporary_ && !shownName_.empty() ? shownName_ : path_;
+    return output_.holds() && !output_.shownName().empty() ? output_.shownName() : path_;
   }
 
   // Opens for reading; only regular files open. The try forms answer failure with false, the
@@ -82,19 +81,21 @@ class TextFile {
   bool tryCreateReplacing(const std::string& name);
   void createReplacing(const std::string& name);
   // The file a replacing stream's commit will replace; empty for any other stream.
-  const std::string& target() const { return target_; }
+  const std::string& target() const { return output_.target(); }
   // Flushes, syncs and closes the replacing stream's output and moves it onto its target, which
   // keeps the earlier file's permission bits and owner; the stream is then bound to the name it
   // was created for. On failure (FatalIoError) the earlier file stands as it was.
   void commit();
   // Whether the stream holds a temporary file that is not committed (a replacing or fresh
   // output, or one handed over).
-  bool holdsOutput() const { return temporary_; }
+  bool holdsOutput() const { return output_.holds(); }
   // Hands a closed replacing output, not committed, to `to`, which may then read it and commit or
   // discard it; this stream is left bound to the name the output was created for.
   void handOver(TextFile& to);
   // A closed replacing output's commit goes onto target instead, reported as shownName.
-  void retarget(const std::string& target, const std::string& shownName);
+  void retarget(const std::string& target, const std::string& shownName) {
+    output_.retarget(target, shownName);
+  }
   // For a closed, synced replacing output that is to become a backup later: its file gets the
   // hidden name of a copy in waiting for its target (FileSystem::setAside), which the stream
   // gives up and returns; no discard removes it then.
@@ -111,7 +112,7 @@ class TextFile {
   // disk in the background while the program goes on writing, so that the final sync, which
   // waits, finds little left (a virtual machine's disk may write only when told to sync). Until
   // the stream is opened again.
-  void syncInSteps() { syncInSteps_ = true; }
+  void syncInSteps() { output_.syncInSteps(); }
   bool isOpen() const { return file_ != kNoFile; }
   // The system's error number of the last open that failed (a try form's false).
   int openError() const { return openError_; }
@@ -199,20 +200,13 @@ class TextFile {
   void readLineInPieces(TakePiece takePiece);
   void startBuffer();
   void flush();
-  void startStepSync();
-  // Waits for the step's sync in the background, if any, and throws its failure.
-  void finishStepSync();
-  // The same wait, reporting nothing: for discard, which must not throw.
-  void waitForStepSync() noexcept;
 
   FileSystem& fs_;
   std::string path_;
   FileHandle file_ = kNoFile;
   int openError_ = 0;  // why the last open failed
   Mode mode_ = Mode::Closed;
-  bool temporary_ = false;  // path_ is a temporary file of this stream, not yet committed
-  std::string shownName_;   // the user's file a temporary file stands for
-  std::string target_;      // the file a replacing stream's commit replaces
+  ReplacingOutput output_;  // path_'s temporary file, while the stream holds one
   std::vector<char> buf_;
   size_t pos_ = 0, end_ = 0;
   uint64_t bufferStart_ = 0;  // the file offset of the buffer's first byte
@@ -225,14 +219,7 @@ class TextFile {
   bool atStart_ = false;  // nothing read yet: the mark is still to be looked at
   bool utf16_ = false;
   bool firstReadFull_ = false;
-  bool syncInSteps_ = false;
-  uint64_t written_ = 0;    // bytes written to the file since it was opened
-  uint64_t stepStart_ = 0;  // of these, the bytes that a step's sync has been started for
-  // The step's sync runs on a thread of its own, which sets stepError_ and then stepDone_;
-  // it is joined before the next step, and before the file is closed.
-  std::thread stepSync_;
-  std::atomic<bool> stepDone_ = false;
-  int stepError_ = 0;
+  uint64_t written_ = 0;  // bytes written to the file since it was opened
 };
 
 }  // namespace kelvoran

@@ -14,6 +14,7 @@
 #include "app/driver.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
+#include "file_faults.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/io_error.h"
@@ -69,7 +70,7 @@ bool isWorkingFile(const std::string& name) {
 // scripted console asks it for every key, with the screen it was last shown.
 class SweepAnswers {
  public:
-  SweepAnswers(std::string_view keys, FileSystem& files, long failAt)
+  SweepAnswers(std::string_view keys, test::FileFaults& files, long failAt)
       : keys_(parseKeyScript(keys)), files_(files), failAt_(failAt) {}
 
   uint8_t operator()(const ScreenBuffer& shown) {
@@ -120,7 +121,7 @@ class SweepAnswers {
 
  private:
   std::vector<int> keys_;
-  FileSystem& files_;
+  test::FileFaults& files_;
   long failAt_;
   const std::string gridHelp_ = shippedMessage(1);
   Phase phase_ = Phase::Start;
@@ -197,7 +198,8 @@ Outcome run(const Scenario& scenario, long failAt, bool refuse = false) {
   for (const char* name : scenario.earlier)
     dir.write(name, "$$$ an earlier " + std::string(name) + "\r\nkept by the user\r\n");
   FileSystem files;
-  SweepAnswers answers(std::string(scenario.navigate) + scenario.job, files, failAt);
+  test::FileFaults faults(files);
+  SweepAnswers answers(std::string(scenario.navigate) + scenario.job, faults, failAt);
   ScriptedConsole keys("");
   keys.answerWith([&answers](const ScreenBuffer& shown) { return answers(shown); });
   Console console(keys);
@@ -205,7 +207,7 @@ Outcome run(const Scenario& scenario, long failAt, bool refuse = false) {
   auto state = std::make_unique<ProgramState>(console, files, clock);
   Outcome outcome;
   outcome.before = readTree(dir.path());
-  files.refuseChanges(refuse);
+  faults.refuseChanges(refuse);
   try {
     EXPECT_EQ(runProgram(*state), 0) << scenario.name << " at " << failAt;
   } catch (const FatalIoError& error) {
@@ -283,7 +285,7 @@ TEST(FaultSweep, AFailedOperationEndsTheJobAndLeavesTheUsersFilesWhole) {
   }
 }
 
-// A write-protected folder (CI runs as root: the file system refuses in its test mode): no job
+// A write-protected folder (CI runs as root: the tests' fault plan refuses every change): no job
 // changes anything, and each says why, with the grid back afterwards.
 TEST(FaultSweep, AFolderThatRefusesNewNamesKeepsEverythingAsItWas) {
   const int refusal = test::accessRefusalError();

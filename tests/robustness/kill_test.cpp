@@ -26,6 +26,7 @@
 #include "core/program_state.h"
 #include "data/message_table.h"
 #include "data/substitution_table.h"
+#include "file_faults.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/scripted.h"
@@ -56,7 +57,7 @@ std::string largeExpText() {
 // messages and substitution list and `keys` answering its questions; in a child, which ends with
 // the job: status 1 where it threw, else the job's own.
 pid_t startJob(std::string_view keys, const std::function<int(ProgramState&)>& job,
-               const std::function<void(FileSystem&)>& arrange = {}) {
+               const std::function<void(test::FileFaults&)>& arrange = {}) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
   int status = 0;
@@ -64,7 +65,8 @@ pid_t startJob(std::string_view keys, const std::function<int(ProgramState&)>& j
     ScriptedConsole script(keys);
     Console console(script);
     FileSystem files;
-    if (arrange) arrange(files);
+    test::FileFaults faults(files);
+    if (arrange) arrange(faults);
     const FixedClock clock(test::kTestTime);
     ProgramState s(console, files, clock);
     loadMessageTable(s);
@@ -78,7 +80,7 @@ pid_t startJob(std::string_view keys, const std::function<int(ProgramState&)>& j
 
 // The whole check job on `name`.
 pid_t startCheck(const std::string& name = "BIG.EXP",
-                 const std::function<void(FileSystem&)>& arrange = {}) {
+                 const std::function<void(test::FileFaults&)>& arrange = {}) {
   return startJob(
       "",
       [&](ProgramState& s) {
@@ -310,19 +312,20 @@ TEST(KillDuringCheck, AKillAtEveryStepOfTheCommitLosesNoText) {
       ScriptedConsole script("");
       Console console(script);
       FileSystem files;
-      files.setHardLinks(hardLinks);
+      test::FileFaults faults(files);
+      faults.setHardLinks(hardLinks);
       const FixedClock clock(test::kTestTime);
       ProgramState s(console, files, clock);
       loadMessageTable(s);
       loadSubstitutionTable(s);
-      const long before = files.operationCount();
+      const long before = faults.operationCount();
       s.fileName = "GEN.EXP";
       prepareJobFiles(s);
       s.jobFiles.sourceFile.close();
       openJobLogs(s);
       runExpCheck(s);
       closeJobLogs(s);
-      operations = files.operationCount() - before;
+      operations = faults.operationCount() - before;
     }
     const std::string checked = dir.read("GEN.EXP");
     ASSERT_NE(checked, old);
@@ -330,10 +333,10 @@ TEST(KillDuringCheck, AKillAtEveryStepOfTheCommitLosesNoText) {
     int checkedWithEarlierBackup = 0;
     for (long stop = 1; stop <= operations + 1; ++stop) {
       reset();
-      const int status = waitFor(startCheck("GEN.EXP", [&](FileSystem& files) {
-        files.setHardLinks(hardLinks);
-        const long start = files.operationCount();
-        files.watchOperations([=](long n) {
+      const int status = waitFor(startCheck("GEN.EXP", [&](test::FileFaults& faults) {
+        faults.setHardLinks(hardLinks);
+        const long start = faults.operationCount();
+        faults.watchOperations([=](long n) {
           if (n - start == stop) raise(SIGKILL);
         });
       }));

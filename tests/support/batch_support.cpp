@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
+#include "file_faults.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/io_error.h"
@@ -43,6 +44,7 @@ BatchResult runBatchCommand(const std::vector<std::string>& words, const std::st
   std::FILE* err = scratchFile();
   {
     FileSystem files;
+    FileFaults faults(files);
     FixedClock clock{kTestTime};
     BatchConsole front(err, false);
     Console console(front);
@@ -51,7 +53,7 @@ BatchResult runBatchCommand(const std::vector<std::string>& words, const std::st
     state->references.dataDir = parsed.line.dataDir ? *parsed.line.dataDir : dataDir;
     state->references.dataOnly = parsed.line.dataDir.has_value();
     const std::string start = files.currentDirectory();
-    files.failOperation(failAt);
+    faults.failOperation(failAt);
     try {
       result.status = runBatch(*state, front, parsed.line, report != nullptr ? report : out);
     } catch (const FatalIoError& error) {  // outside any job: the program's fatal report

@@ -17,6 +17,7 @@
 #include "core/message_ids.h"
 #include "core/program_state.h"
 #include "data/substitution_table.h"
+#include "file_faults.h"
 #include "platform/io_error.h"
 #include "platform/path_names.h"
 #include "system.h"
@@ -382,7 +383,8 @@ TEST(CheckPass, AUnixTextOrOneWithAByteOrderMarkIsCheckedAsItsDosTwin) {
     for (const bool hardLinks : {true, false}) {
       CheckJob job("GEN.EXP", original.bytes);
       job.addEntry(",a", ", a");
-      job.s.files.setHardLinks(hardLinks);
+      test::FileFaults faults(job.s.files);
+      faults.setHardLinks(hardLinks);
       job.run();
       EXPECT_EQ(job.read("GEN.EXP"), checked) << original.name << ", links " << hardLinks;
       EXPECT_EQ(job.read("GEN.SAV"), original.bytes) << original.name << ", links " << hardLinks;
@@ -409,9 +411,10 @@ TEST(CheckPass, AFailureAtAnyStepLeavesTheTextWholeAndNoTemporaryFile) {
       CheckJob job("GEN.EXP", before);
       job.program.dir().write("GEN.SAV", "earlier backup");
       job.addEntry(",a", ", a");
-      job.s.files.setHardLinks(hardLinks);
+      test::FileFaults faults(job.s.files);
+      faults.setHardLinks(hardLinks);
       job.open();
-      job.s.files.failOperation(n);
+      faults.failOperation(n);
       // As the job dispatch runs it: the failure ends the job, whose temporary files go.
       const std::optional<FatalIoError> failure = runGuardedJob(job.s, [](ProgramState& s) {
         runExpCheck(s);
@@ -419,9 +422,9 @@ TEST(CheckPass, AFailureAtAnyStepLeavesTheTextWholeAndNoTemporaryFile) {
       });
       completed = !failure;
       if (failure) {
-        EXPECT_EQ(failure->code, FileSystem::kInjectedError);
+        EXPECT_EQ(failure->code, FaultPlan::kInjectedError);
       }
-      job.s.files.failOperation(0);
+      faults.failOperation(0);
       const std::string exp = job.read("GEN.EXP");
       const std::string sav = job.read("GEN.SAV");
       EXPECT_TRUE(exp == before || exp == after) << "operation " << n << " links " << hardLinks;

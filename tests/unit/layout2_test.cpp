@@ -16,6 +16,7 @@
 #include "data/book_range.h"
 #include "data/book_table.h"
 #include "data/substitution_table.h"
+#include "file_faults.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -345,7 +346,8 @@ TEST(Layout2, AChapterCountBeyondTheVerseTableEndsAtItsEnd) {
   loadBookTable(s);
   ASSERT_EQ(s.books.at(40, BookTable::kStandard).chapterCount, 2000000000);
   program.dir().write("GEN.TXT", lines(23200));  // a little past the Old Testament
-  s.files.failOperation(1000000);
+  test::FileFaults faults(s.files);
+  faults.failOperation(1000000);
   s.fileName = "GEN.TXT";
   detectTxtLayout(s);
   convertLayout2(s);

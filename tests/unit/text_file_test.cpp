@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "file_faults.h"
 #include "platform/io_error.h"
 #include "system.h"
 #include "test_support.h"
@@ -306,34 +307,6 @@ TEST(TextFile, WritesLinesWithCrLfAndAppends) {
   EXPECT_EQ(dir.read("out.txt"), "one\r\ntwo\r\nthree\r\n");
 }
 
-TEST(TextFile, OutputSyncedInStepsKeepsEveryByteHoweverItIsClosed) {
-  test::TempDir dir;
-  FileSystem fs;
-  std::string line;
-  for (int i = 0; i < 40; ++i) line += static_cast<char>('a' + i % 26);
-  constexpr int kLines = 250000;  // about 10 MB: several steps synced in the background
-  for (const char* name : {"synced.txt", "closed.txt", "dropped.txt"}) {
-    {
-      TextFile f(fs);
-      f.bind(name);
-      f.create();
-      f.syncInSteps();
-      for (int i = 0; i < kLines; ++i) f.writeLine(line);
-      if (name == std::string("synced.txt")) f.closeSynced();
-      if (name == std::string("closed.txt")) f.close();
-    }  // "dropped.txt" is not flushed: only what was written out before stays
-    const std::string bytes = dir.read(name);
-    const size_t whole = static_cast<size_t>(kLines) * (line.size() + 2);
-    if (name == std::string("dropped.txt")) {
-      EXPECT_LT(bytes.size(), whole);
-    } else {
-      EXPECT_EQ(bytes.size(), whole) << name;
-    }
-    EXPECT_EQ(bytes.substr(0, line.size() + 2), line + "\r\n") << name;
-    EXPECT_EQ(bytes.find_first_not_of("abcdefghijklmnopqrstuvwxyz\r\n"), std::string::npos) << name;
-  }
-}
-
 TEST(TextFile, OnlyRegularFilesOpenForReading) {
   test::TempDir dir;
   ASSERT_TRUE(std::filesystem::create_directory("NOTES.TXT"));
@@ -358,89 +331,25 @@ TEST(TextFile, NamesAreFoundWithoutRegardToCase) {
   EXPECT_EQ(f.path(), "Genesis.txt");
 }
 
-TEST(TextFile, TheNthOperationFailsInTestMode) {
+TEST(TextFile, TheNthOperationFailsUnderAFaultPlan) {
   test::TempDir dir;
   dir.write("in.txt", "x\r\n");
   FileSystem fs;
+  test::FileFaults faults(fs);
   TextFile f(fs);
   f.bind("in.txt");
-  fs.failOperation(1);
+  faults.failOperation(1);
   EXPECT_FALSE(f.tryOpenRead());
   EXPECT_TRUE(f.tryOpenRead());
-  fs.failOperation(1);
+  faults.failOperation(1);
   std::string line;
   EXPECT_THROW(f.readLine(line, 255), FatalIoError);
   TextFile out(fs);
   out.bind("out.txt");
   out.create();
   out.writeLine("data");
-  fs.failOperation(1);
+  faults.failOperation(1);
   EXPECT_THROW(out.close(), FatalIoError);
-}
-
-}  // namespace
-}  // namespace kelvoran
-
-namespace kelvoran {
-namespace {
-
-namespace fs = std::filesystem;
-
-TEST(ReplacingOutput, ProtectedNamesAreRefusedBeforeAnythingIsMade) {
-  test::TempDir dir;
-  fs::create_directory(dir.path() / "D.EXP");
-  dir.write("R.EXP", "protected");
-  fs::permissions(dir.path() / "R.EXP", fs::perms(0444));
-  const struct Case {
-    const char* name;
-    int error;
-    bool refuseChanges;
-  } cases[] = {
-      {"D.EXP", test::directoryRefusalError(), false},
-      {"R.EXP", test::accessRefusalError(),
-       false},                                      // refused even where the process could write it
-      {"N.EXP", test::accessRefusalError(), true},  // a folder that takes no new name
-  };
-  for (const Case& c : cases) {
-    FileSystem files;
-    files.refuseChanges(c.refuseChanges);
-    TextFile out(files);
-    EXPECT_FALSE(out.tryCreateReplacing(c.name)) << c.name;
-    EXPECT_EQ(out.openError(), c.error) << c.name;
-    EXPECT_FALSE(out.isOpen()) << c.name;
-    EXPECT_TRUE(test::hiddenFiles(dir.path()).empty()) << c.name;
-  }
-  EXPECT_EQ(dir.read("R.EXP"), "protected");
-  EXPECT_FALSE(dir.exists("N.EXP"));
-}
-
-TEST(ReplacingOutput, AFailureBeforeTheCommitLeavesTheEarlierFileAndDiscardRemovesTheRest) {
-  test::TempDir dir;
-  dir.write("A.EXP", "old");
-  FileSystem files;
-  for (long n = 1; n <= 4; ++n) {  // the last write, the sync, the close, the rename
-    TextFile out(files);
-    out.createReplacing("A.EXP");
-    out.write("new");
-    files.failOperation(n);
-    try {
-      out.commit();
-      ADD_FAILURE() << "operation " << n << " did not fail";
-    } catch (const FatalIoError& error) {
-      EXPECT_EQ(error.detail, "A.EXP") << "the user's file, never the temporary name";
-    }
-    files.failOperation(0);
-    EXPECT_EQ(dir.read("A.EXP"), "old") << n;
-    out.discard();
-    EXPECT_TRUE(test::hiddenFiles(dir.path()).empty()) << n;
-  }
-  {
-    TextFile left(files);
-    left.createReplacing("A.EXP");
-    left.write("never committed");
-  }  // a stream that goes out of scope takes its temporary file along
-  EXPECT_TRUE(test::hiddenFiles(dir.path()).empty());
-  EXPECT_EQ(dir.read("A.EXP"), "old");
 }
 
 TEST(TextFile, AnEarlyCtrlZIsFoundWithItsLineAndTheUsualEndOfADosFileIsNot) {

@@ -10,6 +10,7 @@
 
 #include "batch_support.h"
 #include "core/program_state.h"
+#include "file_faults.h"
 #include "platform/io_error.h"
 #include "system.h"
 #include "test_support.h"
@@ -199,8 +200,9 @@ TEST(VerifyCommand, FailedFileOperationEndsThatFileOnly) {
     program.dir().write("B.EXP", ruthExp(22));
     program.dir().write("ru.tob", "Ru\r\n4\r\n");
     program.dir().write("ru.tov", "1\r\n22\r\n2\r\n23\r\n3\r\n18\r\n4\r\n22\r\n");
-    s.files.failOperation(failing);
-    const long before = s.files.operationCount();
+    test::FileFaults faults(s.files);
+    faults.failOperation(failing);
+    const long before = faults.operationCount();
     VerseVerifier verifier(s, "ru");
     Lines report, problems;
     bool complete = true;
@@ -212,7 +214,7 @@ TEST(VerifyCommand, FailedFileOperationEndsThatFileOnly) {
     if (problems.empty()) {
       EXPECT_TRUE(complete) << "operation " << failing;
       EXPECT_EQ(summaries(report), (Lines{"A.EXP", "B.EXP"})) << "operation " << failing;
-      if (s.files.operationCount() - before < failing) break;  // the run ended before it
+      if (faults.operationCount() - before < failing) break;  // the run ended before it
       continue;
     }
     ++failedFiles;

@@ -1,7 +1,7 @@
 // The Windows platform layer where it differs from POSIX by design: paths with drives and
 // shares, the drive change by letter, the hidden attribute, UTF-16 names at the boundary, the
-// expansion of patterns in FILE words,
-// case-blind lookups, the system's error texts and what a replacement keeps of the old file.
+// expansion of patterns in FILE words, case-blind lookups, the system's error texts, what a
+// replacement keeps of the old file and the console attributes of the DOS colours.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -16,6 +16,7 @@
 #include "platform/path_names.h"
 #include "platform/program_arguments.h"
 #include "platform/text_file.h"
+#include "platform/win32/console_colours.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -154,6 +155,29 @@ TEST(Win32Replacement, TheNewVersionKeepsTheHiddenAttributeAReadOnlyFileIsRefuse
   EXPECT_EQ(dir.read("LOCKED.EXP"), "locked\r\n");
   SetFileAttributesW(L"LOCKED.EXP", FILE_ATTRIBUTE_NORMAL);  // so that the directory can go
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 2) << "no temporary file left";
+}
+
+TEST(Win32ConsoleColours, EachDosColourIsTheConsolesAttributeOfTheSameName) {
+  constexpr WORD kRed = FOREGROUND_RED, kGreen = FOREGROUND_GREEN, kBlue = FOREGROUND_BLUE;
+  constexpr WORD kBright = FOREGROUND_INTENSITY;
+  struct Case {
+    uint8_t fg, bg;
+    WORD expected;
+  } cases[] = {
+      {0, 0, 0},
+      {7, 0, kRed | kGreen | kBlue},
+      {1, 0, kBlue},
+      {4, 0, kRed},
+      {6, 0, kRed | kGreen},
+      {15, 1, kRed | kGreen | kBlue | kBright | BACKGROUND_BLUE},
+      {14, 4, kRed | kGreen | kBright | BACKGROUND_RED},
+      {0, 7, BACKGROUND_RED | BACKGROUND_GREEN | BACKGROUND_BLUE},
+      {3, 2, kGreen | kBlue | BACKGROUND_GREEN},
+      // No blinking or bright background reaches the console from a background above 7.
+      {7, 12, kRed | kGreen | kBlue | BACKGROUND_RED},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(consoleAttributes(c.fg, c.bg), c.expected) << int{c.fg} << " on " << int{c.bg};
 }
 
 }  // namespace

@@ -160,20 +160,20 @@ std::string FileSystem::absolutePath(const std::string& path) const {
 }
 
 int FileSystem::changeRefusal() const {
-  return refusesChanges_ ? EACCES : 0;
+  return refusesChanges() ? EACCES : 0;
 }
 
 void FileSystem::remove(const std::string& path) {
-  if (injectFault(IoOp::Delete)) throw FatalIoError{kInjectedError, path};
-  if (refusesChanges_) throw FatalIoError{EACCES, path};
+  if (injectFault(IoOp::Delete)) throw FatalIoError{FaultPlan::kInjectedError, path};
+  if (refusesChanges()) throw FatalIoError{EACCES, path};
   const std::string absolute = absolutePath(path);
   if (unlink(path.c_str()) != 0) throw FatalIoError{errno, path};
   unregisterTempFile(absolute);
 }
 
 void FileSystem::rename(const std::string& from, const std::string& to) {
-  if (injectFault(IoOp::Rename)) throw FatalIoError{kInjectedError, from};
-  if (refusesChanges_) throw FatalIoError{EACCES, from};
+  if (injectFault(IoOp::Rename)) throw FatalIoError{FaultPlan::kInjectedError, from};
+  if (refusesChanges()) throw FatalIoError{EACCES, from};
   const std::string absolute = absolutePath(from);
   if (::rename(from.c_str(), to.c_str()) != 0) throw FatalIoError{errno, from};
   unregisterTempFile(absolute);
@@ -213,8 +213,8 @@ int FileSystem::replaceRefusal(const std::string& target) const {
 }
 
 void FileSystem::replaceFile(const std::string& from, const std::string& target) {
-  if (injectFault(IoOp::Rename)) throw FatalIoError{kInjectedError, target};
-  if (refusesChanges_) throw FatalIoError{EACCES, target};
+  if (injectFault(IoOp::Rename)) throw FatalIoError{FaultPlan::kInjectedError, target};
+  if (refusesChanges()) throw FatalIoError{EACCES, target};
   struct stat earlier;
   if (stat(target.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
     // The owner first: a change of owner may clear the set-id bits that chmod then restores.
@@ -235,9 +235,9 @@ void FileSystem::replaceFile(const std::string& from, const std::string& target)
 }
 
 std::string FileSystem::linkAside(const std::string& from, const std::string& backupTarget) {
-  if (injectFault(IoOp::Link)) throw FatalIoError{kInjectedError, from};
-  if (refusesChanges_) throw FatalIoError{EACCES, backupTarget};
-  if (!hardLinks_) return {};
+  if (injectFault(IoOp::Link)) throw FatalIoError{FaultPlan::kInjectedError, from};
+  if (refusesChanges()) throw FatalIoError{EACCES, backupTarget};
+  if (!hardLinks()) return {};
   const std::string dir = directoryPart(backupTarget);
   FreshTempNames names(tempNamePrefix(dir), ".lnk");
   // A name too long to tell the backup's name falls back on a plain one, which the next run
@@ -262,7 +262,7 @@ std::string FileSystem::linkAside(const std::string& from, const std::string& ba
 
 std::string FileSystem::setAside(const std::string& temporary, const std::string& backupTarget) {
   std::string waiting = waitingBackupName(temporary, WaitingKind::Copy, namePart(backupTarget));
-  if (injectFault(IoOp::Rename)) throw FatalIoError{kInjectedError, backupTarget};
+  if (injectFault(IoOp::Rename)) throw FatalIoError{FaultPlan::kInjectedError, backupTarget};
   const std::string absolute = absolutePath(temporary);
   if (::rename(temporary.c_str(), waiting.c_str()) != 0) throw FatalIoError{errno, backupTarget};
   unregisterTempFile(absolute);

@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "platform/io_error.h"
 #include "platform/key_map.h"
 #include "platform/posix/end_signal_set.h"
+#include "platform/posix/terminal_colours.h"
 #include "platform/temp_files.h"
 #include "platform/text_wrap.h"
 
@@ -98,20 +101,9 @@ class WaitingCodes : public TermCodeSource {
   int lastKey_ = 0;
 };
 
-// DOS colour order (1 blue, 4 red) to curses order (1 red, 4 blue).
-constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
-                                                COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
-                                                COLOR_YELLOW, COLOR_WHITE};
-
-// Pair 0 is the terminal's assumed default, light grey on black, the colours of the whole-screen
-// notices; the XOR gives that combination the number 0 and keeps the others apart.
-short pairFor(int fg, int bg) {
-  return static_cast<short>(((fg ^ 7) << 3) | bg);
-}
-
-int cursesForeground(int dosFg) {
-  return kCursesColour[dosFg & 7] + (dosFg >= dos::kFirstBright ? 8 : 0);
-}
+// The colour numbers terminal_colours.cpp maps the DOS colours to are curses' own.
+static_assert(COLOR_BLACK == 0 && COLOR_RED == 1 && COLOR_GREEN == 2 && COLOR_YELLOW == 3 &&
+              COLOR_BLUE == 4 && COLOR_MAGENTA == 5 && COLOR_CYAN == 6 && COLOR_WHITE == 7);
 
 // The glyph the terminal is given for a cell: exactly one column wide and never a control
 // character, so no text of any file can move the cursor or start an escape sequence. A terminal
@@ -216,6 +208,17 @@ void installEndSignalHandlers() {
 
 }  // namespace
 
+struct TerminalConsole::State {
+  std::optional<ScreenBuffer> last;
+  int pending = -1;  // the extended code behind a 0 already returned
+  ColourDepth colours = ColourDepth::Monochrome;
+  bool alternateScreen = false;
+  bool utf8 = false;  // the terminal's character set is UTF-8
+  bool open = false;
+};
+
+TerminalConsole::TerminalConsole() : state_(std::make_unique<State>()) {}
+
 std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
   std::setlocale(LC_ALL, "");
   if (tcgetattr(STDOUT_FILENO, &signalRestore.modes) == 0) signalRestore.haveModes = 1;
@@ -226,25 +229,21 @@ std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
     return nullptr;
   }
   std::unique_ptr<TerminalConsole> terminal(new TerminalConsole());
-  terminal->open_ = true;
-  terminal->utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  State& state = *terminal->state_;
+  state.open = true;
+  state.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   cbreak();
   noecho();
   nonl();
   keypad(stdscr, TRUE);
   set_escdelay(25);  // Esc is a main key here; the default second makes it feel broken
-  if (has_colors() && start_color() == OK && COLOR_PAIRS >= 64) {
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    terminal->colour_ = true;
-    terminal->brightColours_ = COLORS >= 16 && COLOR_PAIRS >= 128;
-    const int foregrounds = terminal->brightColours_ ? 16 : 8;
-    for (int fg = 0; fg < foregrounds; ++fg)
-      for (int bg = 0; bg < 8; ++bg)
-        if (pairFor(fg, bg) != 0)
-          init_pair(pairFor(fg, bg), static_cast<short>(fg), static_cast<short>(bg));
-  }
+  const bool hasColours = has_colors() && start_color() == OK;
+  state.colours = colourDepth(hasColours, COLORS, COLOR_PAIRS);
+  if (state.colours != ColourDepth::Monochrome) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  for (const CursesPair& pair : cursesPairs(state.colours))
+    init_pair(pair.number, pair.foreground, pair.background);
   const char* rmcup = capability("rmcup");
-  terminal->alternateScreen_ = rmcup != nullptr && *rmcup != '\0';
+  state.alternateScreen = rmcup != nullptr && *rmcup != '\0';
   prepareSignalRestore();
   installEndSignalHandlers();
   return terminal;
@@ -259,23 +258,8 @@ bool TerminalConsole::largeEnough() const {
 }
 
 void TerminalConsole::present(const ScreenBuffer& screen) {
-  last_ = screen;
+  state_->last = screen;
   draw();
-}
-
-// The curses attributes and colour pair a cell is drawn with: its colours where the terminal
-// has them (bright foregrounds as bold on 8 colours), else reverse for a coloured background.
-TerminalConsole::CellLook TerminalConsole::lookOf(const Cell& cell) const {
-  CellLook look;
-  if (colour_) {
-    const int fg = brightColours_ ? cursesForeground(cell.fg) : kCursesColour[cell.fg & 7];
-    look.pair = pairFor(fg, kCursesColour[cell.bg & 7]);
-    if (cell.fg >= dos::kFirstBright && !brightColours_) look.attrs |= A_BOLD;
-  } else {
-    if (cell.bg != dos::kBlack) look.attrs |= A_REVERSE;
-    if (cell.fg >= dos::kFirstBright) look.attrs |= A_BOLD;
-  }
-  return look;
 }
 
 void TerminalConsole::draw() {
@@ -288,28 +272,30 @@ void TerminalConsole::draw() {
     refresh();
     return;
   }
-  if (!last_) return;
+  if (!state_->last) return;
+  const ScreenBuffer& last = *state_->last;
   for (int row = 1; row <= ScreenBuffer::kHeight; ++row) {
     for (int col = 1; col <= ScreenBuffer::kWidth; ++col) {
-      const Cell& cell = last_->cell(col, row);
-      const wchar_t text[2] = {shownGlyph(cell.ch, utf8_), L'\0'};
-      const CellLook look = lookOf(cell);
+      const Cell& cell = last.cell(col, row);
+      const wchar_t text[2] = {shownGlyph(cell.ch, state_->utf8), L'\0'};
+      const CursesLook look = cursesLook(cell.fg, cell.bg, state_->colours);
+      const attr_t attrs = (look.bold ? A_BOLD : A_NORMAL) | (look.reverse ? A_REVERSE : A_NORMAL);
       cchar_t shown;
-      setcchar(&shown, text, look.attrs, look.pair, nullptr);
+      setcchar(&shown, text, attrs, look.pair, nullptr);
       mvadd_wch(row - 1, col - 1, &shown);
     }
   }
-  const Window& window = last_->window();
-  const int row = std::clamp(window.top + last_->cursorRow() - 1, 1, ScreenBuffer::kHeight);
-  const int col = std::clamp(window.left + last_->cursorCol() - 1, 1, ScreenBuffer::kWidth);
+  const Window& window = last.window();
+  const int row = std::clamp(window.top + last.cursorRow() - 1, 1, ScreenBuffer::kHeight);
+  const int col = std::clamp(window.left + last.cursorCol() - 1, 1, ScreenBuffer::kWidth);
   move(row - 1, col - 1);
   refresh();
 }
 
 uint8_t TerminalConsole::nextByte() {
-  if (pending_ >= 0) {
-    const auto code = static_cast<uint8_t>(pending_);
-    pending_ = -1;
+  if (state_->pending >= 0) {
+    const auto code = static_cast<uint8_t>(state_->pending);
+    state_->pending = -1;
     return code;
   }
   for (;;) {
@@ -330,22 +316,22 @@ uint8_t TerminalConsole::nextByte() {
     WaitingCodes waiting;
     const DosKey key = decodeKey(termCode(kind, ch), waiting);
     if (key.count == 0) continue;
-    if (key.count == 2) pending_ = key.bytes[1];
+    if (key.count == 2) state_->pending = key.bytes[1];
     return key.bytes[0];
   }
 }
 
 void TerminalConsole::close() {
-  if (!open_) return;
-  open_ = false;
+  if (!state_->open) return;
+  state_->open = false;
   endwin();
   signalRestore.active = 0;
   std::fflush(stdout);
 }
 
 void TerminalConsole::closeShowing(const ScreenBuffer& lastScreen) {
-  if (!open_) return;
-  const bool printAfterwards = alternateScreen_ || !largeEnough();
+  if (!state_->open) return;
+  const bool printAfterwards = state_->alternateScreen || !largeEnough();
   if (!printAfterwards) present(lastScreen);  // stays on the terminal after endwin()
   close();
   if (!printAfterwards) return;
@@ -354,7 +340,7 @@ void TerminalConsole::closeShowing(const ScreenBuffer& lastScreen) {
   for (int row = 1; row <= ScreenBuffer::kHeight; ++row) {
     std::u32string glyphs;
     for (int col = 1; col <= ScreenBuffer::kWidth; ++col)
-      glyphs += static_cast<char32_t>(shownGlyph(lastScreen.cell(col, row).ch, utf8_));
+      glyphs += static_cast<char32_t>(shownGlyph(lastScreen.cell(col, row).ch, state_->utf8));
     glyphs.erase(glyphs.find_last_not_of(U' ') + 1);
     for (char32_t ch : glyphs) appendUtf8(rows[row - 1], ch);
     if (!glyphs.empty()) lastUsed = row;

@@ -217,7 +217,7 @@ std::string FileSystem::absolutePath(const std::string& path) const {
 }
 
 int FileSystem::changeRefusal() const {
-  return refusesChanges_ ? ERROR_ACCESS_DENIED : 0;
+  return refusesChanges() ? ERROR_ACCESS_DENIED : 0;
 }
 
 bool FileSystem::currentDirectoryRemoved() const {
@@ -227,16 +227,16 @@ bool FileSystem::currentDirectoryRemoved() const {
 }
 
 void FileSystem::remove(const std::string& path) {
-  if (injectFault(IoOp::Delete)) throw FatalIoError{kInjectedError, path};
-  if (refusesChanges_) throw FatalIoError{ERROR_ACCESS_DENIED, path};
+  if (injectFault(IoOp::Delete)) throw FatalIoError{FaultPlan::kInjectedError, path};
+  if (refusesChanges()) throw FatalIoError{ERROR_ACCESS_DENIED, path};
   const std::string absolute = absolutePath(path);
   if (!DeleteFileW(widened(path).c_str())) throw FatalIoError{lastError(), path};
   unregisterTempFile(absolute);
 }
 
 void FileSystem::rename(const std::string& from, const std::string& to) {
-  if (injectFault(IoOp::Rename)) throw FatalIoError{kInjectedError, from};
-  if (refusesChanges_) throw FatalIoError{ERROR_ACCESS_DENIED, from};
+  if (injectFault(IoOp::Rename)) throw FatalIoError{FaultPlan::kInjectedError, from};
+  if (refusesChanges()) throw FatalIoError{ERROR_ACCESS_DENIED, from};
   const std::string absolute = absolutePath(from);
   int error = 0;
   if (!moveOnto(widened(from), widened(to), error)) throw FatalIoError{error, from};
@@ -287,8 +287,8 @@ int FileSystem::replaceRefusal(const std::string& target) const {
 }
 
 void FileSystem::replaceFile(const std::string& from, const std::string& target) {
-  if (injectFault(IoOp::Rename)) throw FatalIoError{kInjectedError, target};
-  if (refusesChanges_) throw FatalIoError{ERROR_ACCESS_DENIED, target};
+  if (injectFault(IoOp::Rename)) throw FatalIoError{FaultPlan::kInjectedError, target};
+  if (refusesChanges()) throw FatalIoError{ERROR_ACCESS_DENIED, target};
   const std::wstring wideFrom = widened(from);
   const std::wstring wideTarget = widened(target);
   // The new version keeps the attributes the user gave the earlier one (hidden, system).
@@ -307,9 +307,9 @@ void FileSystem::replaceFile(const std::string& from, const std::string& target)
 }
 
 std::string FileSystem::linkAside(const std::string& from, const std::string& backupTarget) {
-  if (injectFault(IoOp::Link)) throw FatalIoError{kInjectedError, from};
-  if (refusesChanges_) throw FatalIoError{ERROR_ACCESS_DENIED, backupTarget};
-  if (!hardLinks_) return {};
+  if (injectFault(IoOp::Link)) throw FatalIoError{FaultPlan::kInjectedError, from};
+  if (refusesChanges()) throw FatalIoError{ERROR_ACCESS_DENIED, backupTarget};
+  if (!hardLinks()) return {};
   const std::string dir = directoryPart(backupTarget);
   FreshTempNames names(tempNamePrefix(dir), ".lnk");
   // A name too long to tell the backup's name falls back on a plain one, which the next run
@@ -336,7 +336,7 @@ std::string FileSystem::linkAside(const std::string& from, const std::string& ba
 
 std::string FileSystem::setAside(const std::string& temporary, const std::string& backupTarget) {
   std::string waiting = waitingBackupName(temporary, WaitingKind::Copy, namePart(backupTarget));
-  if (injectFault(IoOp::Rename)) throw FatalIoError{kInjectedError, backupTarget};
+  if (injectFault(IoOp::Rename)) throw FatalIoError{FaultPlan::kInjectedError, backupTarget};
   const std::string absolute = absolutePath(temporary);
   int error = 0;
   if (!moveOnto(widened(temporary), widened(waiting), error))

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "platform/key_map.h"
 #include "platform/temp_files.h"
 #include "platform/text_wrap.h"
+#include "platform/win32/console_colours.h"
 
 namespace kelvoran {
 namespace {
@@ -37,9 +40,6 @@ struct ConsoleRestore {
   volatile LONG active = 0;
 };
 ConsoleRestore restore;
-
-// The bytes of keys read but not yet delivered: the code behind a 0, and repeats of a held key.
-std::deque<uint8_t> queued;
 
 void restoreConsole() {
   if (InterlockedExchange(&restore.active, 0) == 0) return;
@@ -140,6 +140,15 @@ void writeConsoleText(HANDLE output, const std::wstring& text) {
 
 }  // namespace
 
+struct TerminalConsole::State {
+  std::optional<ScreenBuffer> last;
+  // The bytes of keys read but not yet delivered: the code behind a 0, and repeats of a held key.
+  std::deque<uint8_t> queued;
+  bool open = false;
+};
+
+TerminalConsole::TerminalConsole() : state_(std::make_unique<State>()) {}
+
 std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
   const DWORD shared = FILE_SHARE_READ | FILE_SHARE_WRITE;
   restore.input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, shared, nullptr,
@@ -163,7 +172,7 @@ std::unique_ptr<TerminalConsole> TerminalConsole::open(std::string& error) {
   SetConsoleActiveScreenBuffer(restore.ownBuffer);
   InterlockedExchange(&restore.active, 1);
   std::unique_ptr<TerminalConsole> terminal(new TerminalConsole());
-  terminal->open_ = true;
+  terminal->state_->open = true;
   return terminal;
 }
 
@@ -178,7 +187,7 @@ bool TerminalConsole::largeEnough() const {
 }
 
 void TerminalConsole::present(const ScreenBuffer& screen) {
-  last_ = screen;
+  state_->last = screen;
   draw();
 }
 
@@ -202,29 +211,30 @@ void TerminalConsole::draw() {
     }
     return;
   }
-  if (!last_) return;
+  if (!state_->last) return;
+  const ScreenBuffer& last = *state_->last;
   CHAR_INFO cells[ScreenBuffer::kHeight * ScreenBuffer::kWidth];
   for (int row = 1; row <= ScreenBuffer::kHeight; ++row) {
     for (int col = 1; col <= ScreenBuffer::kWidth; ++col) {
-      const Cell& cell = last_->cell(col, row);
+      const Cell& cell = last.cell(col, row);
       CHAR_INFO& shown = cells[(row - 1) * ScreenBuffer::kWidth + col - 1];
       shown.Char.UnicodeChar = shownGlyph(cell.ch);
-      // The DOS colour numbers are the console's attribute bits.
-      shown.Attributes = static_cast<WORD>((cell.fg & 15) | ((cell.bg & 7) << 4));
+      shown.Attributes = consoleAttributes(cell.fg, cell.bg);
     }
   }
   SMALL_RECT area{origin.X, origin.Y, static_cast<SHORT>(origin.X + ScreenBuffer::kWidth - 1),
                   static_cast<SHORT>(origin.Y + ScreenBuffer::kHeight - 1)};
   WriteConsoleOutputW(restore.ownBuffer, cells, COORD{ScreenBuffer::kWidth, ScreenBuffer::kHeight},
                       COORD{0, 0}, &area);
-  const Window& text = last_->window();
-  const int row = std::clamp(text.top + last_->cursorRow() - 1, 1, ScreenBuffer::kHeight);
-  const int col = std::clamp(text.left + last_->cursorCol() - 1, 1, ScreenBuffer::kWidth);
+  const Window& text = last.window();
+  const int row = std::clamp(text.top + last.cursorRow() - 1, 1, ScreenBuffer::kHeight);
+  const int col = std::clamp(text.left + last.cursorCol() - 1, 1, ScreenBuffer::kWidth);
   SetConsoleCursorPosition(restore.ownBuffer, COORD{static_cast<SHORT>(origin.X + col - 1),
                                                     static_cast<SHORT>(origin.Y + row - 1)});
 }
 
 uint8_t TerminalConsole::nextByte() {
+  std::deque<uint8_t>& queued = state_->queued;
   for (;;) {
     if (!queued.empty()) {
       const uint8_t byte = queued.front();
@@ -249,15 +259,15 @@ uint8_t TerminalConsole::nextByte() {
 }
 
 void TerminalConsole::close() {
-  if (!open_) return;
-  open_ = false;
+  if (!state_->open) return;
+  state_->open = false;
   restoreConsole();
   CloseHandle(restore.ownBuffer);
   restore.ownBuffer = INVALID_HANDLE_VALUE;
 }
 
 void TerminalConsole::closeShowing(const ScreenBuffer& lastScreen) {
-  if (!open_) return;
+  if (!state_->open) return;
   close();
   // The user's own buffer is back: the last screen is written into it, as it stood.
   std::wstring shown;
