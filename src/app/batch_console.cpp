@@ -22,13 +22,15 @@ constexpr int32_t kLastBook = 83;
 // More keys than any job asks for: a dialog that asks again and again.
 constexpr long kKeysPerJob = 10000;
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
-constexpr std::string_view kLoaderPrompt = "Press any key";
 
-std::string_view trimmed(std::string_view text) {
+constexpr std::string_view trimmed(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
 }
+
+// The table loaders' own prompt, which stands where message 3 would.
+constexpr std::string_view kLoaderPrompt = trimmed(texts::kPressAnyKey);
 
 bool endsWith(std::string_view text, std::string_view end) {
   return !end.empty() && text.ends_with(end);
@@ -66,7 +68,7 @@ void BatchConsole::present(const ScreenBuffer& screen) {
 }
 
 uint8_t BatchConsole::nextByte() {
-  if (++keysGiven_ > kKeysPerJob) throw UnansweredQuestion{"a question asked without end"};
+  if (++keysGiven_ > kKeysPerJob) throw UnansweredQuestion{std::string(texts::kAskedWithoutEnd)};
   if (!queued_.empty()) {
     const uint8_t key = queued_.front();
     queued_.pop_front();

@@ -28,6 +28,7 @@
 #include "data/message_table.h"
 #include "data/substitution_table.h"
 #include "data/table_notices.h"
+#include "platform/ascii_case.h"
 #include "platform/io_error.h"
 #include "platform/output_text.h"
 #include "platform/path_names.h"
@@ -35,12 +36,6 @@
 
 namespace kelvoran {
 namespace {
-
-std::string upperCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return text;
-}
 
 struct Source {
   std::string given;  // as on the command line, for the report
@@ -60,7 +55,7 @@ Source locate(const ProgramState& s, const std::string& given) {
 // The job files' common part: the directory and the name up to its first point, in one case.
 std::string jobFilesKey(const Source& source) {
   const size_t point = source.name.find('.');
-  return source.directory + "/" + upperCase(source.name.substr(0, point));
+  return source.directory + "/" + upperCased(source.name.substr(0, point));
 }
 
 bool startUp(ProgramState& s, BatchConsole& console) {
@@ -300,9 +295,10 @@ class Batch {
       if (!s_.job.sourceRefused) reportJob(s_);
       return false;
     }
-    return reportDone(out, answers,
-                      std::string(texts::kFromFiles) +
-                          texts::countText(static_cast<int64_t>(sources.size()), "file", "files"));
+    return reportDone(
+        out, answers,
+        std::string(texts::kFromFiles) +
+            texts::countText(static_cast<int64_t>(sources.size()), texts::kFile, texts::kFiles));
   }
 
   // RTF jobs ask no check question: --check does nothing for them.

@@ -11,6 +11,7 @@
 #include "core/parse_number.h"
 #include "core/program_texts.h"
 #include "core/reference_files.h"
+#include "platform/ascii_case.h"
 #include "platform/output_text.h"
 
 namespace kelvoran {
@@ -65,8 +66,7 @@ struct KnownOption {
 std::optional<BookChoice> parseBookChoice(std::string_view text) {
   BookChoice choice;
   if (text.size() == 1) {
-    const char upper =
-        (text[0] >= 'a' && text[0] <= 'z') ? static_cast<char>(text[0] - 32) : text[0];
+    const char upper = upperAscii(text[0]);
     if (std::string_view("ONAWX").find(upper) != std::string_view::npos) {
       choice.kind = BookChoice::Kind::Letter;
       choice.letter = upper;

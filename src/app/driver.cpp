@@ -62,13 +62,12 @@ void showMissingFileScreen(ProgramState& s) {
   writeLineEnd(s);
   writeText(s, texts::kMissingHelpPointer);
   writeLineEnd(s);
-  writeText(s, " Press any key");
+  writeText(s, texts::kPressAnyKey);
   s.console.readKey();
 }
 
 std::string_view missingFileText(const ProgramState& s) {
-  return s.messagesMissing ? " The file messages.txt is missing in the program directory"
-                           : " The file orphd.str is missing in the program directory";
+  return s.messagesMissing ? texts::kMessagesMissing : texts::kSubstitutionsMissing;
 }
 
 std::string lookedForText(const ProgramState& s, size_t room) {
@@ -119,9 +118,9 @@ void showFarewell(ProgramState& s) {
     writeLineEnd(s);
   }
   writeLineEnd(s);
-  writeText(s, " Kelvoran prepares Bible texts for Bible software: convert, check, view.");
+  writeText(s, texts::kFarewellPurpose);
   writeLineEnd(s);
-  writeText(s, " Written for the people who type, scan and proofread the texts.");
+  writeText(s, texts::kFarewellDedication);
   writeLineEnd(s);
   writeText(s, texts::kVersionLabel);
   writeText(s, kVersionNumber);
@@ -129,7 +128,7 @@ void showFarewell(ProgramState& s) {
   writeLineEnd(s);
   waitForKey(s);
   writeLineEnd(s);
-  writeText(s, " und tschuess...");
+  writeText(s, texts::kFarewellLast);
   writeLineEnd(s);
 }
 

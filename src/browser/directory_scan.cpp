@@ -12,15 +12,12 @@
 #include "convert/job_kind.h"
 #include "core/entry_table.h"
 #include "core/program_state.h"
+#include "platform/ascii_case.h"
 #include "platform/file_system.h"
 #include "platform/path_names.h"
 
 namespace kelvoran {
 namespace {
-
-uint8_t upper(uint8_t c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<uint8_t>(c - 32) : c;
-}
 
 void storeEntry(ProgramState& s, int index, const std::string& name, uint8_t attr) {
   Entry& entry = s.entries.slot(index);
@@ -34,8 +31,8 @@ void storeEntry(ProgramState& s, int index, const std::string& name, uint8_t att
 bool nameBefore(std::string_view a, std::string_view b) {
   const size_t common = a.size() < b.size() ? a.size() : b.size();
   for (size_t i = 0; i < common; ++i) {
-    const uint8_t ua = upper(static_cast<uint8_t>(a[i]));
-    const uint8_t ub = upper(static_cast<uint8_t>(b[i]));
+    const auto ua = static_cast<uint8_t>(upperAscii(a[i]));
+    const auto ub = static_cast<uint8_t>(upperAscii(b[i]));
     if (ua != ub) return ua < ub;
   }
   if (a.size() != b.size()) return a.size() < b.size();

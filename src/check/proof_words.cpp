@@ -25,8 +25,9 @@ bool isApostrophe(char32_t c) {
   return c == kCloseSingle || c == U'\'';
 }
 
+// A to Z and a to z are the code points whose lower-case form (bit 5 set) is one of a to z.
 bool isAsciiLetter(char32_t c) {
-  return c < 128 && (kAsciiClasses[c] & kAsciiLetter) != 0;
+  return (c | 0x20U) - U'a' < 26U;
 }
 
 // ASCII letters are passed over in a loop of their own, which the verse text's terminating 0
@@ -85,40 +86,55 @@ class VerseWords {
   // Blanks and letters are most of a text, and are told apart first. A word's inner apostrophe
   // is no mark: a letter follows it.
   void run() {
+    const char32_t* chars = text_.data();
     for (size_t i = 0; i < text_.size();) {
-      const char32_t c = text_[i];
-      if (c == U' ') {
+      const char32_t c = chars[i];
+      if (isAsciiLetter(c)) {
+        i = takeWords(i);
+      } else if (c == U' ') {
         ++i;
-      } else if (isWordChar(c)) {
-        i = takeWord(i);
       } else if (isPunctuation(c)) {
         i = takePunctuation(i);
       } else {
-        blanksOnly_ = false;
-        if (c >= 128 || (kAsciiClasses[c] & kAsciiPlain) == 0) i = marks_.takeMark(verse_, i);
-        ++i;
+        i = takeRare(i);
       }
     }
   }
 
  private:
-  // A word is compared with the one before only when their lengths match, which is seldom.
-  size_t takeWord(size_t start) {
+  // A letter beyond ASCII starts a word; any other character is a mark or a plain one.
+  size_t takeRare(size_t at) {
+    const char32_t c = text_[at];
+    if (c >= 128 && isWideWordChar(c)) return takeWords(at);
+    blanksOnly_ = false;
+    if (c >= 128 || (kAsciiClasses[c] & kAsciiPlain) == 0) at = marks_.takeMark(verse_, at);
+    return at + 1;
+  }
+
+  // The words from start on while one blank and a letter follow each: most of a text. A word is
+  // compared with the one before only when their lengths match, which is seldom.
+  size_t takeWords(size_t start) {
     const char32_t* chars = text_.data();
-    size_t end = start;
-    while (isAsciiLetter(chars[end])) ++end;
-    if (chars[end] >= 128 || chars[end] == U'\'') end = wordEnd(text_, end);
-    const size_t length = end - start;
-    if (blanksOnly_ && length == lastLength_ &&
-        sameWord(chars + start, chars + lastStart_, length)) {
-      const std::string folded = foldedUtf8(text_.substr(start, length));
-      findings_.add(verse_, start, ProofKey::kRepeatedWord, folded,
-                    joined(texts::kRepeatedWord, folded, texts::kQuote));
+    for (;;) {
+      size_t end = start;
+      while (isAsciiLetter(chars[end])) ++end;
+      if (chars[end] >= 128 || chars[end] == U'\'') end = wordEnd(text_, end);
+      const size_t length = end - start;
+      if (length == lastLength_ && blanksOnly_ &&
+          sameWord(chars + start, chars + lastStart_, length))
+        reportRepeated(start, length);
+      lastStart_ = start;
+      lastLength_ = length;
+      blanksOnly_ = true;
+      if (chars[end] != U' ' || !isAsciiLetter(chars[end + 1])) return end;
+      start = end + 1;
     }
-    lastStart_ = start;
-    lastLength_ = length;
-    blanksOnly_ = true;
-    return end;
+  }
+
+  void reportRepeated(size_t start, size_t length) {
+    const std::string folded = foldedUtf8(text_.substr(start, length));
+    findings_.add(verse_, start, ProofKey::kRepeatedWord, folded,
+                  joined(texts::kRepeatedWord, folded, texts::kQuote));
   }
 
   size_t takePunctuation(size_t start) {

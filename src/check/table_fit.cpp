@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/program_texts.h"
-#include "platform/file_system.h"
+#include "platform/ascii_case.h"
 
 namespace kelvoran {
 namespace {

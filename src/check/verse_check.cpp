@@ -319,7 +319,7 @@ void VerseChecker::reportBooksNotInFile() {
     list.append(numberRange(static_cast<int64_t>(first + 1), static_cast<int64_t>(last + 1)))
         .append(" (")
         .append(shownBooks_[first]);
-    if (last > first) list.append(" to ").append(shownBooks_[last]);
+    if (last > first) list.append(texts::kBookRunTo).append(shownBooks_[last]);
     list += ")";
     first = last;
   }

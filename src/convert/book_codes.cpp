@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "platform/ascii_case.h"
+
 namespace kelvoran {
 namespace {
 
@@ -34,20 +36,11 @@ constexpr std::array<BookCode, 83> kBookCodes{{
 
 constexpr int kGreekEsther = 44;
 
-bool sameWithoutCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-    if (upper(a[i]) != upper(b[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 int bookOfUsfmCode(std::string_view code) {
   for (size_t i = 0; i < kBookCodes.size(); ++i)
-    if (sameWithoutCase(kBookCodes[i].usfm, code)) return static_cast<int>(i) + 1;
+    if (sameIgnoringCase(kBookCodes[i].usfm, code)) return static_cast<int>(i) + 1;
   return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "core/screen.h"
+#include "platform/ascii_case.h"
 #include "platform/clock.h"
 #include "platform/path_names.h"
 
@@ -87,13 +88,6 @@ void refuseSpecialFile(ProgramState& s, std::string_view name) {
   writeLineEnd(s);
   waitForKey(s);
   s.job.sourceRefused = true;
-}
-
-std::string upperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return upper;
 }
 
 // The question before an EXP file that another source may have made is replaced.
@@ -235,16 +229,16 @@ std::optional<std::string> otherSourceOfExp(ProgramState& s, std::string_view so
   if (!s.files.exists(s.expName.str())) return found;
   std::vector<DirEntry> entries;
   if (!s.files.listDirectory(entries)) return found;
-  const std::string stem = upperCase(nameStem(source));
+  const std::string stem = upperCased(nameStem(source));
   std::string foundKey;
   for (const DirEntry& entry : entries) {
     const std::optional<JobKind> kind = jobKindOf(entry.name);
     if (!entry.isRegular || !kind || !isConversion(*kind) ||
-        upperCase(nameStem(entry.name)) != stem || entry.name == source ||
+        upperCased(nameStem(entry.name)) != stem || entry.name == source ||
         s.files.sameFile(entry.name, std::string(source)))
       continue;
     // Name order: the upper-cased bytes, names alike in them by their own bytes.
-    std::string key = upperCase(entry.name);
+    std::string key = upperCased(entry.name);
     if (found && std::tie(key, entry.name) >= std::tie(foundKey, *found)) continue;
     foundKey = std::move(key);
     found = entry.name;

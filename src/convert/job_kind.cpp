@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "platform/ascii_case.h"
+
 namespace kelvoran {
 namespace {
 
@@ -17,15 +19,6 @@ constexpr std::array<JobKindRow, 8> kJobKinds = {{
     {"EXP", JobKind::Exp},
 }};
 
-bool sameUpperCase(std::string_view text, std::string_view upper) {
-  if (text.size() != upper.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c) != upper[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::span<const JobKindRow> jobKinds() {
@@ -37,7 +30,7 @@ std::optional<JobKind> jobKindOf(std::string_view name) {
   if (point == std::string_view::npos) return std::nullopt;
   const std::string_view extension = name.substr(point + 1);
   for (const JobKindRow& row : kJobKinds)
-    if (sameUpperCase(extension, row.extension)) return row.kind;
+    if (sameIgnoringCase(extension, row.extension)) return row.kind;
   return std::nullopt;
 }
 

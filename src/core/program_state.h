@@ -31,14 +31,14 @@ struct BookRange {
 
 // Counts and numbers are 32-bit throughout, so that none ever wraps.
 struct ProgramState {
-  ProgramState(Console& console, FileSystem& files, const Clock& clock)
-      : console(console),
-        files(files),
-        clock(clock),
-        jobFiles(files),
-        dataFile(files),
-        verseTable(files),
-        listFile(files) {}
+  ProgramState(Console& programConsole, FileSystem& programFiles, const Clock& programClock)
+      : console(programConsole),
+        files(programFiles),
+        clock(programClock),
+        jobFiles(programFiles),
+        dataFile(programFiles),
+        verseTable(programFiles),
+        listFile(programFiles) {}
 
   Console& console;
   FileSystem& files;

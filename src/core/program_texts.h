@@ -44,12 +44,11 @@ std::string refusalReasonText(int code);
 inline constexpr std::string_view kTableNamesNoBook = " It names no book.";
 inline constexpr std::string_view kTableGivesNoVerseCount = " It gives no verse count.";
 // The notices on a text of messages.txt or orphd.str that is cut or refused, each followed by
-// the line's number and, on the next row, the key prompt (message 3 may be the text at fault).
+// the line's number and, on the next row, kPressAnyKey (message 3 may be the text at fault).
 inline constexpr std::string_view kMessageTooLongInLine =
     " Message (messages.txt) too long in line ";
 inline constexpr std::string_view kStringTooLongInLine = " String (orphd.str) too long in line ";
 inline constexpr std::string_view kStringRefusedInLine = " String (orphd.str) refused in line ";
-inline constexpr std::string_view kPressAnyKey = " Press any key";
 // " Book table <name>: only the first <limit> books are used."
 std::string bookTableCutText(std::string_view name, int32_t limit);
 // " Not checked: the text ends at a Ctrl-Z in line <line>."
@@ -78,7 +77,13 @@ inline constexpr std::string_view kReplaceQuestion = ". Replace it? (Y/N) ";
 // A count and its noun in the number it calls for: "1 warning", "2 warnings".
 std::string countText(int64_t count, std::string_view one, std::string_view many);
 
-// The missing-file screen: where a reference file was looked for, and where to read more.
+// The missing-file screen: which reference file is missing, where it was looked for, and where
+// to read more. kPressAnyKey ends it, and the table loaders' notices as well.
+inline constexpr std::string_view kMessagesMissing =
+    " The file messages.txt is missing in the program directory";
+inline constexpr std::string_view kSubstitutionsMissing =
+    " The file orphd.str is missing in the program directory";
+inline constexpr std::string_view kPressAnyKey = " Press any key";
 inline constexpr std::string_view kLookedForInStart = " It was looked for in the start directory";
 inline constexpr std::string_view kAndIn = " and in ";
 inline constexpr std::string_view kLookedForIn = " It was looked for in ";
@@ -100,6 +105,8 @@ std::string notConvertibleText(std::string_view extensions);
 inline constexpr std::string_view kNotReplaced = "; not replaced (--replace replaces it)";
 inline constexpr std::string_view kCannotVerify = "not verified: ";
 inline constexpr std::string_view kUnanswered = "stopped at a question the options do not answer: ";
+// What stands behind kUnanswered when a dialog asks again and again.
+inline constexpr std::string_view kAskedWithoutEnd = "a question asked without end";
 inline constexpr std::string_view kSameJobFiles = "writes the same EXP and LOG files as ";
 
 // The command line's report of a job, on standard output.
@@ -114,6 +121,8 @@ inline constexpr std::string_view kBackup = ", backup ";
 inline constexpr std::string_view kNotChecked = "; not checked";
 // --into: "ALL.EXP: wrote ALL.EXP and ALL.LOG from 83 files, 10 warnings".
 inline constexpr std::string_view kFromFiles = " from ";
+inline constexpr std::string_view kFile = "file";
+inline constexpr std::string_view kFiles = "files";
 inline constexpr std::string_view kIntoSources = "--into joins USFM and OSIS texts only";
 inline constexpr std::string_view kVerified = "; verified: ";
 inline constexpr std::string_view kComplete = "complete";
@@ -123,8 +132,14 @@ inline constexpr std::string_view kNotVerified = "; not verified";
 
 // The command line itself.
 inline constexpr std::string_view kProgramName = "kelvoran";
-// The start screen's version line, the version number behind it.
+// The farewell screen's lines after its messages, the version line between them and the last:
+// kVersionLabel with the version number behind it.
+inline constexpr std::string_view kFarewellPurpose =
+    " Kelvoran prepares Bible texts for Bible software: convert, check, view.";
+inline constexpr std::string_view kFarewellDedication =
+    " Written for the people who type, scan and proofread the texts.";
 inline constexpr std::string_view kVersionLabel = " Version number: V";
+inline constexpr std::string_view kFarewellLast = " und tschuess...";
 inline constexpr std::string_view kTryHelp = "Try 'kelvoran --help'.";
 inline constexpr std::string_view kNeedsTerminal =
     " kelvoran: the interactive program needs a terminal; see kelvoran --help";
@@ -298,6 +313,8 @@ inline constexpr std::string_view kReference = "reference";
 inline constexpr std::string_view kReferences = "references";
 inline constexpr std::string_view kMissing = "missing ";
 inline constexpr std::string_view kBooksNotInFile = "books not in the file: ";
+// Between the first and the last book of a run of books not in the file: "1-7 (Ge to Jud)".
+inline constexpr std::string_view kBookRunTo = " to ";
 inline constexpr std::string_view kNoReferenceLines = "no reference lines";
 // The summary: "R references in B books; findings: O out of order, ..., M missing verses", each
 // count's noun in the number the count calls for ("1 reference in 1 book").

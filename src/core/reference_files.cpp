@@ -3,6 +3,7 @@
 #include "core/reference_files.h"
 
 #include "core/program_state.h"
+#include "platform/ascii_case.h"
 #include "platform/file_system.h"
 #include "platform/path_names.h"
 
@@ -27,13 +28,8 @@ std::string referencePath(const ProgramState& s, std::string_view name) {
 }
 
 bool isShippedVersification(std::string_view name) {
-  for (const std::string_view shipped : kShippedVersifications) {
-    if (shipped.size() != name.size()) continue;
-    bool same = true;
-    for (size_t i = 0; i < name.size() && same; ++i)
-      same = upperAscii(shipped[i]) == upperAscii(name[i]);
-    if (same) return true;
-  }
+  for (const std::string_view shipped : kShippedVersifications)
+    if (sameIgnoringCase(shipped, name)) return true;
   return false;
 }
 

@@ -2,14 +2,6 @@
 #include "platform/file_system.h"
 
 namespace kelvoran {
-namespace {
-
-std::string upperCased(std::string text) {
-  for (char& c : text) c = upperAscii(c);
-  return text;
-}
-
-}  // namespace
 
 void FileSystem::indexListing(const std::vector<DirEntry>& entries) {
   listingIndex_.clear();

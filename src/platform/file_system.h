@@ -13,14 +13,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/ascii_case.h"
 #include "platform/fault_plan.h"
 
 namespace kelvoran {
-
-// ASCII letters in upper case, every other byte as it is: how DOS names compare.
-inline char upperAscii(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
 
 struct DirEntry {
   std::string name;

@@ -16,10 +16,7 @@ export HOME
 path_is() { screen | sed -n 6p | grep -qE "^║ $1 *║$"; }
 wait_for_path() { poll "the path $1" path_is "$1"; }
 
-start
-wait_for "$(message 5)"
-send x
-wait_for "$(message 1)"
+open_grid
 wait_for_path "$RUN_DIR"
 screen_has "GENESIS.TXT" || fail "GENESIS.TXT is not in the grid"
 # The cells of a TXT file with an EXP file are red: the last foreground colour set in front of
@@ -56,10 +53,5 @@ wait_for "$(message 6)"
 send "~"
 wait_for_path "$HOME"
 
-send "<Esc>"
-wait_for "$(message 49)"
-send J
-wait_for "$(message 51)"
-send x
-expect_status 0
+quit_program x
 expect_terminal_restored

@@ -8,10 +8,7 @@ CASE=$(realpath "$3")
 
 cp "$CASE/GEN.TXT" "$RUN_DIR/"
 
-start
-wait_for "$(message 5)"
-send x
-wait_for "$(message 1)"
+open_grid
 screen_has "GEN.TXT" || fail "GEN.TXT is not in the grid"
 # ".." comes first, the text second.
 send "<Right><Enter>"
@@ -32,9 +29,4 @@ for stray in GEN.LOW GEN.LOH; do
   [[ ! -e $RUN_DIR/$stray ]] || fail "$stray was left behind"
 done
 
-send "<Esc>"
-wait_for "$(message 49)"
-send J
-wait_for "$(message 51)"
-send "<Space>"
-expect_status 0
+quit_program

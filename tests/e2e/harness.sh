@@ -1,7 +1,7 @@
 # The e2e harness: runs the real kelvoran binary in a detached tmux session of 80x25 on a private
 # server, in a temporary directory that holds the reference files, as a user would run it.
 # A test sources it with the binary and the share/ directory as its arguments, then calls
-# start, wait_for, send, status and the checks below. No tty of its own is needed: tmux gives
+# start (or open_grid), wait_for, send, status (or quit_program) and the checks below. No tty of its own is needed: tmux gives
 # the program its terminal. Everything it made goes away on exit, the tmux server included.
 
 set -euo pipefail
@@ -154,6 +154,24 @@ expect_terminal_restored() {
     fail "the terminal is not restored (alternate screen, cursor, cursor keys, keypad: $flags)"
   cmp -s "$E2E_DIR/modes.before" "$E2E_DIR/modes.after" ||
     fail "the terminal's modes differ from before the start"
+}
+
+# open_grid: from the start to the file grid, a key given to the intro notice.
+open_grid() {
+  start
+  wait_for "$(message 5)"
+  send x
+  wait_for "$(message 1)"
+}
+
+# quit_program [KEY]: Esc and J in the grid, KEY (a blank unless named) at the farewell, status 0.
+quit_program() {
+  send "<Esc>"
+  wait_for "$(message 49)"
+  send J
+  wait_for "$(message 51)"
+  send "${1:-<Space>}"
+  expect_status 0
 }
 
 # signal NAME: sends the signal to the running program.

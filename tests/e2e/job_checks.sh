@@ -1,24 +1,6 @@
-# Checks shared by the e2e job runs: sourced after harness.sh. They open the grid, quit the
-# program, and compare a job's files with a case folder's expected/ files: EXP files byte for
-# byte, job logs byte for byte but for the date line, which the real clock writes.
-
-# open_grid: from the start to the file grid.
-open_grid() {
-  start
-  wait_for "$(message 5)"
-  send x
-  wait_for "$(message 1)"
-}
-
-# quit_program: Esc and J in the grid, a key at the farewell, status 0.
-quit_program() {
-  send "<Esc>"
-  wait_for "$(message 49)"
-  send J
-  wait_for "$(message 51)"
-  send "<Space>"
-  expect_status 0
-}
+# Checks shared by the e2e job runs: sourced after harness.sh. They compare a job's files with a
+# case folder's expected/ files: EXP files byte for byte, job logs byte for byte but for the date
+# line, which the real clock writes.
 
 # same_file NAME EXPECTED: the run directory's NAME holds exactly the file EXPECTED.
 same_file() {

@@ -12,14 +12,11 @@ wait_for "$(message 5)"
 send x
 
 if [[ $(wait_for_any "$(message 1)" "$(message 51)") == "$(message 1)" ]]; then
-  send "<Esc>"
-  wait_for "$(message 49)"
-  send J
+  quit_program
+else
+  send "<Space>"
+  expect_status 0
 fi
-wait_for "$(message 51)"
-send "<Space>"
-
-expect_status 0
 expect_terminal_restored
 for text in "$(message 51)" "$(message 54)" " Version number: V2.10.2" " und tschuess..."; do
   screen_has "$text" || fail "\"$text\" is not on the normal screen after the end"

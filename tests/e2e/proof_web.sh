@@ -1,21 +1,9 @@
-# Proofreading the published World English Bible (Debian's bibledit-data, 83 USFM files) joined
-# with convert --into: its own findings, few for a good text, accepted as a baseline; then a copy
-# with faults put in, proofread against that baseline, gives exactly the faults put in.
-# Skipped without the package. Arguments: the binary and the share/ directory.
-set -euo pipefail
+# Proofreading the published World English Bible joined with convert --into: its own findings,
+# few for a good text, accepted as a baseline; then a copy with faults put in, proofread against
+# that baseline, gives exactly the faults put in. Arguments: the binary and the share/ directory.
+source "$(dirname "$0")/published_texts.sh" "$@"
 
-BIN=$(realpath "$1")
-SHARE=$(realpath "$2")
-WEB=/usr/share/bibledit/demo
-compgen -G "$WEB/*.usfm" >/dev/null || { echo "no $WEB/*.usfm: bibledit-data is not installed"; exit 77; }
-DIR=$(mktemp -d "${TMPDIR:-/tmp}/kelvoran-proof.XXXXXX")
-trap 'rm -rf "$DIR"' EXIT
-cd "$DIR"
-
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-
-"$BIN" --data "$SHARE" convert --into WEB.EXP "$WEB"/*.usfm >/dev/null 2>&1 || fail "convert: status $?"
+joinWeb WEB.EXP
 "$BIN" proof --write-accepted accepted.txt WEB.EXP >own.txt 2>&1 && fail "proof: no findings"
 # Far fewer than one finding per hundred verses (37,526 verses).
 [[ $(wc -l <own.txt) -lt 150 ]] || fail "$(wc -l <own.txt) findings on the WEB"
@@ -47,5 +35,4 @@ SEED.EXP:66671: Ac 1:1: "(" not closed by the end of the chapter
 END
 diff expected.txt seeded.txt >&2 || fail "the seeded faults found differ"
 
-[[ $failures == 0 ]] || exit 1
-echo "proofreading the published WEB: all checks passed"
+finish "proofreading the published WEB"

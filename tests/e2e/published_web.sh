@@ -1,24 +1,11 @@
-# The published World English Bible (Debian's bibledit-data: 83 USFM files, each behind a licence)
-# joined with convert --into: the counts of the whole text, and verify naming only the places
-# where the text's numbering departs from the standard tables. Skipped without the package.
+# The published World English Bible joined with convert --into: the counts of the whole text, and
+# verify naming only the places where the text's numbering departs from the standard tables.
 # Arguments: the binary and the share/ directory.
-set -euo pipefail
-
-BIN=$(realpath "$1")
-SHARE=$(realpath "$2")
-WEB=/usr/share/bibledit/demo
-compgen -G "$WEB/*.usfm" >/dev/null || { echo "no $WEB/*.usfm: bibledit-data is not installed"; exit 77; }
-DIR=$(mktemp -d "${TMPDIR:-/tmp}/kelvoran-web.XXXXXX")
-trap 'rm -rf "$DIR"' EXIT
-cd "$DIR"
+source "$(dirname "$0")/published_texts.sh" "$@"
+# verify finds the reference files in the directory it starts in.
 for f in messages.txt orphd.str bible.tob bible.tov; do cp "$SHARE/$f" .; done
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-# same WHAT ACTUAL EXPECTED
-same() { [[ $2 == "$3" ]] || fail "$1: got '$2', wanted '$3'"; }
-
-"$BIN" convert --into ALL.EXP "$WEB"/*.usfm >out.txt 2>err.txt || fail "convert: status $?"
+joinWeb ALL.EXP
 same "report" "$(cat out.txt)" \
   "ALL.EXP: wrote ALL.EXP and ALL.LOG from 83 files, 10 warnings; not checked"
 same "verses" "$(grep -c '^\$\$\$ ' ALL.EXP)" 37526
@@ -32,8 +19,7 @@ same "hidden files" "$(find . -name '.*' -type f | wc -l)" 0
 # one abbreviation), Sirach, 2 Esdras, 4 Maccabees, the Prayer of Manasseh, Romans 14 and 16, and
 # the verses it leaves empty (Sirach, Luke 17:36, Acts 8:37, 15:34, 24:7); nothing else.
 "$BIN" verify ALL.EXP >verify.txt 2>&1 && fail "verify: status 0"
-sed -E 's/^ALL\.EXP:[0-9]+: ([^ ]+ [0-9]+):[0-9]+: (.*)$/\1 \2/; s/, which has [0-9]+ verses?//' \
-  verify.txt | sort | uniq -c | sort -k2 | sed 's/^ *//' >findings.txt
+findingsByChapter verify.txt >findings.txt
 cat >expected.txt <<'END'
 70 2Es 7 beyond 2Es 7
 1 4Ma 12 beyond 4Ma 12
@@ -84,5 +70,4 @@ cat >expected.txt <<'END'
 END
 diff expected.txt findings.txt >&2 || fail "verify findings differ"
 
-[[ $failures == 0 ]] || exit 1
-echo "published WEB: all checks passed"
+finish "published WEB"

@@ -38,12 +38,7 @@ wait_for "$(message 1)"
 send "<Enter>"
 path_has() { screen | sed -n 6p | grep -qF -- "$1"; }
 poll "the DIRINJ directory on the PathLine" path_has DIRINJ
-send "<Esc>"
-wait_for "$(message 49)"
-send J
-wait_for "$(message 51)"
-send x
-expect_status 0
+quit_program x
 expect_terminal_restored
 
 captured_has() { LC_ALL=C grep -qaF -- "$1" "$capture"; }

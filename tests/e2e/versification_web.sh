@@ -1,22 +1,10 @@
-# The published World English Bible (Debian's bibledit-data, 83 USFM files) joined with
-# convert --into and verified against the shipped NRSVA versification, which the WEB follows:
-# verify names only the places where the WEB's numbering departs from NRSVA's, and --which puts
-# NRSVA first. Skipped without the package.
+# The published World English Bible joined with convert --into and verified against the shipped
+# NRSVA versification, which the WEB follows: verify names only the places where the WEB's
+# numbering departs from NRSVA's, and --which puts NRSVA first.
 # Arguments: the binary and the share/ directory.
-set -euo pipefail
+source "$(dirname "$0")/published_texts.sh" "$@"
 
-BIN=$(realpath "$1")
-SHARE=$(realpath "$2")
-WEB=/usr/share/bibledit/demo
-compgen -G "$WEB/*.usfm" >/dev/null || { echo "no $WEB/*.usfm: bibledit-data is not installed"; exit 77; }
-DIR=$(mktemp -d "${TMPDIR:-/tmp}/kelvoran-nrsva.XXXXXX")
-trap 'rm -rf "$DIR"' EXIT
-cd "$DIR"
-
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-
-"$BIN" --data "$SHARE" convert --into ALL.EXP "$WEB"/*.usfm >/dev/null 2>&1 || fail "convert: status $?"
+joinWeb ALL.EXP
 
 # The findings by chapter. Against NRSVA the WEB departs in the Greek Esther (its additions stand
 # inside chapters 4 and 10, not as chapters 11-16), in Tobit, Judith 15, Sirach (bridges whose
@@ -25,8 +13,7 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # a neighbour), and the verses it leaves empty (Luke 17:36, Acts 8:37, 15:34, 24:7). Its Daniel
 # additions stand in a book of their own that has no place in the book table.
 "$BIN" --data "$SHARE" verify --table NRSVA ALL.EXP >verify.txt 2>&1 && fail "verify: status 0"
-sed -E 's/^ALL\.EXP:[0-9]+: ([^ ]+ [0-9]+):[0-9]+: (.*)$/\1 \2/; s/, which has [0-9]+ verses?//' \
-  verify.txt | sort | uniq -c | sort -k2 | sed 's/^ *//' >findings.txt
+findingsByChapter verify.txt >findings.txt
 cat >expected.txt <<'END'
 1 4Ma 12 beyond 4Ma 12
 2 4Ma 7 beyond 4Ma 7
@@ -86,5 +73,4 @@ diff expected.txt findings.txt >&2 || fail "verify --table NRSVA findings differ
 "$BIN" --data "$SHARE" verify --which ALL.EXP >which.txt 2>&1 || fail "verify --which: status $?"
 grep -q '^ALL\.EXP: best fit NRSVA (' which.txt || fail "--which: $(cat which.txt)"
 
-[[ $failures == 0 ]] || exit 1
-echo "published WEB against NRSVA: all checks passed"
+finish "published WEB against NRSVA"

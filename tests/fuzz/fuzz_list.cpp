@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "check/check_offer.h"
-#include "convert/job_files.h"
-#include "convert/list_file.h"
 #include "core/program_state.h"
 #include "fuzz_support.h"
+#include "job_runs.h"
 
 using namespace kelvoran;
 
@@ -31,12 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   env.clearDirectory();
   for (size_t i = 0; i < parts.size(); ++i) env.writeFile(kNames[i], parts[i]);
   ProgramState& s = env.freshState();
-  s.fileName = "BIBLE.LIS";
-  s.listName = s.fileName;
-  prepareJobFiles(s);
-  s.jobFiles.sourceFile.close();
-  convertList(s);
-  offerCheckPass(s);
+  test::runListJobOn(s, "BIBLE.LIS");
   for (size_t i = 0; i < parts.size(); ++i)
     if (env.readFile(kNames[i]) != parts[i]) std::abort();
   const std::vector<std::string> names = env.names();

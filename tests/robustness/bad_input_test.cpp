@@ -21,6 +21,7 @@
 #include "convert/rtf.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
+#include "job_runs.h"
 #include "system.h"
 #include "test_support.h"
 
@@ -182,12 +183,7 @@ std::string runListJob(test::TestProgram& program, const std::string& list) {
   program.loadMessages();
   program.dir().write("BIBLE.LIS", list);
   ProgramState& s = program.state();
-  s.fileName = "BIBLE.LIS";
-  s.listName = s.fileName;
-  prepareJobFiles(s);
-  s.jobFiles.sourceFile.close();
-  convertList(s);
-  offerCheckPass(s);
+  test::runListJobOn(s, "BIBLE.LIS");
   EXPECT_TRUE(s.job.expCreated && s.job.jobDone);
   return program.dir().read("BIBLE.LOG");
 }

@@ -14,15 +14,13 @@
 
 #include "app/driver.h"
 #include "check/check_offer.h"
-#include "check/exp_check.h"
-#include "convert/job_files.h"
 #include "convert/layout1.h"
 #include "convert/layout3.h"
 #include "convert/layout_detection.h"
-#include "convert/list_file.h"
 #include "convert/rtf.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
+#include "job_runs.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -212,12 +210,7 @@ TEST(HugeLine, ListsAndListedSourcesWithoutLineEnds) {
     writeHuge(program.dir().path() / "BIBLE.LIS", "");
     ProgramState& s = program.state();
     const ChildRun run = runInChild([&] {
-      s.listName = "BIBLE.LIS";
-      s.fileName = s.listName;
-      prepareJobFiles(s);
-      s.jobFiles.sourceFile.close();
-      convertList(s);
-      offerCheckPass(s);
+      test::runListJobOn(s, "BIBLE.LIS");
       return flags(s) + "|" + program.row(3);
     });
     expectBounded(run, "list");
@@ -234,12 +227,7 @@ TEST(HugeLine, ListsAndListedSourcesWithoutLineEnds) {
     writeHuge(program.dir().path() / "GEN.TXT", "1 ");
     ProgramState& s = program.state();
     const ChildRun run = runInChild([&] {
-      s.listName = "BIBLE.LIS";
-      s.fileName = s.listName;
-      prepareJobFiles(s);
-      s.jobFiles.sourceFile.close();
-      convertList(s);
-      offerCheckPass(s);
+      test::runListJobOn(s, "BIBLE.LIS");
       return flags(s);
     });
     expectBounded(run, "listed source");
@@ -274,12 +262,7 @@ TEST(HugeLine, AnExpFileWithoutLineEndsIsCheckedWhole) {
   fs::copy_file(dir / "BIG.EXP", dir / "original");
   ProgramState& s = program.state();
   const ChildRun run = runInChild([&] {
-    s.fileName = "BIG.EXP";
-    prepareJobFiles(s);
-    s.jobFiles.sourceFile.close();
-    openJobLogs(s);
-    runExpCheck(s);
-    closeJobLogs(s);
+    test::runCheckJobOn(s, "BIG.EXP");
     return std::to_string(s.job.warnCount);
   });
   expectBounded(run, "check");

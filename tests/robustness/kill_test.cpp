@@ -18,8 +18,6 @@
 #include <vector>
 
 #include "check/check_offer.h"
-#include "check/exp_check.h"
-#include "convert/job_files.h"
 #include "convert/layout1.h"
 #include "convert/layout_detection.h"
 #include "convert/rtf.h"
@@ -27,6 +25,7 @@
 #include "data/message_table.h"
 #include "data/substitution_table.h"
 #include "file_faults.h"
+#include "job_runs.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/scripted.h"
@@ -84,12 +83,7 @@ pid_t startCheck(const std::string& name = "BIG.EXP",
   return startJob(
       "",
       [&](ProgramState& s) {
-        s.fileName = name;
-        prepareJobFiles(s);
-        s.jobFiles.sourceFile.close();
-        openJobLogs(s);
-        runExpCheck(s);
-        closeJobLogs(s);
+        test::runCheckJobOn(s, name);
         return 0;
       },
       arrange);
@@ -319,12 +313,7 @@ TEST(KillDuringCheck, AKillAtEveryStepOfTheCommitLosesNoText) {
       loadMessageTable(s);
       loadSubstitutionTable(s);
       const long before = faults.operationCount();
-      s.fileName = "GEN.EXP";
-      prepareJobFiles(s);
-      s.jobFiles.sourceFile.close();
-      openJobLogs(s);
-      runExpCheck(s);
-      closeJobLogs(s);
+      test::runCheckJobOn(s, "GEN.EXP");
       operations = faults.operationCount() - before;
     }
     const std::string checked = dir.read("GEN.EXP");

@@ -12,6 +12,7 @@
 
 #include "core/entry_table.h"
 #include "core/program_state.h"
+#include "platform/ascii_case.h"
 #include "system.h"
 #include "test_support.h"
 
@@ -24,10 +25,8 @@ namespace fs = std::filesystem;
 // file opens, "name" for any other file.
 bool twoDifferOnlyInCase(const std::vector<std::string>& names) {
   std::set<std::string> upper;
-  for (std::string name : names) {
-    for (char& c : name) c = upperAscii(c);
-    if (!upper.insert(name).second) return true;
-  }
+  for (const std::string& name : names)
+    if (!upper.insert(upperCased(name)).second) return true;
   return false;
 }
 

@@ -24,9 +24,9 @@ TEST(Driver, TheTitleFrameFillsRowsOneTo24) {
   EXPECT_EQ(title[0], ' ');
   EXPECT_NE(title.find("Kelvoran"), std::string::npos);
   EXPECT_NE(title.find("V2.10"), std::string::npos);
-  auto times = [](int n, const char* s) {
+  auto times = [](int n, const char* text) {
     std::string out;
-    for (int i = 0; i < n; ++i) out += s;
+    for (int i = 0; i < n; ++i) out += text;
     return out;
   };
   EXPECT_EQ(screen.rowText(2), std::string("/") + times(78, "\u2550") + "\\");

@@ -18,6 +18,7 @@
 #include "core/program_state.h"
 #include "data/substitution_table.h"
 #include "file_faults.h"
+#include "job_runs.h"
 #include "platform/io_error.h"
 #include "platform/path_names.h"
 #include "system.h"
@@ -52,9 +53,7 @@ class CheckJob {
     entry.replacement = replacement;
   }
   void open() {
-    s.fileName = expName_;
-    prepareJobFiles(s);
-    s.jobFiles.sourceFile.close();
+    test::prepareJobOn(s, expName_);
     openJobLogs(s);
   }
   void run() {
@@ -284,7 +283,7 @@ TEST(CheckPass, RandomFilesComeOutAsTheStraightforwardLoopMakesThem) {
     // the costliest lines.
     std::string text;
     while (file < 4 && text.size() < 200000) {
-      const unsigned kind = random() % 10;
+      const auto kind = static_cast<unsigned>(random() % 10);
       if (kind < 4) {
         text += "$$$ Ge " + std::to_string(random() % 50) + ":" + std::to_string(random() % 30);
         if (kind == 0) text += std::string(random() % 400, ' ') + "x";
@@ -487,12 +486,7 @@ TEST(CheckPass, ALinkedExpFileIsCheckedWhereItLeadsAndItsBackupStandsBesideTheLi
   if (!test::makeSymlink("texts/REAL.EXP", dir / "GEN.EXP"))
     GTEST_SKIP() << "the system makes no symbolic links here";
   job.addEntry(",a", ", a");
-  job.s.fileName = "GEN.EXP";
-  prepareJobFiles(job.s);
-  job.s.jobFiles.sourceFile.close();
-  openJobLogs(job.s);
-  EXPECT_TRUE(runExpCheck(job.s));
-  closeJobLogs(job.s);
+  EXPECT_TRUE(test::runCheckJobOn(job.s, "GEN.EXP"));
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "GEN.EXP"));
   EXPECT_EQ(job.read("texts/REAL.EXP"), "$$$ Ge 1:1\r\nx , a\r\n");
   EXPECT_EQ(std::filesystem::status(dir / "texts/REAL.EXP").permissions(),

@@ -9,6 +9,7 @@
 #include "convert/job_files.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
+#include "job_runs.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -38,9 +39,7 @@ TEST(FinishConversion, ClosingLineAndEndNoticeInEachVariant) {
     program.loadMessages();
     program.dir().write("GEN.TXT", "x");
     ProgramState& s = program.state();
-    s.fileName = "GEN.TXT";
-    prepareJobFiles(s);
-    s.jobFiles.sourceFile.close();
+    test::prepareJobOn(s, "GEN.TXT");
     openJobLogs(s);
     s.jobFiles.expFile.createReplacing(s.expName.str());
     s.jobFiles.expFile.writeLine("$$$ Ge 1:1");

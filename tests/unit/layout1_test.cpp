@@ -121,7 +121,7 @@ TEST(Layout1, RandomTextsComeOutAsTheStraightforwardLoopMakesThem) {
     // and line feeds, lines longer than a segment; several buffers long.
     std::string source = "$$$ Ge\r\n1 a\r\n";
     while (source.size() < 200000) {
-      const unsigned kind = random() % 20;
+      const auto kind = static_cast<unsigned>(random() % 20);
       if (kind == 0) source += random() % 2 ? "$$$ Ex" : "$$$ Le  ";
       if (kind == 1) source += std::string(random() % 3, ' ');
       if (kind > 1) {

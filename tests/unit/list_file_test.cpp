@@ -8,10 +8,9 @@
 #include <map>
 #include <string>
 
-#include "check/check_offer.h"
-#include "convert/job_files.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
+#include "job_runs.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -40,12 +39,7 @@ ListJob runList(const std::string& list, const Files& files, const std::string& 
   program.dir().write("BIBLE.LIS", list);
   for (const auto& [name, text] : files) program.dir().write(name, text);
   ProgramState& s = program.state();
-  s.fileName = "BIBLE.LIS";
-  s.listName = s.fileName;
-  prepareJobFiles(s);
-  s.jobFiles.sourceFile.close();
-  convertList(s);
-  offerCheckPass(s);
+  test::runListJobOn(s, "BIBLE.LIS");
   EXPECT_FALSE(program.dir().exists("BIBLE.LOW") || program.dir().exists("BIBLE.LOH"));
   return {program.dir().read("BIBLE.EXP"),
           program.dir().read("BIBLE.LOG"),

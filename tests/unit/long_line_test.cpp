@@ -317,11 +317,12 @@ std::string randomText(unsigned seed, bool withCtrlZ) {
   const char* ends[] = {"\r\n", "\r\n", "\r\n", "\r", "\n", "\r\n\r\n", "\r\n\x1a"};
   std::string text;
   while (text.size() < 400000) {
-    const unsigned kind = random() % 10;
+    const auto kind = static_cast<unsigned>(random() % 10);
     const size_t length = kind == 0  ? 22000 + random() % 4000
                           : kind < 3 ? random() % 600
                                      : random() % 80;
-    for (size_t i = 0; i < length; ++i) text += random() % 7 == 0 ? ' ' : 'a' + random() % 26;
+    for (size_t i = 0; i < length; ++i)
+      text += random() % 7 == 0 ? ' ' : static_cast<char>('a' + random() % 26);
     text += ends[random() % (std::size(ends) - (withCtrlZ ? 0 : 1))];
   }
   return text;

@@ -155,7 +155,7 @@ TEST(TextFile, RandomTextsAreHandedOverAsWorkedOutByteByByte) {
     // Mostly long runs, so that line ends, pairs and Ctrl-Z fall on the borders of the reads.
     while (bytes.size() < 200000) {
       const size_t run = random() % 3 == 0 ? random() % 70000 : random() % 40;
-      bytes += std::string(run, 'a' + round);
+      bytes += std::string(run, static_cast<char>('a' + round));
       bytes += "\r\n\r\n\n\x1a"[random() % 6];
     }
     test::TempDir dir;

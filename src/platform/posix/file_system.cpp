@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/ascii_case.h"
 #include "platform/io_error.h"
 #include "platform/path_names.h"
 #include "platform/temp_files.h"
@@ -18,13 +19,6 @@
 
 namespace kelvoran {
 namespace {
-
-bool equalsIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (upperAscii(a[i]) != upperAscii(b[i])) return false;
-  return true;
-}
 
 // The rename is on the disk only once its directory is: a sync that the file system does not
 // offer for directories leaves it to the system, as a plain rename would.
@@ -113,7 +107,7 @@ std::string FileSystem::resolveName(const std::string& path) const {
   if (dir == nullptr) return path;
   std::string found;
   while (dirent* d = readdir(dir)) {
-    if (equalsIgnoringCase(d->d_name, base)) {
+    if (sameIgnoringCase(d->d_name, base)) {
       found = d->d_name;
       break;
     }

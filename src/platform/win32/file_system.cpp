@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "platform/ascii_case.h"
 #include "platform/io_error.h"
 #include "platform/path_names.h"
 #include "platform/temp_files.h"
@@ -281,8 +282,8 @@ std::string FileSystem::replacementTarget(const std::string& path) const {
 int FileSystem::replaceRefusal(const std::string& target) const {
   const DWORD attributes = GetFileAttributesW(widened(target).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
-  constexpr DWORD kNoFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE;
-  constexpr DWORD kProtected = kNoFile | FILE_ATTRIBUTE_READONLY;
+  constexpr DWORD kNotAFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE;
+  constexpr DWORD kProtected = kNotAFile | FILE_ATTRIBUTE_READONLY;
   return (attributes & kProtected) != 0 ? ERROR_ACCESS_DENIED : 0;
 }
 
