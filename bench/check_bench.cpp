@@ -75,12 +75,12 @@ void checkOnce(const std::string& name) {
     throw std::runtime_error("the shipped substitution list did not load");
   s.fileName = name;
   prepareJobFiles(s);
-  if (!s.filesReady) throw std::runtime_error("the EXP file cannot be opened");
+  if (!s.job.filesReady) throw std::runtime_error("the EXP file cannot be opened");
   s.jobFiles.sourceFile.close();
   openJobLogs(s);
   runExpCheck(s);
   closeJobLogs(s);
-  if (s.changeCount == 0) throw std::runtime_error("the check changed nothing");
+  if (s.job.changeCount == 0) throw std::runtime_error("the check changed nothing");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "bench.h"
 #include "bench_program.h"
 #include "bible_text.h"
+#include "check/check_offer.h"
 #include "convert/layout1.h"
 #include "convert/layout_detection.h"
 #include "core/program_state.h"
@@ -22,8 +23,9 @@ void convertLayout1Once(const std::string& name) {
   ProgramState& s = program.state();
   s.fileName = name;
   detectTxtLayout(s);
-  if (!s.isNumbered) throw std::runtime_error("the generated text is not seen as layout #1");
+  if (!s.job.isNumbered) throw std::runtime_error("the generated text is not seen as layout #1");
   convertLayout1(s);
+  offerCheckPass(s);
 }
 
 void measureLayout1(Bench& bench) {

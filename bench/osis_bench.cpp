@@ -8,6 +8,7 @@
 #include "bench.h"
 #include "bench_program.h"
 #include "bible_text.h"
+#include "check/check_offer.h"
 #include "convert/published_job.h"
 #include "core/program_state.h"
 #include "measurements.h"
@@ -22,6 +23,7 @@ void convertOsisOnce(const std::string& name) {
   ProgramState& s = program.state();
   s.fileName = name;
   convertPublished(s, PublishedKind::Osis);
+  offerCheckPass(s);
 }
 
 }  // namespace

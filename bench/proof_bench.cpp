@@ -87,7 +87,8 @@ void measureProof(Bench& bench) {
   s.dataFile.bind(referencePath(s, s.tobName));
   loadBookTable(s);
   Versification table;
-  if (s.tableError || readStandardVersification(s, s.loadIndex - 1, table) != TableOutcome::kLoaded)
+  if (s.job.tableError ||
+      readStandardVersification(s, s.loadIndex - 1, table) != TableOutcome::kLoaded)
     throw std::runtime_error("the shipped tables did not load");
 
   Figures f;

@@ -11,6 +11,7 @@
 
 #include "bench.h"
 #include "bench_program.h"
+#include "check/check_offer.h"
 #include "convert/joined_job.h"
 #include "core/program_state.h"
 #include "core/reference_files.h"
@@ -46,6 +47,7 @@ void joinOnce(const std::vector<JoinedSource>& sources) {
   s.logName = "WEB.LOG";
   s.jobFiles.expFile.bind("WEB.EXP");
   convertJoined(s, sources);
+  offerCheckPass(s);
 }
 
 }  // namespace

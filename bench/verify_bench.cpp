@@ -33,7 +33,8 @@ void measureVerify(Bench& bench) {
   s.dataFile.bind(referencePath(s, s.tobName));
   loadBookTable(s);
   Versification table;
-  if (s.tableError || readStandardVersification(s, s.loadIndex - 1, table) != TableOutcome::kLoaded)
+  if (s.job.tableError ||
+      readStandardVersification(s, s.loadIndex - 1, table) != TableOutcome::kLoaded)
     throw std::runtime_error("the shipped tables did not load");
 
   Figures f;

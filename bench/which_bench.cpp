@@ -32,7 +32,7 @@ std::deque<Versification> readTables(ProgramState& s) {
   s.dataFile.bind(referencePath(s, s.tobName));
   loadBookTable(s);
   std::deque<Versification> tables(1);
-  if (s.tableError ||
+  if (s.job.tableError ||
       readStandardVersification(s, s.loadIndex - 1, tables.front()) != TableOutcome::kLoaded)
     throw std::runtime_error("the shipped tables did not load");
   s.references.dataDir = (fs::path(KELVORAN_SOURCE_DIR) / "share").string();

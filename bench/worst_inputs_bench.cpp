@@ -76,7 +76,7 @@ void runJob(const std::string& name, std::string_view keys) {
   s.entries.slot(1).name = name;
   s.cursor = 1;
   dispatchJob(s);
-  if (!s.jobDone) throw std::runtime_error("the job on " + name + " did not end as done");
+  if (!s.job.jobDone) throw std::runtime_error("the job on " + name + " did not end as done");
 }
 
 struct WorstInput {

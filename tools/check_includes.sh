@@ -13,25 +13,6 @@ order=(platform core data convert check view browser app)
 declare -A rank
 for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done
 
-# The includes the code truly needs against the order, each with its reason.
-# ProgramState, the floor's one record of the program's state, holds the tables, the job files
-# and the long line by value, so it must see their types.
-# A conversion ends by offering the check pass on the file it made.
-allowed=(
-  "core/program_state.h data/book_table.h"
-  "core/program_state.h data/message_table.h"
-  "core/program_state.h data/substitution_table.h"
-  "core/program_state.h convert/job_files.h"
-  "core/program_state.h convert/long_line.h"
-  "convert/finish_conversion.cpp check/exp_check.h"
-)
-
-is_allowed() {
-  local pair
-  for pair in "${allowed[@]}"; do [[ $pair == "$1 $2" ]] && return 0; done
-  return 1
-}
-
 faults=0
 fault() {
   echo "$1:$2: includes \"$3\": $4" >&2
@@ -52,7 +33,7 @@ while IFS= read -r file; do
       fault "$file" "$line" "$target" "only app/ uses browser/"
     elif [[ $to == app && $folder != app && $folder != main ]]; then
       fault "$file" "$line" "$target" "only main.cpp uses app/"
-    elif [[ $folder != main && ${rank[$to]} -gt ${rank[$folder]:-0} ]] && ! is_allowed "$rel" "$target"; then
+    elif [[ $folder != main && ${rank[$to]} -gt ${rank[$folder]:-0} ]]; then
       fault "$file" "$line" "$target" "$folder/ stands below $to/"
     fi
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)

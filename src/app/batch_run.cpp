@@ -17,6 +17,7 @@
 #include "browser/job_dispatch.h"
 #include "browser/job_guard.h"
 #include "browser/job_report.h"
+#include "check/check_offer.h"
 #include "convert/job_files.h"
 #include "convert/job_kind.h"
 #include "convert/joined_job.h"
@@ -26,6 +27,7 @@
 #include "core/screen.h"
 #include "data/message_table.h"
 #include "data/substitution_table.h"
+#include "data/table_notices.h"
 #include "platform/ascii_case.h"
 #include "platform/io_error.h"
 #include "platform/output_text.h"
@@ -60,8 +62,8 @@ bool startUp(ProgramState& s, BatchConsole& console) {
   console.startJob(std::string(texts::kProgramName), BatchAnswers{});
   drawTitleFrame(s);
   s.quitRequested = false;
-  loadMessageTable(s);
-  if (!s.messagesMissing) loadSubstitutionTable(s);
+  showTableNotices(s, loadMessageTable(s));
+  if (!s.messagesMissing) showTableNotices(s, loadSubstitutionTable(s));
   if (s.messagesMissing || s.substMissing) {
     std::string_view first = missingFileText(s);
     first.remove_prefix(1);
@@ -117,8 +119,9 @@ class Batch {
         console_.writeLine(jobFailureLine(s_, *failure));
         return false;
       }
-      if (s_.sourceOpenError != 0) {
-        console_.writeLine(std::string(texts::kCannotOpen) + systemErrorText(s_.sourceOpenError));
+      if (s_.job.sourceOpenError != 0) {
+        console_.writeLine(std::string(texts::kCannotOpen) +
+                           systemErrorText(s_.job.sourceOpenError));
         return false;
       }
       reportJob(s_);
@@ -132,7 +135,7 @@ class Batch {
                          std::string(texts::kNotReplaced));
       return false;
     }
-    if (!s_.jobDone || !s_.expCreated || console_.refused()) return false;
+    if (!s_.job.jobDone || !s_.job.expCreated || console_.refused()) return false;
     return reportDone(source, answers);
   }
 
@@ -177,18 +180,18 @@ class Batch {
     std::string report = escapeForOutput(source.given) + ": " + std::string(texts::kWrote) +
                          escapeForOutput(s_.expName.str()) + std::string(texts::kAnd) +
                          escapeForOutput(s_.logName.str()) + std::string(from);
-    if (s_.jobWarnings > 0)
-      report += ", " + texts::countText(s_.jobWarnings, texts::kWarning, texts::kWarnings);
+    if (s_.job.jobWarnings > 0)
+      report += ", " + texts::countText(s_.job.jobWarnings, texts::kWarning, texts::kWarnings);
     if (checked) {
       report += std::string(texts::kChecked) +
-                texts::countText(s_.warnCount, texts::kWarning, texts::kWarnings) + ", " +
-                texts::countText(s_.changeCount, texts::kChange, texts::kChanges) +
+                texts::countText(s_.job.warnCount, texts::kWarning, texts::kWarnings) + ", " +
+                texts::countText(s_.job.changeCount, texts::kChange, texts::kChanges) +
                 std::string(texts::kBackup) +
                 escapeForOutput(derivedName(s_.files, s_.expName.str(), "SAV"));
     } else {
       report += texts::kNotChecked;
     }
-    bool warned = s_.jobWarnings > 0 || (checked && s_.warnCount > 0);
+    bool warned = s_.job.jobWarnings > 0 || (checked && s_.job.warnCount > 0);
     bool done = checked || !answers.check || isRtf(source.name);
     if (verifier_) done = verifyNewExp(source, report, warned) && done;
     std::fprintf(out_, "%s\n", report.c_str());
@@ -281,13 +284,15 @@ class Batch {
     s_.expName = out.name;
     s_.logName = derivedName(s_.files, out.name, "LOG");
     s_.jobFiles.expFile.bind(s_.expName.str());
-    if (const std::optional<FatalIoError> failure =
-            runGuardedJob(s_, [&](ProgramState& s) { convertJoined(s, sources); })) {
+    if (const std::optional<FatalIoError> failure = runNewJob(s_, [&](ProgramState& s) {
+          convertJoined(s, sources);
+          offerCheckPass(s);
+        })) {
       console_.writeLine(texts::runtimeErrorRow(*failure));
       return false;
     }
-    if (!s_.jobDone || !s_.expCreated || console_.refused()) {
-      if (!s_.sourceRefused) reportJob(s_);
+    if (!s_.job.jobDone || !s_.job.expCreated || console_.refused()) {
+      if (!s_.job.sourceRefused) reportJob(s_);
       return false;
     }
     return reportDone(

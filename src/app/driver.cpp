@@ -12,28 +12,29 @@
 #include "data/book_table.h"
 #include "data/message_table.h"
 #include "data/substitution_table.h"
+#include "data/table_notices.h"
 #include "platform/dos_codes.h"
 
 namespace kelvoran {
 
 bool loadStandardTables(ProgramState& s) {
-  s.tableError = false;
+  s.job.tableError = false;
   s.tobName = "bible.tob";
   s.dataFile.bind(referencePath(s, s.tobName));
   s.tableChoice = BookTable::kStandard;
-  loadBookTable(s);
-  if (s.tableError) return false;
+  showTableNotices(s, loadBookTable(s));
+  if (s.job.tableError) return false;
   s.tovName = "bible.tov";
   s.verseTable.bind(referencePath(s, s.tovName));
-  checkVerseTable(s);
-  return !s.tableError;
+  showTableNotices(s, checkVerseTable(s));
+  return !s.job.tableError;
 }
 
 int runProgram(ProgramState& s) {
   drawTitleFrame(s);
   s.quitRequested = false;
-  loadMessageTable(s);
-  if (!s.messagesMissing) loadSubstitutionTable(s);
+  showTableNotices(s, loadMessageTable(s));
+  if (!s.messagesMissing) showTableNotices(s, loadSubstitutionTable(s));
   if (s.messagesMissing || s.substMissing) {
     showMissingFileScreen(s);
     return 0;

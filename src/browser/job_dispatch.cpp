@@ -1,11 +1,14 @@
 // Dispatch and the EXP job. The extension is compared without regard to case, since POSIX names
-// keep the case they were given (genesis.txt is a TXT job).
+// keep the case they were given (genesis.txt is a TXT job). A conversion's check pass is
+// offered here, once its converter has returned. A conversion's check pass is
+// offered here, once its converter has returned.
 #include "browser/job_dispatch.h"
 
 #include <optional>
 #include <string>
 
 #include "browser/job_guard.h"
+#include "check/check_offer.h"
 #include "check/exp_check.h"
 #include "convert/job_files.h"
 #include "convert/job_kind.h"
@@ -27,19 +30,13 @@ namespace kelvoran {
 namespace {
 
 void runTxtJob(ProgramState& s) {
-  s.txtChosen = true;
-  s.jobDone = false;
-  s.expCreated = false;
-  s.isCounted = false;
-  s.isNumbered = false;
-  s.isChapterVerse = false;
-  s.isList = false;
+  s.job.txtChosen = true;
   detectTxtLayout(s);
-  if (s.isCounted) {
+  if (s.job.isCounted) {
     convertLayout2(s);
-  } else if (s.isNumbered) {
+  } else if (s.job.isNumbered) {
     convertLayout1(s);
-  } else if (s.isChapterVerse) {
+  } else if (s.job.isChapterVerse) {
     convertLayout3(s);
   } else {
     s.jobFiles.sourceFile.close();
@@ -47,11 +44,11 @@ void runTxtJob(ProgramState& s) {
 }
 
 void runListJob(ProgramState& s) {
-  s.isList = true;
+  s.job.isList = true;
   s.listName = s.fileName;
   prepareJobFiles(s);
   s.jobFiles.sourceFile.close();
-  if (!s.sourceRefused) convertList(s);
+  if (!s.job.sourceRefused) convertList(s);
 }
 
 void runJobOfKind(ProgramState& s) {
@@ -62,13 +59,6 @@ void runJobOfKind(ProgramState& s) {
       runTxtJob(s);
       break;
     case JobKind::Exp:
-      s.jobDone = false;
-      s.expCreated = false;
-      s.filesReady = false;
-      s.logHasEntries = false;
-      s.isNumbered = false;
-      s.isChapterVerse = false;
-      s.isCounted = false;
       runExpJob(s);
       break;
     case JobKind::List:
@@ -84,6 +74,7 @@ void runJobOfKind(ProgramState& s) {
       convertPublished(s, PublishedKind::Osis);
       break;
   }
+  offerCheckPass(s);
 }
 
 }  // namespace
@@ -99,21 +90,9 @@ std::optional<FatalIoError> runFileJob(ProgramState& s, std::string_view name) {
   s.fileName = name;
   clearStatusArea(s);
   writeMessage(s, msg::kWorking);
-  s.txtChosen = false;
-  // Outcomes of earlier jobs that must not speak for this one: a book menu left with Q, a
-  // faulty user table, a source or an EXP file that could not be opened, a source refused.
-  s.rangeQuit = false;
-  s.tableError = false;
-  s.sourceRefused = false;
-  s.sourceOpenError = 0;
-  s.expCreateError = 0;
-  s.expReplaced = false;
-  s.expChecked = false;
-  s.backupKept = false;
-  s.jobWarnings = 0;
   // The job's names are looked up in one reading of the directory, not one each.
   const ListingIndexScope index(s.files);
-  return runGuardedJob(s, runJobOfKind);
+  return runNewJob(s, runJobOfKind);
 }
 
 void runExpJob(ProgramState& s) {
@@ -121,11 +100,11 @@ void runExpJob(ProgramState& s) {
   writeMessage(s, msg::kCheckQuestion);
   if (!isYes(readYesNo(s))) return;
   prepareJobFiles(s);
-  if (!s.filesReady) return;
+  if (!s.job.filesReady) return;
   // A job log that leads to the EXP file would replace it; an EXP file the user protected is
   // refused before anything is made.
-  s.expCreateError = s.files.replaceRefusal(s.files.replacementTarget(s.expName.str()));
-  if (s.expCreateError != 0 || outputsReachSource(s, s.fileName.str(), false)) {
+  s.job.expCreateError = s.files.replaceRefusal(s.files.replacementTarget(s.expName.str()));
+  if (s.job.expCreateError != 0 || outputsReachSource(s, s.fileName.str(), false)) {
     s.jobFiles.sourceFile.close();
     return;
   }
@@ -135,10 +114,10 @@ void runExpJob(ProgramState& s) {
   const bool checked = runExpCheck(s);
   // The notice names a job log that stands on the disk.
   closeJobLogs(s);
-  if (s.logHasEntries) showLogNotice(s);
-  s.jobDone = true;
+  if (s.job.logHasEntries) showLogNotice(s);
+  s.job.jobDone = true;
   // A file left unchecked has had its notice: no report of a checked file follows.
-  s.expCreated = checked;
+  s.job.expCreated = checked;
 }
 
 }  // namespace kelvoran

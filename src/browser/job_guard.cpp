@@ -43,7 +43,7 @@ void writeRow(ProgramState& s, std::string_view bytes) {
 
 // The backup's name when the job made it, else empty.
 std::string backupName(const ProgramState& s) {
-  return s.backupKept ? namePart(derivedName(s.files, s.expName.str(), "SAV")) : std::string();
+  return s.job.backupKept ? namePart(derivedName(s.files, s.expName.str(), "SAV")) : std::string();
 }
 
 }  // namespace
@@ -59,10 +59,16 @@ std::optional<FatalIoError> runGuardedJob(ProgramState& s,
   return std::nullopt;
 }
 
+std::optional<FatalIoError> runNewJob(ProgramState& s,
+                                      const std::function<void(ProgramState&)>& job) {
+  s.job = JobState{};
+  return runGuardedJob(s, job);
+}
+
 void showJobFailure(ProgramState& s, const FatalIoError& error) {
   clearStatusArea(s);
   writeRow(s, texts::runtimeErrorRow(error));
-  if (s.expReplaced) {
+  if (s.job.expReplaced) {
     // Cut so that message 3 still fits behind it on the row, short of its last cell, where the
     // cursor would wrap.
     const size_t width = kStatusArea.right - kStatusArea.left;
@@ -76,8 +82,8 @@ void showJobFailure(ProgramState& s, const FatalIoError& error) {
 }
 
 std::string jobFailureLine(const ProgramState& s, const FatalIoError& error) {
-  if (!s.expReplaced) return texts::runtimeErrorRow(error);
-  return texts::replacedBeforeFailureText(jobKindOf(s.fileName) == JobKind::Exp, s.expChecked,
+  if (!s.job.expReplaced) return texts::runtimeErrorRow(error);
+  return texts::replacedBeforeFailureText(jobKindOf(s.fileName) == JobKind::Exp, s.job.expChecked,
                                           namePart(s.expName.str()), backupName(s)) +
          std::string(texts::kLogNotWritten) + texts::runtimeErrorRow(error);
 }

@@ -20,6 +20,10 @@ struct ProgramState;
 // end.
 std::optional<FatalIoError> runGuardedJob(ProgramState& s,
                                           const std::function<void(ProgramState&)>& job);
+// Starts a job: its state (ProgramState::job) reset, so that nothing of an earlier job speaks
+// for this one, then job run as runGuardedJob runs it. Every job starts here.
+std::optional<FatalIoError> runNewJob(ProgramState& s,
+                                      const std::function<void(ProgramState&)>& job);
 
 // The StatusArea after a failed job: "Runtime error N: <system text> (<name>)" (the user's file
 // without its directory, cut to the row), then the row that says the unfinished files stand (or,

@@ -12,37 +12,37 @@ namespace kelvoran {
 namespace {
 
 bool layoutUnknown(const ProgramState& s) {
-  return s.txtChosen && !s.isCounted && !s.isNumbered && !s.isChapterVerse && !s.isList;
+  return s.job.txtChosen && !s.job.isCounted && !s.job.isNumbered && !s.job.isChapterVerse &&
+         !s.job.isList;
 }
 
 }  // namespace
 
 void reportJob(ProgramState& s) {
-  if (s.tableError || s.sourceRefused) return;
-  if (s.sourceOpenError != 0) {
-    showCannotOpen(s, s.fileName, s.sourceOpenError);
+  if (s.job.tableError || s.job.sourceRefused) return;
+  if (s.job.sourceOpenError != 0) {
+    showCannotOpen(s, s.fileName, s.job.sourceOpenError);
     return;
   }
   clearStatusArea(s);
-  if (s.jobDone) {
-    if (s.expCreated) {
+  if (s.job.jobDone) {
+    if (s.job.expCreated) {
       writeMessage(s, msg::kFinishedFile);
       writeName(s, s.expName);
       writeMessage(s, msg::kIsReady);
       writeLineEnd(s);
       writeMessage(s, msg::kShowLogQuestion);
-      s.answerChar = readYesNo(s);
-      if (isYes(s.answerChar)) viewLog(s);
+      if (isYes(readYesNo(s))) viewLog(s);
     }
-  } else if (s.rangeQuit) {
+  } else if (s.job.rangeQuit) {
     writeMessage(s, msg::kJobCancelled);
     waitForKey(s);
-  } else if (!s.expCreated && s.filesReady) {
+  } else if (!s.job.expCreated && s.job.filesReady) {
     writeMessage(s, msg::kNoExpFileCreated);
     writeName(s, s.expName);
     writeText(s, ".");
     writeLineEnd(s);
-    if (s.expCreateError != 0) writeText(s, texts::refusalReasonText(s.expCreateError));
+    if (s.job.expCreateError != 0) writeText(s, texts::refusalReasonText(s.job.expCreateError));
     writeMessage(s, msg::kJobEnded);
     waitForKey(s);
   }

@@ -61,18 +61,18 @@ void commitOverEarlierText(ProgramState& s, const std::string& savName) {
     fs.discardTemporary(waiting);  // the EXP name still holds the earlier text
     throw;
   }
-  s.expReplaced = s.expChecked = true;
+  s.job.expReplaced = s.job.expChecked = true;
   try {
     moveWaiting(fs, waiting, linked, savTarget, savName);
   } catch (const FatalIoError&) {
     try {
       moveWaiting(fs, waiting, linked, expTarget, s.expName.str());
-      s.expReplaced = s.expChecked = false;
+      s.job.expReplaced = s.job.expChecked = false;
     } catch (const FatalIoError&) {  // the text stays in waiting; the next run finishes it
     }
     throw;
   }
-  s.backupKept = true;
+  s.job.backupKept = true;
 }
 
 }  // namespace
@@ -87,10 +87,10 @@ void commitCheckedText(ProgramState& s, const std::string& savName) {
   // result, and the text it was made from becomes the backup. A kill between the two leaves the
   // earlier backup and removes the unchecked text, which the source can give again.
   job.expFile.commit();
-  s.expReplaced = s.expChecked = true;
+  s.job.expReplaced = s.job.expChecked = true;
   job.sourceFile.retarget(s.files.replacementTarget(savName), savName);
   job.sourceFile.commit();
-  s.backupKept = true;
+  s.job.backupKept = true;
 }
 
 }  // namespace kelvoran

@@ -43,7 +43,7 @@ void writeLine(ProgramState& s, bool restFollows) {
   }
   in.skipLine();
   out.writeLineEnd();
-  ++s.warnCount;
+  ++s.job.warnCount;
   writeOverlongWarning(s, s.currentRef, true);
 }
 
@@ -111,11 +111,11 @@ class WorkingLogsMark {
   explicit WorkingLogsMark(const ProgramState& s)
       : warnings_(s.jobFiles.lowFile.size()),
         changes_(s.jobFiles.lohFile.size()),
-        hadEntries_(s.logHasEntries) {}
+        hadEntries_(s.job.logHasEntries) {}
   void restore(ProgramState& s) const {
     s.jobFiles.lowFile.truncate(warnings_);
     s.jobFiles.lohFile.truncate(changes_);
-    s.logHasEntries = hadEntries_;
+    s.job.logHasEntries = hadEntries_;
   }
 
  private:
@@ -135,10 +135,10 @@ bool runExpCheck(ProgramState& s) {
   JobFiles& job = s.jobFiles;
   job.logFile.writeLineEnd();
   job.logFile.writeLine(s.msg(msg::kCheckHeading));
-  s.warnCount = 0;
-  s.changeCount = 0;
-  s.substCount = kAppliedEntries;
-  const SubstitutionIndex index(s.substitutions, s.substCount, s.messages);
+  s.job.warnCount = 0;
+  s.job.changeCount = 0;
+  s.job.substCount = kAppliedEntries;
+  const SubstitutionIndex index(s.substitutions, s.job.substCount, s.messages);
 
   // A conversion's new text is read where it waits; an EXP file where its name leads.
   const bool held = job.sourceFile.holdsOutput();
@@ -175,10 +175,10 @@ bool runExpCheck(ProgramState& s) {
 
   job.logFile.write(s.msg(msg::kBackupLabel));
   job.logFile.writeLine(savName);
-  writeCount(job.logFile, s.msg(msg::kWarningsTitle), s.warnCount);
-  writeCount(job.logFile, s.msg(msg::kChangesTitle), s.changeCount);
-  if (s.warnCount == 0) job.lowFile.writeLine(s.msg(msg::kNothingToReport));
-  if (s.changeCount == 0) job.lohFile.writeLine(s.msg(msg::kNothingToReport));
+  writeCount(job.logFile, s.msg(msg::kWarningsTitle), s.job.warnCount);
+  writeCount(job.logFile, s.msg(msg::kChangesTitle), s.job.changeCount);
+  if (s.job.warnCount == 0) job.lowFile.writeLine(s.msg(msg::kNothingToReport));
+  if (s.job.changeCount == 0) job.lohFile.writeLine(s.msg(msg::kNothingToReport));
   return true;
 }
 

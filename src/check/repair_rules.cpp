@@ -85,14 +85,14 @@ void writeEntryPrefix(ProgramState& s, TextFile& log) {
 }
 
 TextFile& startWarning(ProgramState& s) {
-  ++s.warnCount;
-  s.logHasEntries = true;
+  ++s.job.warnCount;
+  s.job.logHasEntries = true;
   writeEntryPrefix(s, s.jobFiles.lowFile);
   return s.jobFiles.lowFile;
 }
 
 TextFile& startChange(ProgramState& s) {
-  ++s.changeCount;
+  ++s.job.changeCount;
   writeEntryPrefix(s, s.jobFiles.lohFile);
   return s.jobFiles.lohFile;
 }
@@ -112,7 +112,7 @@ void writeChanges(ProgramState& s, std::string_view text, size_t count) {
   entry += text;
   entry += "\r\n";
   for (size_t i = 0; i < count; ++i) s.jobFiles.lohFile.write(entry);
-  s.changeCount += static_cast<int32_t>(count);
+  s.job.changeCount += static_cast<int32_t>(count);
 }
 
 // How many replacements in a row an entry makes at `at`, where its search text was found: one,
@@ -197,9 +197,9 @@ void applyBraceRules(ProgramState& s, int segment, int stop) {
     for (const BraceRule& rule : series == 1 ? std::span<const BraceRule>(kFirstSeries)
                                              : std::span<const BraceRule>(kLaterSeries)) {
       if ((patterns & rule.bit) == 0) continue;
-      const int32_t changes = s.changeCount;
+      const int32_t changes = s.job.changeCount;
       moveMarks(s, segment, stop, rule.pattern, kOpening, rule.replacement, kClosing);
-      if (s.changeCount != changes) patterns = bracePatternsIn(text);
+      if (s.job.changeCount != changes) patterns = bracePatternsIn(text);
     }
 }
 
@@ -245,9 +245,9 @@ void repairScannedSegment(ProgramState& s, int segment, int stop, const Substitu
                           SegmentScan& scan) {
   const std::string& text = s.longLine.segments[segment];
   if (scan.found & SubstitutionIndex::kBraceMark) {
-    const int32_t changes = s.changeCount;
+    const int32_t changes = s.job.changeCount;
     applyBraceRules(s, segment, stop);
-    if (s.changeCount != changes) scan.found = index.scan(text, scan.candidates);  // it changed
+    if (s.job.changeCount != changes) scan.found = index.scan(text, scan.candidates);  // it changed
   }
   const bool replaced =
       (scan.found & (SubstitutionIndex::kPairKey | SubstitutionIndex::kSingleKey)) != 0 &&

@@ -11,6 +11,7 @@
 #include "core/reference_files.h"
 #include "data/book_range.h"
 #include "data/book_table.h"
+#include "data/table_notices.h"
 
 namespace kelvoran {
 
@@ -68,18 +69,18 @@ TableOutcome readUserVersification(ProgramState& s, const std::string& dir, std:
     ~Restore() {
       s.tableChoice = choice;
       s.loadIndex = index;
-      s.tableError = false;
+      s.job.tableError = false;
     }
   } restore{s, s.tableChoice, s.loadIndex};
-  s.tableError = false;
+  s.job.tableError = false;
   s.tableChoice = BookTable::kUser;
   // The loader sets loadIndex once it has opened the file, and says nothing when it cannot.
   s.loadIndex = 0;
-  loadBookTable(s);
+  showTableNotices(s, loadBookTable(s));
   if (s.loadIndex == 0) return TableOutcome::kNoBookTable;
   const int32_t bookCount = s.loadIndex - 1;
-  if (!s.tableError) checkVerseTable(s);
-  if (s.tableError) return TableOutcome::kFaulty;
+  if (!s.job.tableError) showTableNotices(s, checkVerseTable(s));
+  if (s.job.tableError) return TableOutcome::kFaulty;
   s.verseTable.openRead();
   const TableOutcome outcome = readVersification(s, BookTable::kUser, bookCount, out);
   s.verseTable.close();

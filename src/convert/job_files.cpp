@@ -87,7 +87,7 @@ void refuseSpecialFile(ProgramState& s, std::string_view name) {
   writeText(s, texts::kNotRegularFile);
   writeLineEnd(s);
   waitForKey(s);
-  s.sourceRefused = true;
+  s.job.sourceRefused = true;
 }
 
 // The question before an EXP file that another source may have made is replaced.
@@ -122,34 +122,34 @@ bool refuseUtf16Text(ProgramState& s, TextFile& file, std::string_view name) {
   writeText(s, texts::kIsUtf16Text);
   writeLineEnd(s);
   waitForKey(s);
-  s.sourceRefused = true;
+  s.job.sourceRefused = true;
   return true;
 }
 
 void prepareJobFiles(ProgramState& s) {
   JobFiles& job = s.jobFiles;
-  s.filesReady = false;
-  s.sourceRefused = false;
+  s.job.filesReady = false;
+  s.job.sourceRefused = false;
   job.sourceFile.bind(s.fileName.str());
-  s.sourceOpenError = 0;
+  s.job.sourceOpenError = 0;
   if (!job.sourceFile.tryOpenRead()) {
     if (s.files.isSpecialFile(s.files.resolveName(s.fileName.str()))) {
       refuseSpecialFile(s, s.fileName);
       return;
     }
-    s.sourceOpenError = job.sourceFile.openError();
+    s.job.sourceOpenError = job.sourceFile.openError();
     return;
   }
   if (refuseUtf16Text(s, job.sourceFile, s.fileName)) {
     job.sourceFile.close();
     return;
   }
-  s.warningSource = s.fileName.str();
+  s.job.warningSource = s.fileName.str();
   s.expName = derivedName(s.files, s.fileName, "EXP");
   job.expFile.bind(s.expName.str());
   s.logName = derivedName(s.files, s.fileName, "LOG");
   job.logFile.bind(s.logName.str());
-  s.filesReady = true;
+  s.job.filesReady = true;
 }
 
 bool outputsReachSource(ProgramState& s, const std::string& source, bool withExp) {
@@ -160,13 +160,13 @@ bool outputsReachSource(ProgramState& s, const std::string& source, bool withExp
 
 bool createExpFile(ProgramState& s, const std::string& source, TextFile& output) {
   JobFiles& job = s.jobFiles;
-  s.expCreateError = 0;
+  s.job.expCreateError = 0;
   if (outputsReachSource(s, source) || !replaceAllowed(s, source)) {
     job.sourceFile.close();
     return false;
   }
   if (!output.tryCreateReplacing(s.expName.str())) {
-    s.expCreateError = output.openError();
+    s.job.expCreateError = output.openError();
     job.sourceFile.close();
     return false;
   }
@@ -193,11 +193,6 @@ void closeJobLogs(ProgramState& s) {
   job.logFile.commit();
 }
 
-void JobFiles::discardAll() noexcept {
-  for (TextFile* file : {&sourceFile, &expFile, &logFile, &lowFile, &lohFile, &tmpFile})
-    file->discard();
-}
-
 void showLogNotice(ProgramState& s) {
   showNameNotice(s, msg::kJobLogDetails, s.logName);
 }
@@ -210,9 +205,9 @@ void warnAboutEarlyCtrlZ(ProgramState& s, std::string_view name) {
 
 void writeJobWarning(ProgramState& s, std::string_view line, bool counted) {
   s.jobFiles.lowFile.writeLine(line);
-  s.logHasEntries = true;
-  if (counted) ++s.jobWarnings;
-  if (s.echoWarning) s.echoWarning(s.warningSource, line);
+  s.job.logHasEntries = true;
+  if (counted) ++s.job.jobWarnings;
+  if (s.echoWarning) s.echoWarning(s.job.warningSource, line);
 }
 
 void writeOverlongWarning(ProgramState& s, std::string_view reference, bool byCheckPass) {
@@ -222,7 +217,7 @@ void writeOverlongWarning(ProgramState& s, std::string_view reference, bool byCh
   if (byCheckPass) {
     s.jobFiles.lowFile.writeLine(line);
     s.jobFiles.lowFile.writeLine(s.msg(msg::kOverlongLineAdvice));
-    s.logHasEntries = true;
+    s.job.logHasEntries = true;
     return;
   }
   writeJobWarning(s, line);

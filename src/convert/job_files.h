@@ -9,27 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/job_streams.h"
 #include "platform/text_file.h"
 
 namespace kelvoran {
 
 struct ProgramState;
 class FileSystem;
-
-struct JobFiles {
-  explicit JobFiles(FileSystem& fs)
-      : sourceFile(fs), expFile(fs), logFile(fs), lowFile(fs), lohFile(fs), tmpFile(fs) {}
-  TextFile sourceFile;
-  TextFile expFile;
-  TextFile logFile;
-  TextFile lowFile;
-  TextFile lohFile;
-  TextFile tmpFile;
-
-  // Every stream closed without a word and every temporary file that was not committed removed:
-  // the way out of a job, whether it ended or failed.
-  void discardAll() noexcept;
-};
 
 // The name up to and including its last point; empty when it holds none.
 std::string_view nameStem(std::string_view name);

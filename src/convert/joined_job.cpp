@@ -34,7 +34,7 @@ bool openSource(ProgramState& s, const JoinedSource& source) {
 
 std::string readSource(ProgramState& s, VerseWriter& writer, const JoinedSource& source,
                        FilePass pass, int selected = -1) {
-  s.warningSource = source.name;
+  s.job.warningSource = source.name;
   writer.startFile(pass, selected);
   std::string refusal = readerFor(source.kind)(s, s.jobFiles.sourceFile, source.name, writer);
   writer.endFile();
@@ -82,11 +82,11 @@ bool startJoined(ProgramState& s, const std::vector<JoinedSource>& sources) {
   job.logFile.bind(s.logName.str());
   // The user named the EXP file: it is replaced without the question a single source asks.
   if (!job.expFile.tryCreateReplacing(s.expName.str())) {
-    s.expCreateError = job.expFile.openError();
+    s.job.expCreateError = job.expFile.openError();
     return false;
   }
   job.expFile.syncInSteps();
-  s.expCreated = true;
+  s.job.expCreated = true;
   s.listName = sources.front().name;
   openListJobLogs(s);
   for (const JoinedSource& source : sources) {
@@ -101,11 +101,6 @@ bool startJoined(ProgramState& s, const std::vector<JoinedSource>& sources) {
 }  // namespace
 
 void convertJoined(ProgramState& s, const std::vector<JoinedSource>& sources) {
-  s.jobDone = false;
-  s.expCreated = false;
-  s.logHasEntries = false;
-  s.sourceRefused = false;
-  s.jobWarnings = 0;
   if (sources.empty() || !startJoined(s, sources)) return;
   VerseWriter writer(s, s.jobFiles.expFile);
   BookPlan plan;

@@ -19,9 +19,9 @@ struct JoinedSource {
 };
 
 // Joins the sources into the EXP file expName of the current directory, its job log logName
-// beside it, replacing an earlier one without a question; the check question comes as for one
-// source. jobDone and expCreated tell the outcome; sourceRefused a source that is no text of its
-// kind (nothing is written then).
+// beside it, replacing an earlier one without a question; the check pass is offered after it as
+// for one source. jobDone and expCreated tell the outcome; sourceRefused a source that is no text
+// of its kind (nothing is written then).
 void convertJoined(ProgramState& s, const std::vector<JoinedSource>& sources);
 
 }  // namespace kelvoran

@@ -1,7 +1,7 @@
 // The layout #1 converter: every verse line's number becomes a reference line made of the
 // book's header, the counted chapter and the verse number; the usual line goes over from buffer
-// to buffer. Reading and writing the long lines is left to long_line, the closing sequence and
-// the check pass to finishConversion.
+// to buffer. Reading and writing the long lines is left to long_line, the closing sequence to
+// finish_conversion.
 #include "convert/layout1.h"
 
 #include <charconv>
@@ -143,7 +143,7 @@ void convertLayout1(ProgramState& s) {
   warnAboutEarlyCtrlZ(s);
   job.sourceFile.close();
   job.expFile.closeSynced();
-  finishConversion(s, bookCount);
+  endConversion(s, bookCount);
 }
 
 }  // namespace kelvoran

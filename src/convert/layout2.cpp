@@ -1,7 +1,7 @@
 // The layout #2 converter: every source line is the next verse of the books the user chose in
 // the book range menu; chapters and books advance by the verse table and the book table, and
 // the end of the text is compared with the end of the table. The menu, the long lines and the
-// closing sequence are left to book_range, long_line and finishConversion.
+// closing sequence are left to book_range, long_line and finish_conversion.
 #include "convert/layout2.h"
 
 #include <string>
@@ -112,16 +112,13 @@ void warnAboutLength(ProgramState& s, int message) {
 void convertLayout2(ProgramState& s) {
   JobFiles& job = s.jobFiles;
   chooseBookRange(s);
-  if (s.tableError) {
+  if (s.job.tableError) {
     // The job is abandoned; no file stays open into the next one.
     job.sourceFile.close();
     s.verseTable.close();
     return;
   }
-  s.jobDone = false;
-  s.expCreated = false;
-  s.logHasEntries = false;
-  if (s.rangeQuit) {
+  if (s.job.rangeQuit) {
     job.sourceFile.close();
     return;
   }
@@ -154,7 +151,7 @@ void convertLayout2(ProgramState& s) {
   job.sourceFile.close();
   job.expFile.closeSynced();
   s.verseTable.close();
-  finishConversion(s, at.bookCount, false);
+  endConversion(s, at.bookCount, false);
 }
 
 }  // namespace kelvoran

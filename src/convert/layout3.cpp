@@ -1,6 +1,6 @@
 // The layout #3 converter: a verse line's first word (chapter:verse, copied unchanged) follows
 // the book's header in the reference line. Reading and writing the long lines is left to
-// long_line, the closing sequence and the check pass to finishConversion.
+// long_line, the closing sequence to finish_conversion.
 #include "convert/layout3.h"
 
 #include <string>
@@ -56,7 +56,7 @@ void convertLayout3(ProgramState& s) {
   warnAboutEarlyCtrlZ(s);
   job.sourceFile.close();
   job.expFile.closeSynced();
-  finishConversion(s, bookCount);
+  endConversion(s, bookCount);
 }
 
 }  // namespace kelvoran

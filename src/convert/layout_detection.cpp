@@ -48,16 +48,16 @@ bool runProbe(ProgramState& s) {
 
 void detectTxtLayout(ProgramState& s) {
   prepareJobFiles(s);
-  if (!s.filesReady) return;
+  if (!s.job.filesReady) return;
   if (!runProbe(s)) {
     if (s.firstToken == kMarker) {
       if (runProbe(s)) {
-        s.isNumbered = true;
+        s.job.isNumbered = true;
       } else if (isChapterVerseWord(s.firstToken)) {
-        s.isChapterVerse = true;
+        s.job.isChapterVerse = true;
       }
     } else if (!runProbe(s)) {
-      s.isCounted = true;
+      s.job.isCounted = true;
     }
   }
   TextFile& source = s.jobFiles.sourceFile;
@@ -67,11 +67,11 @@ void detectTxtLayout(ProgramState& s) {
 
 void detectListLayout(ProgramState& s) {
   if (runProbe(s)) {
-    s.isNumbered = true;
+    s.job.isNumbered = true;
   } else if (s.firstToken.view().find(':') == std::string_view::npos) {
-    s.isCounted = true;
+    s.job.isCounted = true;
   } else if (isChapterVerseWord(s.firstToken)) {
-    s.isChapterVerse = true;
+    s.job.isChapterVerse = true;
   }
 }
 

@@ -71,9 +71,9 @@ void detectFirstSourceLayout(ProgramState& s) {
   skipHeadingLines(s, line);
   readListLine(s, line);
   s.fileName = line;
-  s.isNumbered = false;
-  s.isChapterVerse = false;
-  s.isCounted = false;
+  s.job.isNumbered = false;
+  s.job.isChapterVerse = false;
+  s.job.isCounted = false;
   if (!s.fileName.empty() && openListedSource(s)) {
     if (!refuseUtf16Text(s, s.jobFiles.sourceFile, s.fileName)) detectListLayout(s);
     s.jobFiles.sourceFile.close();
@@ -87,14 +87,14 @@ void writeLayoutLines(ProgramState& s) {
   log.writeLine(s.msg(msg::kListFileLog1));
   log.write(s.msg(msg::kSourceLabel));
   log.write(s.msg(msg::kLayoutWord));
-  log.writeLine(s.isNumbered ? "#1" : "#3");
+  log.writeLine(s.job.isNumbered ? "#1" : "#3");
   log.writeLine(s.msg(msg::kSourcesConverted));
 }
 
 void convertListedSource(ProgramState& s) {
   TextFile& log = s.jobFiles.logFile;
   if (!openListedSource(s)) {
-    s.logHasEntries = true;
+    s.job.logHasEntries = true;
     log.write(s.msg(msg::kStatus));
     log.write(s.fileName);
     log.writeLine(s.msg(msg::kCannotBeOpenedSkipped));
@@ -102,7 +102,7 @@ void convertListedSource(ProgramState& s) {
   }
   // Known only once the EXP file is being written: the job goes on without this source.
   if (s.jobFiles.sourceFile.startsWithUtf16()) {
-    s.logHasEntries = true;
+    s.job.logHasEntries = true;
     log.write(" ");
     log.write(s.fileName);
     log.writeLine(texts::kIsUtf16Text);
@@ -111,19 +111,19 @@ void convertListedSource(ProgramState& s) {
   }
   clearStatusArea(s);
   writeMessage(s, msg::kStatus);
-  writeNumber(s, s.listIndex);
+  writeNumber(s, s.job.listIndex);
   writeMessage(s, msg::kDoneConverting);
-  s.warningSource = s.fileName.str();
+  s.job.warningSource = s.fileName.str();
   log.write(" ");
-  writeDecimal(log, s.listIndex + 1);
+  writeDecimal(log, s.job.listIndex + 1);
   log.write(": ");
   log.writeLine(s.fileName);
-  if (s.isChapterVerse)
+  if (s.job.isChapterVerse)
     convertListFile3(s);
-  else if (s.isNumbered)
+  else if (s.job.isNumbered)
     convertListFile1(s);
   warnAboutEarlyCtrlZ(s, s.fileName);
-  ++s.listIndex;
+  ++s.job.listIndex;
   s.jobFiles.sourceFile.close();
 }
 
@@ -139,12 +139,9 @@ void writeBookPart(ProgramState& s) {
 }  // namespace
 
 void convertList(ProgramState& s) {
-  s.jobDone = false;
-  s.expCreated = false;
-  s.logHasEntries = false;
   s.listFile.bind(s.listName.str());
   if (!s.listFile.tryOpenRead()) {
-    s.sourceOpenError = s.listFile.openError();
+    s.job.sourceOpenError = s.listFile.openError();
     return;
   }
   if (!checkListLength(s)) {
@@ -152,11 +149,11 @@ void convertList(ProgramState& s) {
     return;
   }
   detectFirstSourceLayout(s);
-  if (s.sourceRefused) {
+  if (s.job.sourceRefused) {
     s.listFile.close();
     return;
   }
-  if (!s.isChapterVerse && !s.isNumbered) {
+  if (!s.job.isChapterVerse && !s.job.isNumbered) {
     clearStatusArea(s);
     writeMessage(s, msg::kLayoutNotRecognised);
     writeLineEnd(s);
@@ -170,8 +167,8 @@ void convertList(ProgramState& s) {
   }
   openListJobLogs(s);
   writeLayoutLines(s);
-  s.listIndex = 0;
-  s.expCreated = true;
+  s.job.listIndex = 0;
+  s.job.expCreated = true;
   clearStatusArea(s);
   writeMessage(s, msg::kWorking);
 
@@ -186,7 +183,7 @@ void convertList(ProgramState& s) {
   } while (!s.listFile.eof());
   s.listFile.close();
   s.jobFiles.expFile.closeSynced();
-  finishConversion(s, s.listIndex);
+  endConversion(s, s.job.listIndex);
 }
 
 bool checkListLength(ProgramState& s) {

@@ -1,6 +1,6 @@
 // The list-file converter: the sources a LIS file names, each with its book abbreviation, joined
 // into one EXP file. The layout of the first listed source (layout #1 or #3) holds for all of
-// them. Detecting it is layout_detection's; the closing sequence is finishConversion's.
+// them. Detecting it is layout_detection's; the closing sequence is finish_conversion's.
 #pragma once
 
 namespace kelvoran {

@@ -4,33 +4,13 @@
 // pass it on from there; and the word operations on the current line, segment 1.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string>
 #include <string_view>
 
-#include "core/short_string.h"
+#include "core/line_segments.h"
 
 namespace kelvoran {
 
 struct ProgramState;
-
-struct LongLine {
-  static constexpr int kMaxSegments = 100;
-  // Segments hold up to 255 characters when read; the check pass's repairs may lengthen them,
-  // so each keeps room to grow without allocating per line.
-  static constexpr std::size_t kSegmentCapacity = String255::kCapacity;
-
-  LongLine() {
-    for (std::string& segment : segments) segment.reserve(2 * kSegmentCapacity);
-  }
-
-  std::array<std::string, kMaxSegments + 1> segments;  // 1-based; segments[1] is the current line
-  int32_t segmentCount = 1;
-  bool lineOverflow = false;
-
-  std::string& current() { return segments[1]; }
-};
 
 void readSourceLine(ProgramState& s);   // form A: segments of 251
 void readCheckLine(ProgramState& s);    // form B: segments of 226

@@ -32,10 +32,10 @@ std::string_view kindTag(PublishedKind kind) {
 
 void refusePublishedSource(ProgramState& s, std::string_view refusal) {
   s.jobFiles.discardAll();
-  s.expCreated = false;
-  s.jobDone = false;
-  s.logHasEntries = false;
-  s.sourceRefused = true;
+  s.job.expCreated = false;
+  s.job.jobDone = false;
+  s.job.logHasEntries = false;
+  s.job.sourceRefused = true;
   clearStatusArea(s);
   writeText(s, refusal);
   writeLineEnd(s);
@@ -45,7 +45,7 @@ void refusePublishedSource(ProgramState& s, std::string_view refusal) {
 void finishPublished(ProgramState& s, VerseWriter& writer) {
   writer.writeClosingLines();
   s.jobFiles.expFile.closeSynced();
-  finishConversion(s, writer.booksWritten());
+  endConversion(s, writer.booksWritten());
 }
 
 PublishedReader readerFor(PublishedKind kind) {
@@ -60,11 +60,10 @@ PublishedReader readerFor(PublishedKind kind) {
 
 void convertPublished(ProgramState& s, PublishedKind kind) {
   prepareJobFiles(s);
-  if (!s.filesReady) return;
-  s.jobWarnings = 0;
+  if (!s.job.filesReady) return;
   if (!startTxtConversion(s, kindTag(kind))) return;
   JobFiles& job = s.jobFiles;
-  s.warningSource = s.fileName.str();
+  s.job.warningSource = s.fileName.str();
   VerseWriter writer(s, job.expFile);
   writer.startFile(FilePass::WriteAll);
   const std::string refusal = readerFor(kind)(s, job.sourceFile, s.fileName.str(), writer);

@@ -21,9 +21,9 @@ void convertPublished(ProgramState& s, PublishedKind kind);
 // The source is no text of its kind: every output of the job is dropped (sourceRefused), and the
 // refusal line is shown before message 3.
 void refusePublishedSource(ProgramState& s, std::string_view refusal);
-// The end of a job once every source has been read: the writer's closing lines, the EXP file
-// closed (committed by finishConversion once the check is done), then the check question, the
-// summary line and the job log.
+// The end of a conversion once every source has been read: the writer's closing lines, the EXP
+// file closed and the conversion ended (endConversion); the check question, the commit, the
+// summary line and the job log follow when the step that runs the job offers the check pass.
 void finishPublished(ProgramState& s, VerseWriter& writer);
 
 }  // namespace kelvoran

@@ -65,12 +65,9 @@ void appendConvertedText(ProgramState& s) {
 }  // namespace
 
 void convertRtf(ProgramState& s) {
-  if (s.tableError) return;
-  s.jobDone = false;
-  s.expCreated = false;
-  s.logHasEntries = false;
+  if (s.job.tableError) return;
   prepareJobFiles(s);
-  if (!s.filesReady) return;
+  if (!s.job.filesReady) return;
   JobFiles& job = s.jobFiles;
   // tmpFile is the EXP file's new version; expFile, which the converter writes, the working
   // file of the converted text.
@@ -83,29 +80,26 @@ void convertRtf(ProgramState& s) {
   job.tmpFile.write(kMarkerAndBlank);
   job.tmpFile.writeLine("0");
 
-  s.expCreated = true;
-  s.bodyStarted = false;
-  s.boldOn = s.italicOn = s.underlineOn = s.otherFontWritten = false;
-  s.pendingCode.clear();
+  s.job.expCreated = true;
   clearStatusArea(s);
   writeMessage(s, msg::kWorking);
   const int32_t markerCount = convertRtfText(s);
   warnAboutEarlyCtrlZ(s);
-  s.jobDone = true;
+  s.job.jobDone = true;
   job.sourceFile.close();
   job.expFile.close();
 
   if (markerCount > 0) appendIndex(s);
   appendConvertedText(s);
   job.tmpFile.commit();
-  s.expReplaced = true;
+  s.job.expReplaced = true;
   job.expFile.bind(s.expName.str());
 
   job.logFile.writeLine(s.msg(msg::kRtfFinished));
   job.logFile.writeLine(s.msg(msg::kCheckNotRun));
   // The notice names a job log that stands on the disk.
   closeJobLogs(s);
-  if (s.logHasEntries) showLogNotice(s);
+  if (s.job.logHasEntries) showLogNotice(s);
 }
 
 }  // namespace kelvoran

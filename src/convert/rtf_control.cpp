@@ -21,35 +21,35 @@ constexpr std::string_view kFont0Code = "\\+";
 constexpr std::string_view kFont1Code = "\\=";
 constexpr std::string_view kFont2Code = "\\-";
 
-void writePendingCode(ProgramState& s) {
-  s.jobFiles.expFile.write(s.pendingCode);
-  s.pendingCode.clear();
+void writePendingCode(ProgramState& s, RtfState& rtf) {
+  s.jobFiles.expFile.write(rtf.pendingCode);
+  rtf.pendingCode.clear();
 }
 
 // A paragraph or section word: in the body it closes the current formatting (with a line end
 // for a paragraph), before the body it starts the body.
-void startOrCloseFormatting(ProgramState& s, bool lineEnd) {
-  if (s.bodyStarted) {
-    writePendingCode(s);
+void startOrCloseFormatting(ProgramState& s, RtfState& rtf, bool lineEnd) {
+  if (rtf.bodyStarted) {
+    writePendingCode(s, rtf);
     if (lineEnd) s.jobFiles.expFile.writeLineEnd();
   } else {
-    s.bodyStarted = true;
-    s.pendingCode.clear();
+    rtf.bodyStarted = true;
+    rtf.pendingCode.clear();
   }
 }
 
 // A size or font word in the body: the formatting before it ends, its own code opens, and
 // closing is what the next brace will write.
-void switchCode(ProgramState& s, std::string_view code, std::string_view closing) {
-  writePendingCode(s);
+void switchCode(ProgramState& s, RtfState& rtf, std::string_view code, std::string_view closing) {
+  writePendingCode(s, rtf);
   s.jobFiles.expFile.write(code);
-  s.pendingCode = closing;
+  rtf.pendingCode = closing;
 }
 
 // Each code replaces the pending one without writing it: a run naming all three styles writes
 // the three pair codes in a row and leaves the last pending.
-void writeStyleCodes(ProgramState& s) {
-  const bool bold = s.boldOn, italic = s.italicOn, underline = s.underlineOn;
+void writeStyleCodes(ProgramState& s, RtfState& rtf) {
+  const bool bold = rtf.boldOn, italic = rtf.italicOn, underline = rtf.underlineOn;
   const struct {
     bool holds;
     std::string_view code;
@@ -63,7 +63,7 @@ void writeStyleCodes(ProgramState& s) {
   };
   for (const auto& style : styles) {
     if (!style.holds) continue;
-    s.pendingCode = style.code;
+    rtf.pendingCode = style.code;
     s.jobFiles.expFile.write(style.code);
   }
 }
@@ -90,38 +90,38 @@ class RunWords {
 };
 
 // The words that end formatting, a paragraph, a line or a section, in the table's order.
-void applyBreakWords(ProgramState& s, const RunWords& words) {
+void applyBreakWords(ProgramState& s, RtfState& rtf, const RunWords& words) {
   const auto holds = [&words](std::string_view word) { return words.holds(word); };
-  if (holds("\\plain ")) writePendingCode(s);
-  if (holds("\\pard ")) startOrCloseFormatting(s, true);
-  if (holds("\\pard\\")) startOrCloseFormatting(s, true);
+  if (holds("\\plain ")) writePendingCode(s, rtf);
+  if (holds("\\pard ")) startOrCloseFormatting(s, rtf, true);
+  if (holds("\\pard\\")) startOrCloseFormatting(s, rtf, true);
   if (holds("\\par ")) {
-    if (s.bodyStarted)
+    if (rtf.bodyStarted)
       s.jobFiles.expFile.writeLineEnd();
     else
-      s.bodyStarted = true;
+      rtf.bodyStarted = true;
   }
   if (holds("\\line ")) s.jobFiles.expFile.writeLineEnd();
-  if (holds("\\sectd ")) startOrCloseFormatting(s, false);
-  if (holds("\\sectd\\")) startOrCloseFormatting(s, false);
+  if (holds("\\sectd ")) startOrCloseFormatting(s, rtf, false);
+  if (holds("\\sectd\\")) startOrCloseFormatting(s, rtf, false);
 }
 
 }  // namespace
 
-void applyControlRun(ProgramState& s) {
-  const RunWords words(s.rtfWord);
+void applyControlRun(ProgramState& s, RtfState& rtf) {
+  const RunWords words(rtf.rtfWord);
   const auto holds = [&words](std::string_view word) { return words.holds(word); };
-  s.boldOn = holds("\\b\\") || holds("\\b ");
-  s.underlineOn = holds("\\ul\\") || holds("\\ul ");
-  s.italicOn = holds("\\i\\") || holds("\\i ");
+  rtf.boldOn = holds("\\b\\") || holds("\\b ");
+  rtf.underlineOn = holds("\\ul\\") || holds("\\ul ");
+  rtf.italicOn = holds("\\i\\") || holds("\\i ");
 
-  applyBreakWords(s, words);
+  applyBreakWords(s, rtf, words);
 
   bool sizeOrFont = false;
   const auto sizeOrFontWord = [&](std::string_view word, std::string_view code,
                                   std::string_view closing) {
-    if (!s.bodyStarted || !holds(word)) return false;
-    switchCode(s, code, closing);
+    if (!rtf.bodyStarted || !holds(word)) return false;
+    switchCode(s, rtf, code, closing);
     sizeOrFont = true;
     return true;
   };
@@ -130,10 +130,10 @@ void applyControlRun(ProgramState& s) {
   // writers that set font 0 at every paragraph would otherwise put it in front of every line,
   // entry markers included.
   const auto fontZeroWord = [&](std::string_view word) {
-    if (!s.bodyStarted || !holds(word)) return;
-    writePendingCode(s);
-    if (s.otherFontWritten) s.jobFiles.expFile.write(kFont0Code);
-    s.otherFontWritten = false;
+    if (!rtf.bodyStarted || !holds(word)) return;
+    writePendingCode(s, rtf);
+    if (rtf.otherFontWritten) s.jobFiles.expFile.write(kFont0Code);
+    rtf.otherFontWritten = false;
   };
   sizeOrFontWord("\\fs20 ", kSize20Code, kSize20Code);
   sizeOrFontWord("\\fs20\\", kSize20Code, kSize20Code);
@@ -142,10 +142,10 @@ void applyControlRun(ProgramState& s) {
   fontZeroWord("\\f0\\");
   fontZeroWord("\\f0 ");
   for (const std::string_view word : {"\\f1\\", "\\f1 "})
-    if (sizeOrFontWord(word, kFont1Code, kFont0Code)) s.otherFontWritten = true;
+    if (sizeOrFontWord(word, kFont1Code, kFont0Code)) rtf.otherFontWritten = true;
   for (const std::string_view word : {"\\f2\\", "\\f2 "})
-    if (sizeOrFontWord(word, kFont2Code, kFont0Code)) s.otherFontWritten = true;
-  if (!sizeOrFont) writeStyleCodes(s);
+    if (sizeOrFontWord(word, kFont2Code, kFont0Code)) rtf.otherFontWritten = true;
+  if (!sizeOrFont) writeStyleCodes(s, rtf);
 }
 
 }  // namespace kelvoran

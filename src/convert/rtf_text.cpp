@@ -85,14 +85,14 @@ class TextConverter {
         break;
       case '}':
         --braceDepth_;
-        out_.write(s_.pendingCode);
-        s_.pendingCode.clear();
+        out_.write(rtf_.pendingCode);
+        rtf_.pendingCode.clear();
         break;
       case '\\':
         takeBackslash();
         break;
       default:
-        if (s_.bodyStarted) out_.writeChar(static_cast<char>(c));
+        if (rtf_.bodyStarted) out_.writeChar(static_cast<char>(c));
     }
   }
 
@@ -128,12 +128,12 @@ class TextConverter {
         takeHexEscape();
         break;
       case '*':
-        s_.rtfWord.clear();
+        rtf_.rtfWord.clear();
         skipStarredGroup();
         break;
       default:
         collectControlRun(static_cast<uint8_t>(d));
-        applyControlRun(s_);
+        applyControlRun(s_, rtf_);
     }
   }
 
@@ -159,7 +159,7 @@ class TextConverter {
   // source line's end, or in front of the first character that cannot continue it: that
   // character is left for the loop (text, a brace with its pending code, an escape).
   void collectControlRun(uint8_t d) {
-    String255& word = s_.rtfWord;
+    String255& word = rtf_.rtfWord;
     const char start[] = {'\\', static_cast<char>(d)};
     word = std::string_view(start, sizeof start);
     if (!isLetter(d)) return;  // a control symbol ends right behind its character
@@ -207,6 +207,7 @@ class TextConverter {
   }
 
   ProgramState& s_;
+  RtfState rtf_;
   TextFile& in_;
   TextFile& out_;
   int32_t braceDepth_ = 0;

@@ -11,12 +11,9 @@
 namespace kelvoran {
 
 bool startTxtConversion(ProgramState& s, std::string_view layoutTag) {
-  s.jobDone = false;
-  s.expCreated = false;
-  s.logHasEntries = false;
   JobFiles& job = s.jobFiles;
   if (!createExpFile(s, s.fileName.str(), job.expFile)) return false;
-  s.expCreated = true;
+  s.job.expCreated = true;
   openJobLogs(s);
   job.logFile.write(s.msg(msg::kSourceLabel));
   job.logFile.write(s.msg(msg::kLayoutWord));

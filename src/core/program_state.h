@@ -8,14 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "convert/job_files.h"
-#include "convert/long_line.h"
 #include "core/entry_table.h"
+#include "core/job_state.h"
+#include "core/job_streams.h"
+#include "core/line_segments.h"
 #include "core/reference_files.h"
 #include "core/short_string.h"
-#include "data/book_table.h"
-#include "data/message_table.h"
-#include "data/substitution_table.h"
+#include "core/tables.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/file_system.h"
@@ -56,60 +55,25 @@ struct ProgramState {
   String255 currentRef;
   String255 bookAbbrev;
   String255 firstToken;
-  String255 rtfWord;
-  ShortString<2> pendingCode;
 
   bool quitRequested = false;
   bool messagesMissing = false;
   bool substMissing = false;
-  bool tableError = false;
-  bool rangeQuit = false;
-  bool filesReady = false;
-  bool expCreated = false;
-  bool jobDone = false;
-  // What a job has put in place so far: its new EXP file, checked or not, and the earlier text
-  // as the backup; a failure after that says so.
-  bool expReplaced = false;
-  bool expChecked = false;
-  bool backupKept = false;
-  bool logHasEntries = false;
-  // The job told the user why its source cannot be used (a UTF-16 text): no report follows.
-  bool sourceRefused = false;
-  bool txtChosen = false;
-  bool isList = false;
-  bool isNumbered = false;
-  bool isCounted = false;
-  bool isChapterVerse = false;
   bool viewRequested = false;
   bool logRequested = false;
-  bool bodyStarted = false;
-  bool boldOn = false;
-  bool italicOn = false;
-  bool underlineOn = false;
-  // An RTF job's font 1 or 2 wrote its code since the body started or since the last font 0.
-  bool otherFontWritten = false;
 
   int32_t cursor = 0;
   int32_t entryCount = 0;
-  int32_t listIndex = 0;
   int32_t loadIndex = 1;
   int32_t tableChoice = 1;
   BookRange bookRange;
-  int32_t substCount = 0;
-  int32_t changeCount = 0;
-  int32_t warnCount = 0;
-  int sourceOpenError = 0;    // why the job's source could not be opened, 0 if it could
-  int expCreateError = 0;     // why the EXP file could not be made (an error number), 0 if unknown
   std::string passDirectory;  // the directory of the running pass, to leave it if it is removed
-  // The name of the source a conversion's warnings arise in: the job's source, or the source
-  // file being read in a job of many (a list's).
-  std::string warningSource;
-  int32_t jobWarnings = 0;  // the counted warnings of the running conversion (writeJobWarning)
   // Each warning line (with the source's name) a second time, where a command-line run tells
   // them on standard error; empty in the grid.
   std::function<void(std::string_view source, std::string_view line)> echoWarning;
   uint8_t keyChar = 0;
-  uint8_t answerChar = 0;
+
+  JobState job;  // reset as each job starts
 
   MessageTable messages;
   SubstitutionTable substitutions;

@@ -43,6 +43,12 @@ std::string refusalReasonText(int code);
 // and ".".
 inline constexpr std::string_view kTableNamesNoBook = " It names no book.";
 inline constexpr std::string_view kTableGivesNoVerseCount = " It gives no verse count.";
+// The notices on a text of messages.txt or orphd.str that is cut or refused, each followed by
+// the line's number and, on the next row, kPressAnyKey (message 3 may be the text at fault).
+inline constexpr std::string_view kMessageTooLongInLine =
+    " Message (messages.txt) too long in line ";
+inline constexpr std::string_view kStringTooLongInLine = " String (orphd.str) too long in line ";
+inline constexpr std::string_view kStringRefusedInLine = " String (orphd.str) refused in line ";
 // " Book table <name>: only the first <limit> books are used."
 std::string bookTableCutText(std::string_view name, int32_t limit);
 // " Not checked: the text ends at a Ctrl-Z in line <line>."

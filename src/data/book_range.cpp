@@ -13,6 +13,7 @@
 #include "core/screen.h"
 #include "core/short_string.h"
 #include "data/book_table.h"
+#include "data/table_notices.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"
 
@@ -76,11 +77,12 @@ bool askForApocrypha(ProgramState& s) {
   clearStatusArea(s);
   writeMessage(s, msg::kApocryphaQuestion);
   for (;;) {
+    uint8_t answer = 0;
     bool extended = false;
-    readKeyEx(s, s.answerChar, extended);
+    readKeyEx(s, answer, extended);
     if (extended) continue;
-    if (isYes(s.answerChar)) return true;
-    if (s.answerChar == 'N' || s.answerChar == 'n') return false;
+    if (isYes(answer)) return true;
+    if (answer == 'N' || answer == 'n') return false;
   }
 }
 
@@ -114,7 +116,7 @@ void showTableNameNotice(ProgramState& s, std::string_view name, int message) {
 bool tryUserTable(ProgramState& s, std::string_view name) {
   const std::string fileName = cp437ToUtf8(name);
   if (name.empty() || (name.size() > kMaxTableName && !isShippedVersification(fileName))) {
-    if (!s.tableError) showTableNameNotice(s, name, msg::kBadTableName);
+    if (!s.job.tableError) showTableNameNotice(s, name, msg::kBadTableName);
     return false;
   }
   const std::optional<std::string> dir = tablePairDirectory(s, "", fileName);
@@ -125,8 +127,8 @@ bool tryUserTable(ProgramState& s, std::string_view name) {
     return false;
   }
   s.dataFile.close();
-  loadBookTable(s);
-  if (s.tableError) return false;
+  showTableNotices(s, loadBookTable(s));
+  if (s.job.tableError) return false;
   s.tovName = fileName + ".tov";
   s.verseTable.bind(*dir + s.tovName.str());
   if (!s.verseTable.tryOpenRead()) {
@@ -134,8 +136,8 @@ bool tryUserTable(ProgramState& s, std::string_view name) {
     return false;
   }
   s.verseTable.close();
-  checkVerseTable(s);
-  if (s.tableError) return false;
+  showTableNotices(s, checkVerseTable(s));
+  if (s.job.tableError) return false;
   s.verseTable.openRead();
   return true;
 }
@@ -152,7 +154,7 @@ bool runUserTableDialog(ProgramState& s) {
     const std::string name = s.console.readLine();
     if (name == "q" || name == "Q") break;
     loaded = tryUserTable(s, name);
-    if (loaded || s.tableError) break;
+    if (loaded || s.job.tableError) break;
   }
   setRange(s, 1, s.loadIndex - 1);
   return loaded;
@@ -161,7 +163,7 @@ bool runUserTableDialog(ProgramState& s) {
 }  // namespace
 
 void chooseBookRange(ProgramState& s) {
-  s.rangeQuit = false;
+  s.job.rangeQuit = false;
   for (;;) {
     clearStatusArea(s);
     writeMessage(s, msg::kBookMenu1);
@@ -173,7 +175,7 @@ void chooseBookRange(ProgramState& s) {
     switch (s.keyChar) {
       case 'Q':
       case 'q':
-        s.rangeQuit = true;
+        s.job.rangeQuit = true;
         return;
       case 'O':
       case 'o':

@@ -1,6 +1,7 @@
 // Loading a book table file into one column of the BookTable, and the check of a verse table
-// file, each with its notice on a faulty record. Binding the files to a name is left to the
-// callers (the start-up and the user-table dialog); reading the verse counts to the converter.
+// file, each returning its notices on faulty records. Binding the files to a name and showing
+// the notices are left to the callers (the start-up and the user-table dialog); reading the
+// verse counts to the converter.
 #include "data/book_table.h"
 
 #include <optional>
@@ -10,7 +11,6 @@
 #include "core/parse_number.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
-#include "core/screen.h"
 #include "core/short_string.h"
 
 namespace kelvoran {
@@ -24,37 +24,19 @@ void readStrippedLine(TextFile& file, std::string& line) {
   line.erase(0, start == std::string::npos ? line.size() : start);
 }
 
-void showFaultyRecord(ProgramState& s, std::string_view fileName, int what,
-                      std::string_view record) {
-  clearStatusArea(s);
-  writeMessage(s, msg::kFaultyRecord);
-  writeName(s, fileName);
-  writeText(s, ".");
-  writeLineEnd(s);
-  writeMessage(s, what);
-  writeText(s, record);
-  writeMessage(s, msg::kIsNotANumber);
-  waitForKey(s);
-}
-
 // A table without a single record (an empty file, or bytes that give no line) is refused as a
 // faulty one: a conversion by it would make an EXP file without a verse.
-void refuseEmptyTable(ProgramState& s, std::string_view fileName, std::string_view why) {
-  s.tableError = true;
-  clearStatusArea(s);
-  writeMessage(s, msg::kFaultyRecord);
-  writeName(s, fileName);
-  writeText(s, ".");
-  writeLineEnd(s);
-  writeText(s, why);
-  waitForKey(s);
+TableNotice refuseEmptyTable(ProgramState& s, std::string_view fileName, std::string_view why) {
+  s.job.tableError = true;
+  return tableFileNotice(TableNotice::Kind::EmptyTable, fileName, 0, why);
 }
 
 }  // namespace
 
-void loadBookTable(ProgramState& s) {
+TableNotices loadBookTable(ProgramState& s) {
   TextFile& file = s.dataFile;
-  if (!file.tryOpenRead()) return;
+  if (!file.tryOpenRead()) return {};
+  TableNotices notices;
   s.loadIndex = 1;
   std::string line;
   // The loop test comes after a record: at least one record is read, even with tableError set.
@@ -67,9 +49,7 @@ void loadBookTable(ProgramState& s) {
     if (line.empty()) continue;
     const std::optional<int32_t> count = parseNumber(line);
     if (s.loadIndex > BookTable::kMaxBooks) {
-      clearStatusArea(s);
-      writeName(s, texts::bookTableCutText(s.tobName, BookTable::kMaxBooks));
-      waitForKey(s);
+      notices.push_back(tableFileNotice(TableNotice::Kind::BookTableCut, s.tobName));
       break;
     }
     BookRow& row = s.books.store(s.loadIndex, s.tableChoice);
@@ -77,17 +57,21 @@ void loadBookTable(ProgramState& s) {
     row.chapterCount = count.value_or(0);
     ++s.loadIndex;
     if (!count) {
-      s.tableError = true;
-      showFaultyRecord(s, s.tobName, msg::kChapterCountOfBook, abbrev);
+      s.job.tableError = true;
+      notices.push_back(tableFileNotice(TableNotice::Kind::FaultyRecord, s.tobName,
+                                        msg::kChapterCountOfBook, abbrev));
     }
-  } while (!file.eof() && !s.tableError);
+  } while (!file.eof() && !s.job.tableError);
   file.close();
-  if (s.loadIndex == 1 && !s.tableError) refuseEmptyTable(s, s.tobName, texts::kTableNamesNoBook);
+  if (s.loadIndex == 1 && !s.job.tableError)
+    notices.push_back(refuseEmptyTable(s, s.tobName, texts::kTableNamesNoBook));
+  return notices;
 }
 
-void checkVerseTable(ProgramState& s) {
+TableNotices checkVerseTable(ProgramState& s) {
   TextFile& file = s.verseTable;
-  if (!file.tryOpenRead()) return;
+  if (!file.tryOpenRead()) return {};
+  TableNotices notices;
   std::string label, count;
   bool anyRecord = false;
   while (!file.eof()) {
@@ -95,12 +79,14 @@ void checkVerseTable(ProgramState& s) {
     file.readLine(label, kLineCapacity);
     file.readLine(count, kLineCapacity);
     if (!parseNumber(count)) {
-      s.tableError = true;
-      showFaultyRecord(s, s.tovName, msg::kVerseCountOfChapter, label);
+      s.job.tableError = true;
+      notices.push_back(tableFileNotice(TableNotice::Kind::FaultyRecord, s.tovName,
+                                        msg::kVerseCountOfChapter, label));
     }
   }
   file.close();
-  if (!anyRecord) refuseEmptyTable(s, s.tovName, texts::kTableGivesNoVerseCount);
+  if (!anyRecord) notices.push_back(refuseEmptyTable(s, s.tovName, texts::kTableGivesNoVerseCount));
+  return notices;
 }
 
 }  // namespace kelvoran

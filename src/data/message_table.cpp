@@ -5,11 +5,10 @@
 
 #include "core/program_state.h"
 #include "core/reference_files.h"
-#include "core/screen.h"
 
 namespace kelvoran {
 
-void loadMessageTable(ProgramState& s) {
+TableNotices loadMessageTable(ProgramState& s) {
   s.messagesMissing = false;
   s.substMissing = false;
   s.programDir = s.files.currentDirectory();
@@ -18,8 +17,9 @@ void loadMessageTable(ProgramState& s) {
   if (!s.dataFile.tryOpenRead()) {
     s.quitRequested = true;
     s.messagesMissing = true;
-    return;
+    return {};
   }
+  TableNotices notices;
   std::string line;
   line.reserve(String255::kCapacity);
   for (int i = 1; i <= MessageTable::kCount; ++i) {
@@ -27,17 +27,13 @@ void loadMessageTable(ProgramState& s) {
     s.dataFile.readLine(line, String255::kCapacity);
     if (line.size() > MessageTable::kMaxLength) {
       s.messages.text[i] = std::string_view(line).substr(0, MessageTable::kMaxLength);
-      clearStatusArea(s);
-      writeText(s, " Message (messages.txt) too long in line ");
-      writeNumber(s, i);
-      writeLineEnd(s);
-      writeText(s, " Press any key");
-      s.console.readKey();
+      notices.push_back(lineNotice(TableNotice::Kind::MessageTooLong, i));
     } else {
       s.messages.text[i] = line;
     }
   }
   s.dataFile.close();
+  return notices;
 }
 
 }  // namespace kelvoran

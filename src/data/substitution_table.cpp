@@ -8,7 +8,6 @@
 
 #include "core/program_state.h"
 #include "core/reference_files.h"
-#include "core/screen.h"
 #include "core/short_string.h"
 
 namespace kelvoran {
@@ -40,17 +39,6 @@ const WildcardClass* findWildcard(std::string_view search) {
 // the check pass replace without end.
 bool isRefused(std::string_view search, std::string_view replacement) {
   return search.empty() || replacement.find(search) != std::string_view::npos;
-}
-
-void showRecordNotice(ProgramState& s, std::string_view what, int record) {
-  clearStatusArea(s);
-  writeText(s, " String (orphd.str) ");
-  writeText(s, what);
-  writeText(s, " in line ");
-  writeNumber(s, record);
-  writeLineEnd(s);
-  writeText(s, " Press any key");
-  s.console.readKey();
 }
 
 // Fills the table from entry 1 on; add answers false for a refused entry. Entries beyond the
@@ -98,13 +86,14 @@ bool addRecord(EntryFiller& filler, const ShortString<3>& search, const ShortStr
 
 }  // namespace
 
-void loadSubstitutionTable(ProgramState& s) {
+TableNotices loadSubstitutionTable(ProgramState& s) {
   s.dataFile.bind(referencePath(s, "orphd.str"));
   if (!s.dataFile.tryOpenRead()) {
     s.quitRequested = true;
     s.substMissing = true;
-    return;
+    return {};
   }
+  TableNotices notices;
   EntryFiller filler(s.substitutions);
   std::string search, replacement;
   for (int record = 1; record <= kRecordCount; ++record) {
@@ -114,12 +103,13 @@ void loadSubstitutionTable(ProgramState& s) {
     s.dataFile.readLine(search, kLineCapacity);
     s.dataFile.readLine(replacement, kLineCapacity);
     if (search.size() > ShortString<3>::kCapacity || replacement.size() > ShortString<3>::kCapacity)
-      showRecordNotice(s, "too long", record);
+      notices.push_back(lineNotice(TableNotice::Kind::StringTooLong, record));
     if (!addRecord(filler, ShortString<3>(search), ShortString<3>(replacement)) && present)
-      showRecordNotice(s, "refused", record);
+      notices.push_back(lineNotice(TableNotice::Kind::StringRefused, record));
   }
   s.dataFile.close();
   s.substitutions.substFilled = filler.filled();
+  return notices;
 }
 
 }  // namespace kelvoran

@@ -2,26 +2,15 @@
 // from "orphd.str" at start-up and expanded by its wildcard letters; the check pass applies them.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
-#include "core/short_string.h"
+#include "core/tables.h"
+#include "data/table_notices.h"
 
 namespace kelvoran {
 
 struct ProgramState;
 
-struct SubstitutionEntry {
-  ShortString<3> search;
-  ShortString<3> replacement;
-};
-
-struct SubstitutionTable {
-  static constexpr int kCapacity = 645;
-  std::array<SubstitutionEntry, kCapacity + 1> entries{};  // index 0 unused
-  int32_t substFilled = 0;
-};
-
-void loadSubstitutionTable(ProgramState& s);
+// Fills the table and returns a notice for each record with a text cut to 3 characters or an
+// entry refused; sets substMissing and quitRequested when the file cannot be opened.
+TableNotices loadSubstitutionTable(ProgramState& s);
 
 }  // namespace kelvoran

@@ -207,8 +207,8 @@ void viewExp(ProgramState& s) {
   s.fileName = derivedName(s.files, entry.name, "EXP");
   prepareJobFiles(s);
   // The file may have gone since the directory was scanned, or be UTF-16 text (told already).
-  if (!s.filesReady) {
-    if (!s.sourceRefused) showNoExp(s);
+  if (!s.job.filesReady) {
+    if (!s.job.sourceRefused) showNoExp(s);
     return;
   }
   ExpViewer(s).run();

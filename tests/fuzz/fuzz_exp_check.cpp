@@ -77,11 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (runFileJob(s, "IN.EXP")) std::abort();
   const std::vector<std::string> names = env.names();
   if (fuzz::isUtf16File(text)) {
-    if (!s.sourceRefused || s.jobDone || names != std::vector<std::string>{"IN.EXP"}) std::abort();
-  } else if (!s.expCreated) {
-    if (!s.jobDone || names != std::vector<std::string>{"IN.EXP", "IN.LOG"}) std::abort();
+    if (!s.job.sourceRefused || s.job.jobDone || names != std::vector<std::string>{"IN.EXP"})
+      std::abort();
+  } else if (!s.job.expCreated) {
+    if (!s.job.jobDone || names != std::vector<std::string>{"IN.EXP", "IN.LOG"}) std::abort();
   } else {
-    if (!s.jobDone || names != std::vector<std::string>{"IN.EXP", "IN.LOG", "IN.SAV"}) std::abort();
+    if (!s.job.jobDone || names != std::vector<std::string>{"IN.EXP", "IN.LOG", "IN.SAV"})
+      std::abort();
     if (env.readFile("IN.SAV") != text) std::abort();
     requireReferencesKept(text, env.readFile("IN.EXP"));
     return 0;

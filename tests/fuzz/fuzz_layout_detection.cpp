@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "check/check_offer.h"
 #include "convert/layout1.h"
 #include "convert/layout2.h"
 #include "convert/layout3.h"
@@ -28,14 +29,14 @@ const BookTable& standardBooks() {
     s.dataFile.bind(referencePath(s, "bible.tob"));
     s.tableChoice = BookTable::kStandard;
     loadBookTable(s);
-    if (s.tableError || s.books.rows.empty()) std::abort();
+    if (s.job.tableError || s.books.rows.empty()) std::abort();
     return s.books;
   }();
   return books;
 }
 
 int layoutsFound(const ProgramState& s) {
-  return int{s.isNumbered} + int{s.isCounted} + int{s.isChapterVerse};
+  return int{s.job.isNumbered} + int{s.job.isCounted} + int{s.job.isChapterVerse};
 }
 
 void detectAndConvert(fuzz::Environment& env, std::string_view text) {
@@ -47,17 +48,18 @@ void detectAndConvert(fuzz::Environment& env, std::string_view text) {
   detectTxtLayout(s);
   if (env.names() != std::vector<std::string>{"IN.TXT"}) std::abort();
   if (fuzz::isUtf16File(text)) {
-    if (s.filesReady || !s.sourceRefused || layoutsFound(s) != 0) std::abort();
+    if (s.job.filesReady || !s.job.sourceRefused || layoutsFound(s) != 0) std::abort();
     return;
   }
-  if (!s.filesReady || s.sourceRefused || layoutsFound(s) > 1) std::abort();
+  if (!s.job.filesReady || s.job.sourceRefused || layoutsFound(s) > 1) std::abort();
   if (s.jobFiles.sourceFile.peek() != fuzz::firstTextByte(text)) std::abort();
-  if (s.isCounted) convertLayout2(s);
-  if (s.isNumbered) convertLayout1(s);
-  if (s.isChapterVerse) convertLayout3(s);
+  if (s.job.isCounted) convertLayout2(s);
+  if (s.job.isNumbered) convertLayout1(s);
+  if (s.job.isChapterVerse) convertLayout3(s);
+  offerCheckPass(s);
   s.jobFiles.sourceFile.close();
   if (layoutsFound(s) == 0) return;
-  if (!s.expCreated || !s.jobDone) std::abort();
+  if (!s.job.expCreated || !s.job.jobDone) std::abort();
   if (env.names() != std::vector<std::string>{"IN.EXP", "IN.LOG", "IN.TXT"}) std::abort();
 }
 

@@ -33,9 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < parts.size(); ++i)
     if (env.readFile(kNames[i]) != parts[i]) std::abort();
   const std::vector<std::string> names = env.names();
-  if (holds(names, "BIBLE.EXP") != s.expCreated || holds(names, "BIBLE.LOG") != s.expCreated)
+  if (holds(names, "BIBLE.EXP") != s.job.expCreated ||
+      holds(names, "BIBLE.LOG") != s.job.expCreated)
     std::abort();
-  if (s.expCreated && !s.jobDone) std::abort();
-  if (names.size() != 3 + (s.expCreated ? 2 : 0)) std::abort();
+  if (s.job.expCreated && !s.job.jobDone) std::abort();
+  if (names.size() != 3 + (s.job.expCreated ? 2 : 0)) std::abort();
   return 0;
 }

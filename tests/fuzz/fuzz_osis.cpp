@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "check/check_offer.h"
 #include "convert/published_job.h"
 #include "core/program_state.h"
 #include "data/book_table.h"
@@ -25,12 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   loadBookTable(s);
   s.fileName = "DOC.OSIS";
   convertPublished(s, PublishedKind::Osis);
+  offerCheckPass(s);
   if (env.readFile("DOC.OSIS") != document) std::abort();
-  if (s.sourceRefused || !s.expCreated) {
-    if (s.jobDone || env.names() != std::vector<std::string>{"DOC.OSIS"}) std::abort();
+  if (s.job.sourceRefused || !s.job.expCreated) {
+    if (s.job.jobDone || env.names() != std::vector<std::string>{"DOC.OSIS"}) std::abort();
     return 0;
   }
-  if (!s.jobDone) std::abort();
+  if (!s.job.jobDone) std::abort();
   if (env.names() != std::vector<std::string>{"DOC.EXP", "DOC.LOG", "DOC.OSIS"}) std::abort();
   const std::string exp = env.readFile("DOC.EXP");
   if (!exp.empty() &&

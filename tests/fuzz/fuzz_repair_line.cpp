@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ProgramState& s = env.freshState();
   s.substitutions = table;
-  s.substCount = kAppliedEntries;
+  s.job.substCount = kAppliedEntries;
   s.currentRef = "$$$ Ge 1:1";
   s.jobFiles.lowFile.bind("job.low");
   s.jobFiles.lowFile.create();
@@ -85,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A brace move adds at most two characters; the other growth stops at the limit.
   for (int i = 1; i <= count; ++i)
     if (s.longLine.segments[i].size() > kMaxRepairedSegment + 3 + 2 * 255) std::abort();
-  if (lineCount(env.readFile("job.low")) != static_cast<size_t>(s.warnCount)) std::abort();
-  if (lineCount(env.readFile("job.loh")) != static_cast<size_t>(s.changeCount)) std::abort();
+  if (lineCount(env.readFile("job.low")) != static_cast<size_t>(s.job.warnCount)) std::abort();
+  if (lineCount(env.readFile("job.loh")) != static_cast<size_t>(s.job.changeCount)) std::abort();
 
   std::vector<std::string> repaired;
   for (int i = 1; i <= count; ++i) repaired.push_back(s.longLine.segments[i]);

@@ -21,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.fileName = "DOC.RTF";
   convertRtf(s);
   if (fuzz::isUtf16File(document)) {
-    if (s.expCreated || !s.sourceRefused) std::abort();
+    if (s.job.expCreated || !s.job.sourceRefused) std::abort();
     if (env.names() != std::vector<std::string>{"DOC.RTF"}) std::abort();
     return 0;
   }
-  if (!s.expCreated || !s.jobDone) std::abort();
+  if (!s.job.expCreated || !s.job.jobDone) std::abort();
   if (env.names() != std::vector<std::string>{"DOC.EXP", "DOC.LOG", "DOC.RTF"}) std::abort();
   if (env.readFile("DOC.RTF") != document) std::abort();
   const std::string exp = env.readFile("DOC.EXP");

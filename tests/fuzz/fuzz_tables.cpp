@@ -9,6 +9,7 @@
 #include "core/program_state.h"
 #include "data/book_table.h"
 #include "data/substitution_table.h"
+#include "data/table_notices.h"
 #include "fuzz_support.h"
 
 using namespace kelvoran;
@@ -20,23 +21,23 @@ void loadBooksAndVerses(fuzz::Environment& env, const std::string& tob) {
   s.tobName = "bible.tob";
   s.dataFile.bind(s.tobName.str());
   s.tableChoice = BookTable::kStandard;
-  loadBookTable(s);
+  showTableNotices(s, loadBookTable(s));
   if (s.dataFile.isOpen()) std::abort();
   const int32_t rows = s.loadIndex - 1;
   if (rows < 0 || rows > static_cast<int32_t>(tob.size() / 2 + 1)) std::abort();
   for (int book = 1; book <= rows; ++book)
     if (s.books.at(book, BookTable::kStandard).abbrev.size() > 5) std::abort();
-  const bool tobFaulty = s.tableError;
+  const bool tobFaulty = s.job.tableError;
   s.tovName = "bible.tov";
   s.verseTable.bind(s.tovName.str());
-  checkVerseTable(s);
+  showTableNotices(s, checkVerseTable(s));
   if (s.verseTable.isOpen()) std::abort();
-  if (tobFaulty && !s.tableError) std::abort();
+  if (tobFaulty && !s.job.tableError) std::abort();
 }
 
 void loadSubstitutions(fuzz::Environment& env) {
   ProgramState& s = env.freshState();
-  loadSubstitutionTable(s);
+  showTableNotices(s, loadSubstitutionTable(s));
   if (s.dataFile.isOpen()) std::abort();
   const SubstitutionTable& table = s.substitutions;
   if (table.substFilled < 0 || table.substFilled > SubstitutionTable::kCapacity) std::abort();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "check/check_offer.h"
 #include "convert/joined_job.h"
 #include "convert/published_job.h"
 #include "core/program_state.h"
@@ -26,7 +27,7 @@ const BookTable& standardBooks() {
     s.dataFile.bind(referencePath(s, "bible.tob"));
     s.tableChoice = BookTable::kStandard;
     loadBookTable(s);
-    if (s.tableError || s.books.rows.empty()) std::abort();
+    if (s.job.tableError || s.books.rows.empty()) std::abort();
     return s.books;
   }();
   return books;
@@ -59,8 +60,8 @@ void checkOutcome(fuzz::Environment& env, const ProgramState& s,
                   const std::vector<std::string>& sources, const std::string& exp,
                   const std::string& log) {
   std::vector<std::string> names = sources;
-  if (!s.sourceRefused) {
-    if (!s.expCreated || !s.jobDone) std::abort();
+  if (!s.job.sourceRefused) {
+    if (!s.job.expCreated || !s.job.jobDone) std::abort();
     names.push_back(exp);
     names.push_back(log);
     checkExp(env.readFile(exp));
@@ -79,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ProgramState& one = stateWithBooks(env);
   one.fileName = "IN.usfm";
   convertPublished(one, PublishedKind::Usfm);
+  offerCheckPass(one);
   checkOutcome(env, one, {"IN.usfm"}, "IN.exp", "IN.log");
   if (env.readFile("IN.usfm") != text) std::abort();
 
@@ -92,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   joined.jobFiles.expFile.bind("ALL.EXP");
   convertJoined(joined, {{"A.usfm", "A.usfm", PublishedKind::Usfm},
                          {"B.usfm", "B.usfm", PublishedKind::Usfm}});
+  offerCheckPass(joined);
   checkOutcome(env, joined, {"A.usfm", "B.usfm"}, "ALL.EXP", "ALL.LOG");
   return 0;
 }

@@ -25,7 +25,7 @@ void loadStandardBooks(fuzz::Environment& env, ProgramState& s) {
   s.dataFile.bind(referencePath(s, "bible.tob"));
   s.tableChoice = BookTable::kStandard;
   loadBookTable(s);
-  if (s.tableError || s.books.rows.empty()) std::abort();
+  if (s.job.tableError || s.books.rows.empty()) std::abort();
 }
 
 void verifyWith(fuzz::Environment& env, const std::string& table, bool utf16) {

@@ -12,6 +12,7 @@
 
 #include "browser/directory_scan.h"
 #include "browser/job_dispatch.h"
+#include "check/check_offer.h"
 #include "convert/job_files.h"
 #include "convert/layout1.h"
 #include "convert/layout3.h"
@@ -72,16 +73,18 @@ const char* layoutName(Layout layout) {
 Layout runTxtJob(test::TestProgram& program, const std::string& name) {
   ProgramState& s = program.state();
   s.fileName = name;
-  s.isNumbered = s.isCounted = s.isChapterVerse = false;
+  s.job.isNumbered = s.job.isCounted = s.job.isChapterVerse = false;
   detectTxtLayout(s);
-  if (s.isCounted) return Layout::Counted;
-  if (s.isNumbered) convertLayout1(s);
-  if (s.isChapterVerse) convertLayout3(s);
-  if (s.isNumbered || s.isChapterVerse) {
-    EXPECT_TRUE(s.expCreated && s.jobDone) << name;
+  if (s.job.isCounted) return Layout::Counted;
+  if (s.job.isNumbered) convertLayout1(s);
+  if (s.job.isChapterVerse) convertLayout3(s);
+  offerCheckPass(s);
+  if (s.job.isNumbered || s.job.isChapterVerse) {
+    EXPECT_TRUE(s.job.expCreated && s.job.jobDone) << name;
   }
   s.jobFiles.sourceFile.close();
-  return s.isNumbered ? Layout::Numbered : (s.isChapterVerse ? Layout::ChapterVerse : Layout::None);
+  return s.job.isNumbered ? Layout::Numbered
+                          : (s.job.isChapterVerse ? Layout::ChapterVerse : Layout::None);
 }
 
 TEST(BadInput, BinaryTextsAsTxtEndWithALayoutOrNone) {
@@ -129,7 +132,7 @@ std::string convertRtfDocument(test::TestProgram& program, const std::string& do
   ProgramState& s = program.state();
   s.fileName = "DOC.RTF";
   convertRtf(s);
-  EXPECT_TRUE(s.expCreated && s.jobDone);
+  EXPECT_TRUE(s.job.expCreated && s.job.jobDone);
   const Tree tree = filesIn(program.dir());
   EXPECT_EQ(tree.size(), 3u) << "only DOC.RTF, DOC.EXP and DOC.LOG";
   EXPECT_EQ(tree.at("DOC.RTF"), document);
@@ -181,7 +184,7 @@ std::string runListJob(test::TestProgram& program, const std::string& list) {
   program.dir().write("BIBLE.LIS", list);
   ProgramState& s = program.state();
   test::runListJobOn(s, "BIBLE.LIS");
-  EXPECT_TRUE(s.expCreated && s.jobDone);
+  EXPECT_TRUE(s.job.expCreated && s.job.jobDone);
   return program.dir().read("BIBLE.LOG");
 }
 
@@ -223,8 +226,9 @@ TEST(BadInput, ADirectoryWithASourcesNameStartsNoJob) {
     if (kind == "TXT") detectTxtLayout(s);
     if (kind == "RTF") convertRtf(s);
     if (kind == "LIS") convertList(s);
-    EXPECT_FALSE(s.filesReady || s.expCreated || s.jobDone) << name;
-    EXPECT_FALSE(s.isNumbered || s.isCounted || s.isChapterVerse) << name;
+    offerCheckPass(s);
+    EXPECT_FALSE(s.job.filesReady || s.job.expCreated || s.job.jobDone) << name;
+    EXPECT_FALSE(s.job.isNumbered || s.job.isCounted || s.job.isChapterVerse) << name;
     EXPECT_EQ(filesIn(program.dir()), (Tree{{name, "<directory>"}})) << name;
     EXPECT_EQ(program.keys().keysLeft(), 0u) << name;
   }
@@ -272,7 +276,7 @@ TEST(BadInput, LinksFromAJobsOutputsToItsSource) {
       continue;  // a system without symbolic links
     ProgramState& s = program.state();
     dispatchEntry(s, c.source);
-    EXPECT_FALSE(s.expCreated || s.jobDone) << c.name;
+    EXPECT_FALSE(s.job.expCreated || s.job.jobDone) << c.name;
     EXPECT_EQ(program.dir().read(c.source), c.text) << c.name;
     EXPECT_EQ(filesIn(program.dir()).size(), c.source == std::string("BIBLE.LIS") ? 3u : 2u)
         << c.name << ": only the files the test made";
@@ -288,7 +292,7 @@ TEST(BadInput, LinksFromAJobsOutputsToItsSource) {
     program.dir().write("GEN.TXT", text);
     fs::create_hard_link(program.dir().path() / "GEN.TXT", program.dir().path() / "GEN.LOW");
     dispatchEntry(program.state(), "GEN.TXT");
-    EXPECT_TRUE(program.state().jobDone);
+    EXPECT_TRUE(program.state().job.jobDone);
     EXPECT_EQ(program.dir().read("GEN.LOW"), text);
     EXPECT_EQ(program.dir().read("GEN.EXP"), "$$$ Ge 1:1\r\nIn the beginning\r\n");
   }

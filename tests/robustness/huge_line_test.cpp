@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/driver.h"
+#include "check/check_offer.h"
 #include "convert/layout1.h"
 #include "convert/layout3.h"
 #include "convert/layout_detection.h"
@@ -108,11 +109,11 @@ void expectBounded(const ChildRun& run, const std::string& name) {
 
 std::string flags(const ProgramState& s) {
   std::string text;
-  if (s.isNumbered) text += "#1 ";
-  if (s.isCounted) text += "#2 ";
-  if (s.isChapterVerse) text += "#3 ";
-  if (s.expCreated) text += "created ";
-  if (s.jobDone) text += "done";
+  if (s.job.isNumbered) text += "#1 ";
+  if (s.job.isCounted) text += "#2 ";
+  if (s.job.isChapterVerse) text += "#3 ";
+  if (s.job.expCreated) text += "created ";
+  if (s.job.jobDone) text += "done";
   return text;
 }
 
@@ -135,8 +136,9 @@ TEST(HugeLine, TxtSourcesKeepTheFirstSegmentsAndWarn) {
     const ChildRun run = runInChild([&] {
       s.fileName = "GEN.TXT";
       detectTxtLayout(s);
-      if (s.isNumbered) convertLayout1(s);
-      if (s.isChapterVerse) convertLayout3(s);
+      if (s.job.isNumbered) convertLayout1(s);
+      if (s.job.isChapterVerse) convertLayout3(s);
+      offerCheckPass(s);
       return flags(s);
     });
     expectBounded(run, c.name);
@@ -261,7 +263,7 @@ TEST(HugeLine, AnExpFileWithoutLineEndsIsCheckedWhole) {
   ProgramState& s = program.state();
   const ChildRun run = runInChild([&] {
     test::runCheckJobOn(s, "BIG.EXP");
-    return std::to_string(s.warnCount);
+    return std::to_string(s.job.warnCount);
   });
   expectBounded(run, "check");
   EXPECT_EQ(run.summary, "1") << "the over-long line is reported";

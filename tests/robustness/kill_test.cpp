@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "check/check_offer.h"
 #include "convert/layout1.h"
 #include "convert/layout_detection.h"
 #include "convert/rtf.h"
@@ -211,10 +212,11 @@ pid_t startConversion(const std::string& source) {
     if (source.ends_with(".TXT")) {
       detectTxtLayout(s);
       convertLayout1(s);
+      offerCheckPass(s);
     } else {
       convertRtf(s);
     }
-    return s.jobDone ? 0 : 2;
+    return s.job.jobDone ? 0 : 2;
   });
 }
 

@@ -146,8 +146,8 @@ TEST(BookRange, EveryMenuKeyAndDialogSetsTheRangeTheColumnAndTheVerseTablePositi
                   {c.range.firstBook, c.range.lastBook, c.range.secondFirst, c.range.secondLast}))
         << c.keys;
     EXPECT_EQ(s.tableChoice, c.choice) << c.keys;
-    EXPECT_EQ(s.rangeQuit, c.quit) << c.keys;
-    EXPECT_EQ(s.tableError, c.fault) << c.keys;
+    EXPECT_EQ(s.job.rangeQuit, c.quit) << c.keys;
+    EXPECT_EQ(s.job.tableError, c.fault) << c.keys;
     EXPECT_EQ(menu.nextLabel(), c.label) << c.keys;
     EXPECT_EQ(menu.program().keys().keysLeft(), 0u) << c.keys;
     if (*c.notice) {

@@ -11,6 +11,7 @@
 #include "core/program_texts.h"
 #include "core/reference_files.h"
 #include "data/book_range.h"
+#include "data/table_notices.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -30,7 +31,7 @@ void loadFile(ProgramState& s, const std::string& name, int choice) {
   s.tobName = name;
   s.dataFile.bind(name);
   s.tableChoice = choice;
-  loadBookTable(s);
+  showTableNotices(s, loadBookTable(s));
 }
 
 TEST(BookTable, RecordsAndTheirEdgeCases) {
@@ -71,7 +72,7 @@ TEST(BookTable, RecordsAndTheirEdgeCases) {
     // A forgotten abbreviation is not left behind in the row after the last book.
     EXPECT_TRUE(s.books.at(s.loadIndex, BookTable::kStandard).abbrev.empty()) << c.name;
     EXPECT_FALSE(s.dataFile.isOpen()) << c.name;
-    EXPECT_EQ(s.tableError, c.faultyAbbrev != nullptr) << c.name;
+    EXPECT_EQ(s.job.tableError, c.faultyAbbrev != nullptr) << c.name;
     if (!c.faultyAbbrev) {
       EXPECT_EQ(program.keys().keysLeft(), 1u) << c.name;
       continue;
@@ -121,7 +122,7 @@ TEST(BookTable, WithTheFaultFlagAlreadySetOnlyTheFirstRecordIsRead) {
   test::TestProgram program;
   program.dir().write("t.tob", "Ge\r\n50\r\nEx\r\n40\r\n");
   ProgramState& s = program.state();
-  s.tableError = true;
+  s.job.tableError = true;
   loadFile(s, "t.tob", BookTable::kUser);
   EXPECT_EQ(rows(s, BookTable::kUser), "Ge:50");
 }
@@ -134,8 +135,10 @@ TEST(VerseTable, EveryFaultyCountGetsANoticeOfItsOwn) {
   ProgramState& s = program.state();
   s.tovName = "t.tov";
   s.verseTable.bind("t.tov");
-  checkVerseTable(s);
-  EXPECT_TRUE(s.tableError);
+  const TableNotices found = checkVerseTable(s);
+  EXPECT_EQ(program.keys().presentCount(), 0u);  // the loader only returns its notices
+  showTableNotices(s, found);
+  EXPECT_TRUE(s.job.tableError);
   EXPECT_FALSE(s.verseTable.isOpen());
   EXPECT_EQ(program.keys().keysLeft(), 0u);
   const auto& notices = program.keys().snapshots();
@@ -157,8 +160,8 @@ TEST(VerseTable, ANumberOfRecordsThatDoesNotMatchTheBooksPasses) {
   program.dir().write("t.tov", "Ge 1\r\n31\r\n");
   ProgramState& s = program.state();
   s.verseTable.bind("t.tov");
-  checkVerseTable(s);
-  EXPECT_FALSE(s.tableError);
+  showTableNotices(s, checkVerseTable(s));
+  EXPECT_FALSE(s.job.tableError);
 }
 
 TEST(StandardTables, TheShippedFilesHold83BooksAnd1397ChaptersWithoutAFault) {
@@ -167,10 +170,10 @@ TEST(StandardTables, TheShippedFilesHold83BooksAnd1397ChaptersWithoutAFault) {
   ProgramState& s = program.state();
   s.programDir = program.dir().path().string();
   s.dataFile.bind(referencePath(s, "bible.tob"));
-  loadBookTable(s);
+  showTableNotices(s, loadBookTable(s));
   s.verseTable.bind(referencePath(s, "bible.tov"));
-  checkVerseTable(s);
-  EXPECT_FALSE(s.tableError);
+  showTableNotices(s, checkVerseTable(s));
+  EXPECT_FALSE(s.job.tableError);
   EXPECT_EQ(s.loadIndex - 1, 83);
   EXPECT_EQ(s.books.at(57, BookTable::kStandard).abbrev, "Mt");
 
@@ -209,7 +212,7 @@ TEST(BookTable, ATableIsLoadedUpToItsFirst10000Books) {
     program.dir().write("big.tob", tob);
     ProgramState& s = program.state();
     loadFile(s, "big.tob", BookTable::kUser);
-    EXPECT_FALSE(s.tableError);
+    EXPECT_FALSE(s.job.tableError);
     EXPECT_EQ(s.loadIndex, BookTable::kMaxBooks + 1) << books;
     EXPECT_EQ(s.books.rows.size(), static_cast<size_t>(BookTable::kMaxBooks)) << books;
     EXPECT_EQ(program.keys().keysLeft(), 0u) << books;

@@ -169,8 +169,8 @@ TEST(BrowserPass, AnExpFileIsCheckedOnlyAfterYesAndNoLeavesEverythingAsItWas) {
   ProgramState& s = program.state();
   const std::string text = "$$$ Ps 1:1\r\nBlessed is the man\r\n";
   program.dir().write("psalm.exp", text);
-  s.jobDone = true;
-  s.expCreated = true;
+  s.job.jobDone = true;
+  s.job.expCreated = true;
   runBrowserPass(s);
   const auto& shots = program.shots();
   EXPECT_EQ(test::cellsText(shots[0], 3), test::trimRight(program.msg(msg::kCheckQuestion)));
@@ -184,7 +184,7 @@ TEST(BrowserPass, AnExpFileIsCheckedOnlyAfterYesAndNoLeavesEverythingAsItWas) {
     ++files;
   }
   EXPECT_EQ(files, 1u) << "psalm.exp and nothing else";
-  EXPECT_FALSE(s.jobDone);
+  EXPECT_FALSE(s.job.jobDone);
   EXPECT_EQ(program.keys().keysLeft(), 0u);
 }
 
@@ -193,11 +193,11 @@ TEST(BrowserPass, AnUnrecognisedTextAfterEarlierJobsReportsOnlyThatNoExpFileWasM
   ProgramState& s = program.state();
   program.dir().write("notes.Txt", "$$$ Ge\r\nIn the beginning\r\n");
   // What earlier jobs left: a finished job, a book menu left with Q, a faulty user table.
-  s.jobDone = true;
-  s.expCreated = true;
-  s.rangeQuit = true;
-  s.tableError = true;
-  s.isList = true;
+  s.job.jobDone = true;
+  s.job.expCreated = true;
+  s.job.rangeQuit = true;
+  s.job.tableError = true;
+  s.job.isList = true;
   runBrowserPass(s);
   const auto& shots = program.shots();
   EXPECT_EQ(test::cellsText(shots[0], 3), program.msg(msg::kNoExpFileCreated) + "notes.exp.");
@@ -207,8 +207,8 @@ TEST(BrowserPass, AnUnrecognisedTextAfterEarlierJobsReportsOnlyThatNoExpFileWasM
       test::cellsText(shots[1], 4),
       test::trimRight(program.msg(msg::kJobEnded) + program.msg(msg::kPressAnyKey) +
                       program.msg(msg::kLayoutNotRecognised) + program.msg(msg::kPressAnyKey)));
-  EXPECT_TRUE(s.txtChosen);
-  EXPECT_FALSE(s.isList);
+  EXPECT_TRUE(s.job.txtChosen);
+  EXPECT_FALSE(s.job.isList);
   EXPECT_FALSE(program.dir().exists("notes.exp"));
   EXPECT_FALSE(program.dir().exists("notes.log"));
   EXPECT_EQ(program.keys().keysLeft(), 0u);
@@ -242,8 +242,8 @@ TEST(BrowserPass, EachKindOfFileGoesToItsJobByItsLastThreeCharactersInAnyCase) {
     EXPECT_EQ(test::cellsText(program.shots().at(0), 4),
               test::trimRight(program.msg(msg::kShowLogQuestion)))
         << what;
-    EXPECT_EQ(s.isList, c.isList) << what;
-    EXPECT_EQ(s.txtChosen, c.txtChosen) << what;
+    EXPECT_EQ(s.job.isList, c.isList) << what;
+    EXPECT_EQ(s.job.txtChosen, c.txtChosen) << what;
     EXPECT_EQ(program.keys().keysLeft(), 0u) << what;
   }
 }
@@ -256,12 +256,12 @@ TEST(BrowserPass, TheOfferedLogIsTheChosenEntrysAndATextJobAfterAListJobClearsIs
   runBrowserPass(s);
   EXPECT_EQ(test::cellsText(program.shots().at(0), 3),
             program.msg(msg::kViewingJobLog) + "RUTH.LOG");
-  EXPECT_TRUE(s.isList);
+  EXPECT_TRUE(s.job.isList);
   // Now behind RUTH.EXP and RUTH.LIS, ruth1.txt on its own: verse lines without a header line,
   // a layout not recognised.
   runBrowserPass(s);
-  EXPECT_FALSE(s.isList);
-  EXPECT_TRUE(s.txtChosen);
+  EXPECT_FALSE(s.job.isList);
+  EXPECT_TRUE(s.job.txtChosen);
   EXPECT_FALSE(program.dir().exists("ruth1.exp"));
   EXPECT_EQ(program.keys().keysLeft(), 0u);
 }
@@ -300,8 +300,8 @@ TEST(BrowserPass, ATextSavedAsUtf16IsToldAndNothingIsWritten) {
     test::BrowserProgram program(std::string(c.keys) + "<Screen>x<Screen>");
     for (const auto& [name, bytes] : c.files) program.dir().write(name, bytes);
     ProgramState& s = program.state();
-    s.jobDone = true;  // an earlier job's report must not speak either
-    s.expCreated = true;
+    s.job.jobDone = true;  // an earlier job's report must not speak either
+    s.job.expCreated = true;
     runBrowserPass(s);
     const auto& shots = program.shots();
     const std::string what = c.named;
@@ -340,8 +340,8 @@ TEST(BrowserPass, TheViewersEndThePassWithoutAReport) {
     program.dir().write("GEN.LOG", " an earlier job log\r\n");
     ProgramState& s = program.state();
     // A report would offer the log of this earlier job and wait for the answer.
-    s.jobDone = true;
-    s.expCreated = true;
+    s.job.jobDone = true;
+    s.job.expCreated = true;
     runBrowserPass(s);
     const std::string what = c.key;
     EXPECT_NE(test::cellsText(program.shots().at(0), 3).find(c.shown), std::string::npos) << what;

@@ -106,7 +106,7 @@ TEST(Driver, AFaultyStandardTableEndsOnTheFarewellAfterItsNotices) {
     EXPECT_EQ(runProgram(s), 0);
     // Every key went to the intro, a notice or the farewell: no browser pass ran.
     EXPECT_EQ(program.keys().keysLeft(), 0u) << c.file;
-    EXPECT_TRUE(s.tableError) << c.file;
+    EXPECT_TRUE(s.job.tableError) << c.file;
     const auto& shots = program.keys().snapshots();
     ASSERT_EQ(shots.size(), c.notices) << c.file;
     for (const std::string& shot : shots)

@@ -123,7 +123,7 @@ TEST(CheckPass, ACleanFileGetsZeroCountsAndNothingToReportInBothLogs) {
   EXPECT_EQ(job.read("GEN.SAV"), "$$$ Ge 1:1\r\nIn the beginning.\r\n");
   EXPECT_EQ(job.files(),
             (std::vector<std::string>{"GEN.EXP", "GEN.LOG", "GEN.SAV", "messages.txt"}));
-  EXPECT_FALSE(job.s.logHasEntries);
+  EXPECT_FALSE(job.s.job.logHasEntries);
 }
 
 TEST(CheckPass, CountsAndEntriesOfARepairedFile) {
@@ -137,7 +137,7 @@ TEST(CheckPass, CountsAndEntriesOfARepairedFile) {
                    " " + job.msg(msg::kChangesTitle) + "2"}));
   EXPECT_EQ(job.section(job.msg(msg::kWarningsTitle)).size(), 1u);
   EXPECT_EQ(job.section(job.msg(msg::kChangesTitle)).size(), 2u);
-  EXPECT_TRUE(job.s.logHasEntries);
+  EXPECT_TRUE(job.s.job.logHasEntries);
 }
 
 TEST(CheckPass, WarningsWithoutChangesPutNothingToReportInTheChangeLogOnly) {
@@ -238,8 +238,8 @@ TEST(CheckPass, ReferenceLinesAndWhatTheReaderReturns) {
                        job.msg(msg::kOverlongLineAdvice)}))
           << c.name;
     }
-    EXPECT_EQ(job.s.warnCount, c.overlongRef.empty() ? 0 : 1) << c.name;
-    EXPECT_EQ(job.s.logHasEntries, !c.overlongRef.empty()) << c.name;
+    EXPECT_EQ(job.s.job.warnCount, c.overlongRef.empty() ? 0 : 1) << c.name;
+    EXPECT_EQ(job.s.job.logHasEntries, !c.overlongRef.empty()) << c.name;
   }
 }
 
@@ -304,7 +304,7 @@ TEST(CheckPass, RandomFilesComeOutAsTheStraightforwardLoopMakesThem) {
     plain.loadMessages();
     ProgramState& p = plain.state();
     p.substitutions = job.s.substitutions;
-    p.substCount = 641;
+    p.job.substCount = 641;
     plain.dir().write("in.exp", text);
     p.jobFiles.sourceFile.bind("in.exp");
     p.jobFiles.sourceFile.openRead();
@@ -312,7 +312,7 @@ TEST(CheckPass, RandomFilesComeOutAsTheStraightforwardLoopMakesThem) {
       f->bind(f == &p.jobFiles.expFile ? "out.exp" : f == &p.jobFiles.lowFile ? "l.low" : "l.loh");
       f->create();
     }
-    checkByModel(p, SubstitutionIndex(p.substitutions, p.substCount, p.messages));
+    checkByModel(p, SubstitutionIndex(p.substitutions, p.job.substCount, p.messages));
     for (TextFile* f : {&p.jobFiles.expFile, &p.jobFiles.lowFile, &p.jobFiles.lohFile}) f->close();
 
     EXPECT_TRUE(job.read("GEN.EXP") == plain.dir().read("out.exp")) << "file " << file;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "check/check_offer.h"
 #include "convert/job_files.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
@@ -33,7 +34,8 @@ TEST(FinishConversion, ClosingLineAndEndNoticeInEachVariant) {
       {"layout #2 variant after warnings", false, true, "nx"},
   };
   for (const Case& c : cases) {
-    test::TestProgram program(c.keys);
+    // The screen stands in the shot as the first key, the answer, is read.
+    test::TestProgram program(std::string("<Screen>") + c.keys);
     program.loadMessages();
     program.dir().write("GEN.TXT", "x");
     ProgramState& s = program.state();
@@ -42,15 +44,19 @@ TEST(FinishConversion, ClosingLineAndEndNoticeInEachVariant) {
     s.jobFiles.expFile.createReplacing(s.expName.str());
     s.jobFiles.expFile.writeLine("$$$ Ge 1:1");
     s.jobFiles.expFile.closeSynced();
-    s.logHasEntries = c.warned;
+    s.job.logHasEntries = c.warned;
     if (c.warned) s.jobFiles.lowFile.writeLine("a warning");
     // The end notice, when it comes, waits for the second key: the job log it names stands.
     std::string logAtNotice;
     program.keys().beforeKey(2, [&] { logAtNotice = program.dir().read("GEN.LOG"); });
-    finishConversion(s, 3, c.closingLine);
-    EXPECT_TRUE(s.jobDone) << c.name;
+    endConversion(s, 3, c.closingLine);
+    EXPECT_FALSE(s.job.jobDone) << c.name;
+    offerCheckPass(s);
+    EXPECT_TRUE(s.job.jobDone) << c.name;
+    EXPECT_FALSE(s.job.conversionEnded) << c.name;
     EXPECT_EQ(program.keys().keysLeft(), 0u) << c.name;
-    EXPECT_EQ(s.answerChar, c.keys[0]) << c.name;
+    const std::string question = test::trimRight(std::string(s.msg(msg::kCheckQuestion)));
+    EXPECT_NE(program.keys().snapshots().at(0).find(question), std::string::npos) << c.name;
     const std::string log = program.dir().read("GEN.LOG");
     EXPECT_EQ(countOf(log, std::string(s.msg(msg::kCheckNotRun)) + "\r\n"), 3u) << c.name;
     EXPECT_EQ(countOf(log, s.msg(msg::kEndOfConversionWarnings)), c.closingLine ? 1u : 0u)
@@ -58,7 +64,7 @@ TEST(FinishConversion, ClosingLineAndEndNoticeInEachVariant) {
     EXPECT_NE(log.find("\r\n3" + std::string(s.msg(msg::kBooksConverted)) + "\r\n"),
               std::string::npos)
         << c.name;
-    EXPECT_EQ(s.logHasEntries, c.closingLine || c.warned) << c.name;
+    EXPECT_EQ(s.job.logHasEntries, c.closingLine || c.warned) << c.name;
     EXPECT_FALSE(program.dir().exists("GEN.LOW") || program.dir().exists("GEN.LOH")) << c.name;
     EXPECT_EQ(program.dir().read("GEN.EXP"), "$$$ Ge 1:1\r\n") << c.name;
     if (c.keys[1] != '\0') {

@@ -35,7 +35,7 @@ TEST(JobFiles, NamesFollowTheStemAndTheCaseOfTheExtension) {
     ProgramState& s = program.state();
     s.fileName = c.name;
     prepareJobFiles(s);
-    EXPECT_TRUE(s.filesReady) << c.name;
+    EXPECT_TRUE(s.job.filesReady) << c.name;
     EXPECT_EQ(s.expName, c.exp) << c.name;
     EXPECT_EQ(s.logName, c.log) << c.name;
     EXPECT_TRUE(s.jobFiles.sourceFile.isOpen()) << c.name;
@@ -61,7 +61,7 @@ TEST(JobFiles, AFailedOpenLeavesTheEarlierNames) {
   prepareJobFiles(s);
   s.fileName = "MISSING.TXT";
   prepareJobFiles(s);
-  EXPECT_FALSE(s.filesReady);
+  EXPECT_FALSE(s.job.filesReady);
   EXPECT_EQ(s.expName, "GEN.EXP");
 }
 
@@ -142,9 +142,9 @@ TEST(JobFiles, ASourceThatIsNoRegularFileIsRefused) {
   ProgramState& s = program.state();
   s.fileName = "FIFO.TXT";
   prepareJobFiles(s);
-  EXPECT_FALSE(s.filesReady);
-  EXPECT_TRUE(s.sourceRefused);
-  EXPECT_EQ(s.sourceOpenError, 0);
+  EXPECT_FALSE(s.job.filesReady);
+  EXPECT_TRUE(s.job.sourceRefused);
+  EXPECT_EQ(s.job.sourceOpenError, 0);
   EXPECT_EQ(program.keys().keysLeft(), 0u);
   const std::string notice = program.keys().snapshots().at(0);
   EXPECT_NE(notice.find(" FIFO.TXT" + std::string(texts::kNotRegularFile)), std::string::npos)

@@ -85,8 +85,8 @@ TEST(JobGuard, AFailureAfterTheNewExpFileStoodSaysSo) {
     ProgramState& s = program.state();
     s.fileName = "GEN.EXP";
     s.expName = "GEN.EXP";
-    s.expReplaced = true;
-    s.backupKept = c.backupKept;
+    s.job.expReplaced = true;
+    s.job.backupKept = c.backupKept;
     showJobFailure(s, FatalIoError{28, "GEN.LOG"});
     const ScreenBuffer& shot = program.shots().at(0);
     EXPECT_EQ(test::cellsText(shot, 3), "Runtime error 28: " + systemErrorText(28) + " (GEN.LOG)");

@@ -58,13 +58,13 @@ TEST(JobReport, SpeaksOfTheOutcomeTheFlagsTell) {
   for (const Case& c : cases) {
     test::BrowserProgram program(std::string(c.keys) + "<Screen>");
     ProgramState& s = program.state();
-    s.jobDone = c.flags.jobDone;
-    s.expCreated = c.flags.expCreated;
-    s.rangeQuit = c.flags.rangeQuit;
-    s.filesReady = c.flags.filesReady;
-    s.txtChosen = c.flags.txtChosen;
-    s.isList = c.flags.isList;
-    s.isNumbered = c.flags.isNumbered;
+    s.job.jobDone = c.flags.jobDone;
+    s.job.expCreated = c.flags.expCreated;
+    s.job.rangeQuit = c.flags.rangeQuit;
+    s.job.filesReady = c.flags.filesReady;
+    s.job.txtChosen = c.flags.txtChosen;
+    s.job.isList = c.flags.isList;
+    s.job.isNumbered = c.flags.isNumbered;
     s.expName = "GEN.EXP";
     reportJob(s);
     auto text = [&](const std::vector<int>& pieces) {
@@ -84,9 +84,9 @@ TEST(JobReport, AJobStoppedByAFaultyTableGetsNoReportAtAll) {
   ProgramState& s = program.state();
   clearStatusArea(s);
   writeText(s, "the table notice");
-  s.tableError = true;
-  s.jobDone = true;
-  s.expCreated = true;
+  s.job.tableError = true;
+  s.job.jobDone = true;
+  s.job.expCreated = true;
   reportJob(s);
   EXPECT_EQ(test::cellsText(program.shots().at(0), 3), "the table notice");
 }

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "check/check_offer.h"
 #include "convert/layout_detection.h"
 #include "convert/long_line.h"
 #include "core/message_ids.h"
@@ -37,9 +38,10 @@ Job convert(const std::string& source, const std::string& keys = "nx") {
   ProgramState& s = program.state();
   s.fileName = "GEN.TXT";
   detectTxtLayout(s);
-  EXPECT_TRUE(s.isNumbered) << source.substr(0, 60);
+  EXPECT_TRUE(s.job.isNumbered) << source.substr(0, 60);
   convertLayout1(s);
-  EXPECT_TRUE(s.jobDone && s.expCreated && s.logHasEntries);
+  offerCheckPass(s);
+  EXPECT_TRUE(s.job.jobDone && s.job.expCreated && s.job.logHasEntries);
   EXPECT_EQ(program.keys().keysLeft(), 0u);
   EXPECT_FALSE(program.dir().exists("GEN.LOW") || program.dir().exists("GEN.LOH"));
   return {program.dir().read("GEN.EXP"), program.dir().read("GEN.LOG"), program.row(3),
@@ -218,8 +220,9 @@ TEST(Layout1, AnExpFileThatCannotBeCreatedEndsTheJobUntouched) {
   s.fileName = "GEN.TXT";
   detectTxtLayout(s);
   convertLayout1(s);
-  EXPECT_FALSE(s.expCreated);
-  EXPECT_FALSE(s.jobDone);
+  offerCheckPass(s);
+  EXPECT_FALSE(s.job.expCreated);
+  EXPECT_FALSE(s.job.jobDone);
   EXPECT_FALSE(s.jobFiles.sourceFile.isOpen());
   EXPECT_FALSE(program.dir().exists("GEN.LOG") || program.dir().exists("GEN.LOW"));
 }

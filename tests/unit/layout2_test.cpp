@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "check/check_offer.h"
 #include "convert/layout_detection.h"
 #include "core/program_state.h"
 #include "core/reference_files.h"
@@ -78,8 +79,9 @@ class Layout2Job {
     ProgramState& s = program_.state();
     s.fileName = "GEN.TXT";
     detectTxtLayout(s);
-    EXPECT_TRUE(s.isCounted);
+    EXPECT_TRUE(s.job.isCounted);
     convertLayout2(s);
+    offerCheckPass(s);
     EXPECT_FALSE(s.jobFiles.sourceFile.isOpen());
     EXPECT_FALSE(s.verseTable.isOpen());
     if (lastJob) {
@@ -189,8 +191,8 @@ TEST(Layout2, LinesAreNumberedFromTheTablesAndTheirEndIsComparedWithTheTable) {
     if (c.tob) job.dir().write("t.tob", c.tob);
     job.run();
     ProgramState& s = job.state();
-    EXPECT_TRUE(s.expCreated && s.jobDone) << c.name;
-    EXPECT_EQ(s.logHasEntries, notice) << c.name;
+    EXPECT_TRUE(s.job.expCreated && s.job.jobDone) << c.name;
+    EXPECT_EQ(s.job.logHasEntries, notice) << c.name;
     const std::vector<std::string> refs = referenceLines(job.dir().read("GEN.EXP"));
     EXPECT_EQ(refs.size(), c.refCount) << c.name;
     if (refs.size() >= c.lastRefs.size()) {
@@ -224,7 +226,7 @@ TEST(Layout2, AYesToTheCheckQuestionChecksTheNewExpFile) {
   job.run();
   EXPECT_EQ(job.dir().read("GEN.EXP"), "$$$ Ge 1:1\r\nIn the beginning, God\r\n");
   EXPECT_EQ(job.dir().read("GEN.SAV"), "$$$ Ge 1:1\r\nIn the beginning ,God\r\n");
-  EXPECT_TRUE(job.state().jobDone);
+  EXPECT_TRUE(job.state().job.jobDone);
 }
 
 TEST(Layout2, WithoutBooks40To56TheTextRunsFromBook39IntoBook57) {
@@ -258,7 +260,7 @@ TEST(Layout2, AnOverlongLineKeepsItsFirst25000CharactersAndIsWarnedWithItsRefere
   const std::string log = job.dir().read("GEN.LOG");
   EXPECT_NE(log.find(job.message(33) + "Aa 1:2" + job.message(34) + "\r\n" + job.message(35)),
             std::string::npos);
-  EXPECT_TRUE(job.state().logHasEntries);
+  EXPECT_TRUE(job.state().job.logHasEntries);
 }
 
 TEST(Layout2, AnAbandonedJobWritesNothingAndLeavesNoFileOpen) {
@@ -278,8 +280,8 @@ TEST(Layout2, AnAbandonedJobWritesNothingAndLeavesNoFileOpen) {
     if (c.expDirectory) std::filesystem::create_directory(job.dir().path() / "GEN.EXP");
     job.run();
     ProgramState& s = job.state();
-    EXPECT_EQ(s.tableError, c.fault) << c.name;
-    EXPECT_FALSE(s.expCreated || s.jobDone) << c.name;
+    EXPECT_EQ(s.job.tableError, c.fault) << c.name;
+    EXPECT_FALSE(s.job.expCreated || s.job.jobDone) << c.name;
     EXPECT_EQ(job.dir().exists("GEN.EXP"), c.expDirectory) << c.name;
     EXPECT_FALSE(job.dir().exists("GEN.LOG") || job.dir().exists("GEN.LOW")) << c.name;
   }
@@ -295,11 +297,11 @@ TEST(Layout2, AfterAFaultyUserTableTheNextJobAsksForATableAgainAndRuns) {
   writeUserTable(job.dir(), {{"Aa", {2}}});
   job.run(false);
   ProgramState& s = job.state();
-  EXPECT_TRUE(s.tableError);
-  s.tableError = false;  // the dispatch of the next job clears the flag
+  EXPECT_TRUE(s.job.tableError);
+  s.job.tableError = false;  // the dispatch of the next job clears the flag
   job.run();
-  EXPECT_TRUE(s.jobDone);
-  EXPECT_FALSE(s.tableError);
+  EXPECT_TRUE(s.job.jobDone);
+  EXPECT_FALSE(s.job.tableError);
   EXPECT_EQ(referenceLines(job.dir().read("GEN.EXP")),
             (std::vector<std::string>{"$$$ Aa 1:1", "$$$ Aa 1:2"}));
 }
@@ -349,7 +351,8 @@ TEST(Layout2, AChapterCountBeyondTheVerseTableEndsAtItsEnd) {
   s.fileName = "GEN.TXT";
   detectTxtLayout(s);
   convertLayout2(s);
-  EXPECT_TRUE(s.jobDone);
+  offerCheckPass(s);
+  EXPECT_TRUE(s.job.jobDone);
   const std::vector<std::string> refs = referenceLines(program.dir().read("GEN.EXP"));
   EXPECT_EQ(refs.size(), 23200u);
   EXPECT_NE(std::find(refs.begin(), refs.end(), "$$$ Mt 1:1"), refs.end())

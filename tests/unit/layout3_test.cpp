@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "check/check_offer.h"
 #include "convert/layout_detection.h"
 #include "core/message_ids.h"
 #include "core/program_state.h"
@@ -25,9 +26,10 @@ Job convert(const std::string& source) {
   ProgramState& s = program.state();
   s.fileName = "GEN.TXT";
   detectTxtLayout(s);
-  EXPECT_TRUE(s.isChapterVerse) << source.substr(0, 60);
+  EXPECT_TRUE(s.job.isChapterVerse) << source.substr(0, 60);
   convertLayout3(s);
-  EXPECT_TRUE(s.jobDone && s.expCreated);
+  offerCheckPass(s);
+  EXPECT_TRUE(s.job.jobDone && s.job.expCreated);
   EXPECT_EQ(program.keys().keysLeft(), 0u);
   return {program.dir().read("GEN.EXP"), program.dir().read("GEN.LOG")};
 }
@@ -93,7 +95,8 @@ TEST(Layout3, AnExpFileThatCannotBeCreatedEndsTheJobUntouched) {
   s.fileName = "GEN.TXT";
   detectTxtLayout(s);
   convertLayout3(s);
-  EXPECT_FALSE(s.expCreated || s.jobDone);
+  offerCheckPass(s);
+  EXPECT_FALSE(s.job.expCreated || s.job.jobDone);
   EXPECT_FALSE(s.jobFiles.sourceFile.isOpen());
   EXPECT_FALSE(program.dir().exists("GEN.LOG") || program.dir().exists("GEN.LOW"));
 }

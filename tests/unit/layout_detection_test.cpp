@@ -11,9 +11,9 @@ namespace {
 
 // '1', '2' or '3' for the flag set, '-' for none; '?' when more than one is set.
 char layoutOf(const ProgramState& s) {
-  const int set = s.isNumbered + s.isCounted + s.isChapterVerse;
+  const int set = s.job.isNumbered + s.job.isCounted + s.job.isChapterVerse;
   if (set > 1) return '?';
-  return s.isNumbered ? '1' : s.isCounted ? '2' : s.isChapterVerse ? '3' : '-';
+  return s.job.isNumbered ? '1' : s.job.isCounted ? '2' : s.job.isChapterVerse ? '3' : '-';
 }
 
 struct Case {
@@ -57,7 +57,7 @@ TEST(LayoutDetection, FirstLinesOfATxtSourceGiveItsLayout) {
     ProgramState& s = program.state();
     s.fileName = "SOURCE.TXT";
     detectTxtLayout(s);
-    EXPECT_TRUE(s.filesReady) << c.name;
+    EXPECT_TRUE(s.job.filesReady) << c.name;
     EXPECT_EQ(layoutOf(s), c.layout) << c.name;
   }
 }
@@ -83,7 +83,7 @@ TEST(LayoutDetection, AMissingSourceSetsNoFlag) {
   ProgramState& s = program.state();
   s.fileName = "MISSING.TXT";
   detectTxtLayout(s);
-  EXPECT_FALSE(s.filesReady);
+  EXPECT_FALSE(s.job.filesReady);
   EXPECT_EQ(layoutOf(s), '-');
 }
 

@@ -44,8 +44,8 @@ ListJob runList(const std::string& list, const Files& files, const std::string& 
   return {program.dir().read("BIBLE.EXP"),
           program.dir().read("BIBLE.LOG"),
           program.row(3) + "\n" + program.row(4),
-          s.expCreated,
-          s.jobDone,
+          s.job.expCreated,
+          s.job.jobDone,
           program.dir().exists("BIBLE.EXP"),
           program.dir().exists("BIBLE.LOG"),
           program.keys().keysLeft()};

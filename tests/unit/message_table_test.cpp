@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
+#include "data/table_notices.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -21,7 +22,7 @@ TEST(MessageTable, LoadsNinetyFiveRecordsAndRecordsTheStartDirectory) {
   program.dir().write("messages.txt", records(100));
   ProgramState& s = program.state();
   s.substMissing = true;
-  loadMessageTable(s);
+  showTableNotices(s, loadMessageTable(s));
   EXPECT_FALSE(s.messagesMissing);
   EXPECT_FALSE(s.substMissing);
   EXPECT_EQ(s.programDir, program.dir().path().string());
@@ -33,7 +34,7 @@ TEST(MessageTable, LoadsNinetyFiveRecordsAndRecordsTheStartDirectory) {
 TEST(MessageTable, AShortFileGivesEmptyMessages) {
   test::TestProgram program;
   program.dir().write("messages.txt", records(3));
-  loadMessageTable(program.state());
+  showTableNotices(program.state(), loadMessageTable(program.state()));
   EXPECT_EQ(program.state().msg(3), "text3");
   EXPECT_EQ(program.state().msg(4), "");
   EXPECT_EQ(program.state().msg(95), "");
@@ -47,7 +48,9 @@ TEST(MessageTable, TextsOf78OrMoreAreCutTo77WithANoticeEach) {
          "\r\n" + file.substr(file.find("4\r\ntext4"));
   program.dir().write("messages.txt", file);
   ProgramState& s = program.state();
-  loadMessageTable(s);
+  const TableNotices notices = loadMessageTable(s);
+  EXPECT_EQ(program.keys().presentCount(), 0u);  // the loader only returns its notices
+  showTableNotices(s, notices);
   EXPECT_EQ(s.msg(1), t77);
   EXPECT_EQ(s.msg(2), std::string(77, 'b'));
   EXPECT_EQ(s.msg(3), std::string(77, 'c'));
@@ -59,7 +62,7 @@ TEST(MessageTable, TextsOf78OrMoreAreCutTo77WithANoticeEach) {
 
 TEST(MessageTable, AMissingFileSetsTheFlags) {
   test::TestProgram program;
-  loadMessageTable(program.state());
+  showTableNotices(program.state(), loadMessageTable(program.state()));
   EXPECT_TRUE(program.state().messagesMissing);
   EXPECT_TRUE(program.state().quitRequested);
 }

@@ -33,7 +33,7 @@ class LineUnderRepair {
     s.jobFiles.lohFile.bind("job.loh");
     s.jobFiles.lohFile.create();
     s.currentRef = "$$$ Ge 1:1";
-    s.substCount = 641;
+    s.job.substCount = 641;
   }
 
   void setLine(const Lines& segments) {
@@ -49,7 +49,7 @@ class LineUnderRepair {
     entry.search = search;
     entry.replacement = replacement;
   }
-  void repair() { repairLine(s, SubstitutionIndex(s.substitutions, s.substCount, s.messages)); }
+  void repair() { repairLine(s, SubstitutionIndex(s.substitutions, s.job.substCount, s.messages)); }
   Lines warnings() {
     s.jobFiles.lowFile.close();
     return splitLines(program.dir().read("job.low"));
@@ -146,9 +146,9 @@ TEST(RepairRules, BraceRulesMoveMarksOrWarn) {
     EXPECT_EQ(r.line(), c.after) << c.name;
     EXPECT_EQ(r.changes(), c.changes) << c.name;
     EXPECT_EQ(r.warnings(), c.warnings) << c.name;
-    EXPECT_EQ(r.s.changeCount, static_cast<int32_t>(c.changes.size())) << c.name;
-    EXPECT_EQ(r.s.warnCount, static_cast<int32_t>(c.warnings.size())) << c.name;
-    EXPECT_EQ(r.s.logHasEntries, !c.warnings.empty()) << c.name;
+    EXPECT_EQ(r.s.job.changeCount, static_cast<int32_t>(c.changes.size())) << c.name;
+    EXPECT_EQ(r.s.job.warnCount, static_cast<int32_t>(c.warnings.size())) << c.name;
+    EXPECT_EQ(r.s.job.logHasEntries, !c.warnings.empty()) << c.name;
   }
 }
 
@@ -189,7 +189,7 @@ TEST(RepairRules, SubstitutionsRepeatInTableOrder) {
     r.setLine({c.before});
     r.repair();
     EXPECT_EQ(r.line(), Lines{c.after}) << c.name;
-    EXPECT_EQ(r.s.changeCount, c.changes) << c.name;
+    EXPECT_EQ(r.s.job.changeCount, c.changes) << c.name;
     const Lines changes = r.changes();
     EXPECT_EQ(changes.size(), static_cast<size_t>(c.changes)) << c.name;
   }
@@ -201,7 +201,7 @@ TEST(RepairRules, TheEntryOfAReplacementNamesBothTexts) {
   r.setLine({"Yea , he"});
   r.repair();
   EXPECT_EQ(r.changes(), Lines{r.replaced(" ,", ",")});
-  EXPECT_FALSE(r.s.logHasEntries);
+  EXPECT_FALSE(r.s.job.logHasEntries);
 }
 
 TEST(RepairRules, OnlyFilledEntriesUpTo641Apply) {
@@ -269,7 +269,7 @@ TEST(RepairRules, TheReferenceFillsFifteenColumnsOfTheEntry) {
 // match.
 void repairLineByModel(LineUnderRepair& r) {
   ProgramState& s = r.s;
-  const int last = std::min(s.substCount, s.substitutions.substFilled);
+  const int last = std::min(s.job.substCount, s.substitutions.substFilled);
   for (int i = 1; i <= s.longLine.segmentCount; ++i) {
     std::string& text = s.longLine.segments[i];
     for (int series = 1; series <= 3; ++series)
@@ -280,13 +280,13 @@ void repairLineByModel(LineUnderRepair& r) {
           step = test::moveMarkByModel(s.longLine, i, pattern, '{', mark + " ");
           if (step == test::BraceStep::Moved) {
             s.jobFiles.lohFile.writeLine(r.move(pattern, mark + " "));
-            ++s.changeCount;
+            ++s.job.changeCount;
           } else if (step != test::BraceStep::Absent) {
             s.jobFiles.lowFile.writeLine(step == test::BraceStep::AtStart
                                              ? r.braceAtStart(pattern)
                                              : r.noOpeningBrace(pattern));
-            ++s.warnCount;
-            s.logHasEntries = true;
+            ++s.job.warnCount;
+            s.job.logHasEntries = true;
           }
         }
       }
@@ -298,12 +298,12 @@ void repairLineByModel(LineUnderRepair& r) {
         if (replacement.size() > search.size() && text.size() >= kMaxRepairedSegment) break;
         text.replace(at, search.size(), replacement);
         s.jobFiles.lohFile.writeLine(r.replaced(search, replacement));
-        ++s.changeCount;
+        ++s.job.changeCount;
       }
     }
     if (text.find(" \" ") != std::string::npos) {
       s.jobFiles.lowFile.writeLine(r.loneQuote());
-      ++s.warnCount;
+      ++s.job.warnCount;
     }
   }
 }
@@ -324,8 +324,8 @@ void compareOnRandomLines(LineUnderRepair& fast, LineUnderRepair& plain, std::mt
     fast.repair();
     repairLineByModel(plain);
     ASSERT_EQ(fast.line(), plain.line()) << name << ", line " << trial;
-    ASSERT_EQ(fast.s.changeCount, plain.s.changeCount) << name << ", line " << trial;
-    ASSERT_EQ(fast.s.warnCount, plain.s.warnCount) << name << ", line " << trial;
+    ASSERT_EQ(fast.s.job.changeCount, plain.s.job.changeCount) << name << ", line " << trial;
+    ASSERT_EQ(fast.s.job.warnCount, plain.s.job.warnCount) << name << ", line " << trial;
   }
   EXPECT_EQ(fast.changes(), plain.changes()) << name;
   EXPECT_EQ(fast.warnings(), plain.warnings()) << name;
@@ -435,11 +435,11 @@ TEST(RepairRules, TheCostliestLinesComeOutAsTheModelMakesThem) {
     fast.repair();
     repairLineByModel(plain);
     EXPECT_EQ(fast.line(), plain.line()) << c.name;
-    EXPECT_EQ(fast.s.changeCount, plain.s.changeCount) << c.name;
-    EXPECT_EQ(fast.s.warnCount, plain.s.warnCount) << c.name;
+    EXPECT_EQ(fast.s.job.changeCount, plain.s.job.changeCount) << c.name;
+    EXPECT_EQ(fast.s.job.warnCount, plain.s.job.warnCount) << c.name;
   }
-  EXPECT_GT(fast.s.changeCount, 0);
-  EXPECT_GT(fast.s.warnCount, 0);
+  EXPECT_GT(fast.s.job.changeCount, 0);
+  EXPECT_GT(fast.s.job.warnCount, 0);
   EXPECT_EQ(fast.changes(), plain.changes());
   EXPECT_EQ(fast.warnings(), plain.warnings());
 }

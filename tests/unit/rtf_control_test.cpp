@@ -49,14 +49,15 @@ TEST(RtfControl, RunsWriteTheirCodesInTheTablesOrder) {
     ProgramState& s = program.state();
     s.jobFiles.expFile.bind("OUT.EXP");
     s.jobFiles.expFile.create();
-    s.rtfWord = c.run;
-    s.bodyStarted = c.bodyBefore;
-    s.pendingCode = c.pendingBefore;
-    applyControlRun(s);
+    RtfState rtf;
+    rtf.rtfWord = c.run;
+    rtf.bodyStarted = c.bodyBefore;
+    rtf.pendingCode = c.pendingBefore;
+    applyControlRun(s, rtf);
     s.jobFiles.expFile.close();
     EXPECT_EQ(program.dir().read("OUT.EXP"), c.written) << c.run;
-    EXPECT_EQ(s.pendingCode.view(), c.pendingAfter) << c.run;
-    EXPECT_EQ(s.bodyStarted, c.bodyAfter) << c.run;
+    EXPECT_EQ(rtf.pendingCode.view(), c.pendingAfter) << c.run;
+    EXPECT_EQ(rtf.bodyStarted, c.bodyAfter) << c.run;
   }
 }
 

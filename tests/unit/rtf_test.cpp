@@ -70,9 +70,9 @@ TEST(Rtf, TheJobLeavesTheExpFileAndItsLogOnly) {
   program.dir().write("exptemp.tmp", "a file of the user's");
   test::convertDocument(program, "{\\rtf1\\pard $$$ Ps\\par Text\\par }");
   const ProgramState& s = program.state();
-  EXPECT_TRUE(s.expCreated);
-  EXPECT_TRUE(s.jobDone);
-  EXPECT_FALSE(s.logHasEntries);
+  EXPECT_TRUE(s.job.expCreated);
+  EXPECT_TRUE(s.job.jobDone);
+  EXPECT_FALSE(s.job.logHasEntries);
   EXPECT_EQ(program.dir().read("exptemp.tmp"), "a file of the user's");
   EXPECT_EQ(filesIn(program.dir().path()), (std::set<std::string>{"DOC.RTF", "DOC.EXP", "DOC.LOG",
                                                                   "exptemp.tmp", "messages.txt"}));
@@ -113,7 +113,7 @@ TEST(Rtf, ATextThatEndsAtACtrlZWithMoreBehindIsWarned) {
     EXPECT_EQ(test::convertDocument(program, c.document), c.exp) << c.document;
     const std::string log = program.dir().read("DOC.LOG");
     EXPECT_EQ(log.find(warning) != std::string::npos, c.warned) << log;
-    EXPECT_EQ(program.state().logHasEntries, c.warned);
+    EXPECT_EQ(program.state().job.logHasEntries, c.warned);
     EXPECT_EQ(program.keys().keysLeft(), 0u);
   }
 }
@@ -123,12 +123,12 @@ TEST(Rtf, NoJobStartsWithoutTablesOrSource) {
     test::TestProgram program;
     program.loadMessages();
     ProgramState& s = program.state();
-    s.tableError = tableError;
+    s.job.tableError = tableError;
     if (tableError) program.dir().write("DOC.RTF", "\\pard x");
     s.fileName = "DOC.RTF";
     convertRtf(s);
-    EXPECT_FALSE(s.expCreated) << tableError;
-    EXPECT_FALSE(s.jobDone) << tableError;
+    EXPECT_FALSE(s.job.expCreated) << tableError;
+    EXPECT_FALSE(s.job.jobDone) << tableError;
     EXPECT_EQ(filesIn(program.dir().path()).size(), tableError ? 2u : 1u) << tableError;
   }
 }
@@ -138,8 +138,8 @@ TEST(Rtf, AnExpFileThatCannotBeCreatedEndsTheJob) {
   fs::create_directory(program.dir().path() / "DOC.EXP");
   test::convertDocument(program, "\\pard x");
   const ProgramState& s = program.state();
-  EXPECT_FALSE(s.expCreated);
-  EXPECT_FALSE(s.jobDone);
+  EXPECT_FALSE(s.job.expCreated);
+  EXPECT_FALSE(s.job.jobDone);
   EXPECT_FALSE(s.jobFiles.sourceFile.isOpen());
   EXPECT_FALSE(program.dir().exists("DOC.LOG"));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "data/table_notices.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -46,7 +47,9 @@ Loaded load(const std::string& file, const std::string& keys = "") {
   program.dir().write("orphd.str", file);
   ProgramState& s = program.state();
   s.programDir = program.dir().path().string();
-  loadSubstitutionTable(s);
+  const TableNotices notices = loadSubstitutionTable(s);
+  EXPECT_EQ(program.keys().presentCount(), 0u);  // the loader only returns its notices
+  showTableNotices(s, notices);
   EXPECT_FALSE(s.substMissing);
   EXPECT_EQ(program.keys().keysLeft(), 0u);
   program.keys().finish(program.screen());
@@ -154,7 +157,7 @@ TEST(SubstitutionTable, TheShippedListLoadsWithoutANoticeWithinTheEntriesTheChec
   program.dir().addReferenceFiles();
   ProgramState& s = program.state();
   s.programDir = program.dir().path().string();
-  loadSubstitutionTable(s);
+  showTableNotices(s, loadSubstitutionTable(s));
   EXPECT_FALSE(s.substMissing);
   EXPECT_GT(s.substitutions.substFilled, 58);
   EXPECT_LE(s.substitutions.substFilled, 641);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "batch_support.h"
+#include "check/check_offer.h"
 #include "convert/published_job.h"
 #include "core/program_state.h"
 #include "test_support.h"
@@ -47,10 +48,11 @@ Result convert(const std::string& source, const std::string& keys = "nx") {
   ProgramState& s = program.state();
   s.fileName = "GEN.usfm";
   convertPublished(s, PublishedKind::Usfm);
+  offerCheckPass(s);
   EXPECT_EQ(program.keys().keysLeft(), 0u) << source;
   EXPECT_TRUE(test::hiddenFiles(program.dir().path()).empty()) << source;
   const std::string log = program.dir().read("GEN.log");
-  return {program.dir().read("GEN.exp"), warningLines(log), log, s.sourceRefused};
+  return {program.dir().read("GEN.exp"), warningLines(log), log, s.job.sourceRefused};
 }
 
 TEST(UsfmReader, EachRuleOfTheConversion) {

@@ -198,7 +198,7 @@ TEST(Versification, PairsThatCannotBeUsed) {
     Versification table;
     EXPECT_EQ(readUserVersification(s, "", "u", table), c.outcome) << c.name;
     EXPECT_EQ(program.keys().keysLeft(), 0u) << c.name;
-    EXPECT_FALSE(s.tableError) << c.name;
+    EXPECT_FALSE(s.job.tableError) << c.name;
     EXPECT_FALSE(s.verseTable.isOpen()) << c.name;
   }
 }
