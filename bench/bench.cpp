@@ -81,6 +81,13 @@ double Bench::bestSeconds(int runs, const std::vector<fs::path>& outputs,
   return best;
 }
 
+void Bench::takeTimes(Figures& f, const BestTimes& best) {
+  f.seconds = best.job;
+  f.copySeconds = best.copy;
+  f.jobUser = best.jobUser;
+  f.jobSystem = best.jobSystem;
+}
+
 Bench::BestTimes Bench::bestInTurn(int runs, const Timed& job, const Timed& copy) {
   BestTimes best{1e30, 1e30};
   for (int i = 0; i < runs; ++i) {

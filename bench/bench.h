@@ -54,6 +54,8 @@ class Bench {
   // The best time of each, their runs taken in turn (job, copy, job, ...), so that on a shared
   // machine both meet the same load; each run starts as bestSeconds describes.
   static BestTimes bestInTurn(int runs, const Timed& job, const Timed& copy);
+  // The job's and the copy's times, and the job's processor time, into the figures.
+  static void takeTimes(Figures& f, const BestTimes& best);
   // One run of a plain buffered copy of file (read and write in 64 KiB blocks) to `target`,
   // synced before it is closed.
   static void copyFile(const std::filesystem::path& file, const std::filesystem::path& target);

@@ -3,9 +3,13 @@
 
 #include <fstream>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "core/marker.h"
+#include "core/program_state.h"
+#include "core/reference_files.h"
+#include "data/book_table.h"
 
 namespace kelvoran::bench {
 namespace {
@@ -42,6 +46,17 @@ uint64_t writeBibleExp(const std::filesystem::path& file, const Versification& t
   uint64_t written = 0;
   for (int copy = 0; copy < copies; ++copy) written += writeOnce(out, table, random);
   return written;
+}
+
+Versification readStandardTables(ProgramState& s) {
+  s.tobName = "bible.tob";
+  s.dataFile.bind(referencePath(s, s.tobName));
+  loadBookTable(s);
+  Versification table;
+  if (s.job.tableError ||
+      readStandardVersification(s, s.loadIndex - 1, table) != TableOutcome::kLoaded)
+    throw std::runtime_error("the shipped tables did not load");
+  return table;
 }
 
 }  // namespace kelvoran::bench

@@ -102,10 +102,7 @@ void measureCheck(Bench& bench) {
        },
        [] { checkOnce("BENCH.EXP"); }},
       {{dir / "COPY.EXP"}, {}, [&] { Bench::copyFile(dir / "UNCHECKED.EXP", dir / "COPY.EXP"); }});
-  f.seconds = best.job;
-  f.copySeconds = best.copy;
-  f.jobUser = best.jobUser;
-  f.jobSystem = best.jobSystem;
+  Bench::takeTimes(f, best);
   f.peakMiB = Bench::peakMemoryMiB();
   Bench::print(f);
   for (const char* name : {"UNCHECKED.EXP", "BENCH.EXP", "BENCH.SAV", "BENCH.LOG", "COPY.EXP"})

@@ -42,10 +42,7 @@ void measureLayout1(Bench& bench) {
         kRuns, {jobOutputs, {}, [] { convertLayout1Once("BENCH.TXT"); }},
         {copyOutputs, {}, [&] { Bench::copyFile(dir / "BENCH.TXT", dir / "COPY.TXT"); }});
     f.peakMiB = Bench::peakMemoryMiB();
-    f.seconds = best.job;
-    f.copySeconds = best.copy;
-    f.jobUser = best.jobUser;
-    f.jobSystem = best.jobSystem;
+    Bench::takeTimes(f, best);
     Bench::print(f);
     for (const auto& output : copyOutputs) std::filesystem::remove(output);
   }

@@ -39,10 +39,7 @@ void measureOsis(Bench& bench) {
       kRuns, {{dir / "BENCH.EXP", dir / "BENCH.LOG"}, {}, [] { convertOsisOnce("BENCH.OSIS"); }},
       {{dir / "COPY.OSIS"}, {}, [&] { Bench::copyFile(dir / "BENCH.OSIS", dir / "COPY.OSIS"); }});
   f.peakMiB = Bench::peakMemoryMiB();
-  f.seconds = best.job;
-  f.copySeconds = best.copy;
-  f.jobUser = best.jobUser;
-  f.jobSystem = best.jobSystem;
+  Bench::takeTimes(f, best);
   Bench::print(f);
   std::filesystem::remove(dir / "COPY.OSIS");
 }

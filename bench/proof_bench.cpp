@@ -12,6 +12,7 @@
 
 #include "bench.h"
 #include "bench_program.h"
+#include "bible_exp.h"
 #include "check/accepted_findings.h"
 #include "check/proof_pass.h"
 #include "check/verse_check.h"
@@ -55,7 +56,7 @@ std::string verseText(std::mt19937& random) {
   return text;
 }
 
-uint64_t writeBibleExp(const fs::path& file, const Versification& table) {
+uint64_t writeProofExp(const fs::path& file, const Versification& table) {
   std::mt19937 random(20030305);
   std::ofstream out(file, std::ios::binary);
   uint64_t written = 0;
@@ -83,17 +84,11 @@ void measureProof(Bench& bench) {
   ScriptedConsole keys("");
   BenchProgram program(keys);
   ProgramState& s = program.state();
-  s.tobName = "bible.tob";
-  s.dataFile.bind(referencePath(s, s.tobName));
-  loadBookTable(s);
-  Versification table;
-  if (s.job.tableError ||
-      readStandardVersification(s, s.loadIndex - 1, table) != TableOutcome::kLoaded)
-    throw std::runtime_error("the shipped tables did not load");
+  const Versification table = readStandardTables(s);
 
   Figures f;
   f.name = "proof (a whole Bible)";
-  f.bytes = writeBibleExp(bible, table);
+  f.bytes = writeProofExp(bible, table);
   const AcceptedFindings accepted;
   Bench::resetPeakMemory();
   const auto proofread = [&] {
@@ -113,10 +108,7 @@ void measureProof(Bench& bench) {
     exp.openRead();
     verifyVerses(exp, "PROOF.EXP", table, [](std::string_view) {});
   });
-  f.seconds = best.job;
-  f.copySeconds = best.copy;
-  f.jobUser = best.jobUser;
-  f.jobSystem = best.jobSystem;
+  Bench::takeTimes(f, best);
   char note[96];
   std::snprintf(note, sizeof note, "%.1f ms, %.2f times verify's %.1f ms (goal: at most 3)",
                 best.job * 1000, best.job / verify, verify * 1000);

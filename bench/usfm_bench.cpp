@@ -73,10 +73,7 @@ void measureUsfm(Bench& bench) {
       kRuns, {{dir / "WEB.EXP", dir / "WEB.LOG"}, {}, [&] { joinOnce(sources); }},
       {{dir / "COPY.USFM"}, {}, [&] { Bench::copyFile(dir / "WEB.USFM", dir / "COPY.USFM"); }});
   f.peakMiB = Bench::peakMemoryMiB();
-  f.seconds = best.job;
-  f.copySeconds = best.copy;
-  f.jobUser = best.jobUser;
-  f.jobSystem = best.jobSystem;
+  Bench::takeTimes(f, best);
   Bench::print(f);
   std::filesystem::remove(dir / "COPY.USFM");
   std::filesystem::remove(dir / "WEB.USFM");

@@ -29,13 +29,7 @@ void measureVerify(Bench& bench) {
   ScriptedConsole keys("");
   BenchProgram program(keys);
   ProgramState& s = program.state();
-  s.tobName = "bible.tob";
-  s.dataFile.bind(referencePath(s, s.tobName));
-  loadBookTable(s);
-  Versification table;
-  if (s.job.tableError ||
-      readStandardVersification(s, s.loadIndex - 1, table) != TableOutcome::kLoaded)
-    throw std::runtime_error("the shipped tables did not load");
+  const Versification table = readStandardTables(s);
 
   Figures f;
   f.name = "verify (a whole Bible)";

@@ -28,13 +28,7 @@ namespace {
 
 // The standard tables first, then every shipped versification from the source tree's share/.
 std::deque<Versification> readTables(ProgramState& s) {
-  s.tobName = "bible.tob";
-  s.dataFile.bind(referencePath(s, s.tobName));
-  loadBookTable(s);
-  std::deque<Versification> tables(1);
-  if (s.job.tableError ||
-      readStandardVersification(s, s.loadIndex - 1, tables.front()) != TableOutcome::kLoaded)
-    throw std::runtime_error("the shipped tables did not load");
+  std::deque<Versification> tables{readStandardTables(s)};
   s.references.dataDir = (fs::path(KELVORAN_SOURCE_DIR) / "share").string();
   const std::string folder = versificationsDirectory(s.references) + "/";
   for (const std::string_view name : kShippedVersifications)

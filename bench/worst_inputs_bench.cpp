@@ -148,10 +148,7 @@ void measureWorstInputs(Bench& bench) {
          },
          [&] { runJob(std::string(input.file), input.keys); }},
         {{dir / "COPY.DAT"}, {}, [&] { Bench::copyFile(pristine, dir / "COPY.DAT"); }});
-    f.seconds = best.job;
-    f.copySeconds = best.copy;
-    f.jobUser = best.jobUser;
-    f.jobSystem = best.jobSystem;
+    Bench::takeTimes(f, best);
     f.peakMiB = Bench::peakMemoryMiB();
     // A job whose log is many times its input cannot keep up with a copy of the input.
     uint64_t written = 0;
