@@ -21,26 +21,12 @@ using namespace kelvoran;
 
 namespace {
 
-const BookTable& standardBooks() {
-  static const BookTable books = [] {
-    fuzz::Environment& env = fuzz::Environment::get();
-    ProgramState& s = env.freshState();
-    s.programDir = env.referenceDir();
-    s.dataFile.bind(referencePath(s, "bible.tob"));
-    s.tableChoice = BookTable::kStandard;
-    loadBookTable(s);
-    if (s.job.tableError || s.books.rows.empty()) std::abort();
-    return s.books;
-  }();
-  return books;
-}
-
 int layoutsFound(const ProgramState& s) {
   return int{s.job.isNumbered} + int{s.job.isCounted} + int{s.job.isChapterVerse};
 }
 
 void detectAndConvert(fuzz::Environment& env, std::string_view text) {
-  const BookTable& books = standardBooks();
+  const BookTable& books = fuzz::standardBooks();
   ProgramState& s = env.freshState();
   s.programDir = env.referenceDir();
   s.books = books;

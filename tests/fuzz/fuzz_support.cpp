@@ -10,6 +10,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "core/reference_files.h"
+#include "data/book_table.h"
 #include "platform/line_ends.h"
 
 namespace kelvoran::fuzz {
@@ -90,6 +92,20 @@ int firstTextByte(std::string_view bytes) {
   if (textMark(bytes) == TextMark::Utf8) bytes.remove_prefix(kUtf8Mark.size());
   if (bytes.empty()) return -1;
   return bytes[0] == '\n' ? '\r' : static_cast<uint8_t>(bytes[0]);
+}
+
+const BookTable& standardBooks() {
+  static const BookTable books = [] {
+    Environment& env = Environment::get();
+    ProgramState& s = env.freshState();
+    s.programDir = env.referenceDir();
+    s.dataFile.bind(referencePath(s, "bible.tob"));
+    s.tableChoice = BookTable::kStandard;
+    loadBookTable(s);
+    if (s.job.tableError || s.books.rows.empty()) std::abort();
+    return s.books;
+  }();
+  return books;
 }
 
 }  // namespace kelvoran::fuzz

@@ -73,4 +73,7 @@ bool isUtf16File(std::string_view bytes);
 // Unix text's first line feed as the carriage return in front of it), or -1 for none.
 int firstTextByte(std::string_view bytes);
 
+// The standard book table of the reference files, loaded once.
+const BookTable& standardBooks();
+
 }  // namespace kelvoran::fuzz

@@ -19,22 +19,8 @@ using namespace kelvoran;
 
 namespace {
 
-const BookTable& standardBooks() {
-  static const BookTable books = [] {
-    fuzz::Environment& env = fuzz::Environment::get();
-    ProgramState& s = env.freshState();
-    s.programDir = env.referenceDir();
-    s.dataFile.bind(referencePath(s, "bible.tob"));
-    s.tableChoice = BookTable::kStandard;
-    loadBookTable(s);
-    if (s.job.tableError || s.books.rows.empty()) std::abort();
-    return s.books;
-  }();
-  return books;
-}
-
 ProgramState& stateWithBooks(fuzz::Environment& env) {
-  const BookTable& books = standardBooks();  // first: its loading takes a state of its own
+  const BookTable& books = fuzz::standardBooks();  // first: its loading takes a state of its own
   ProgramState& s = env.freshState();
   s.programDir = env.referenceDir();
   s.books = books;
