@@ -73,35 +73,38 @@ size_t asciiRun(std::string_view bytes, size_t from) {
 
 }  // namespace
 
-// Most bytes of a text are ASCII: their runs are widened in a loop the compiler can vectorise,
-// and only the bytes beyond them are decoded one by one.
-void appendDecoded(std::u32string& text, std::string_view bytes, bool asUtf8) {
-  // Room for a character a byte, cut to what was decoded at the end.
-  const size_t start = text.size();
-  text.resize(start + bytes.size());
-  char32_t* out = text.data() + start;
+// Most bytes of a text are ASCII and the rest mostly valid UTF-8: the bytes are only looked at
+// and appended in one piece, up to a byte that has to be decoded from code page 437.
+void appendUtf8Text(std::string& out, std::string_view bytes, bool asUtf8) {
+  size_t kept = 0;  // bytes[kept, i) are appended as they stand
   for (size_t i = 0; i < bytes.size();) {
-    const size_t run = asciiRun(bytes, i);
-    for (const char byte : bytes.substr(i, run)) *out++ = static_cast<uint8_t>(byte);
-    i += run;
+    i += asciiRun(bytes, i);
     if (i == bytes.size()) break;
-    const auto byte = static_cast<uint8_t>(bytes[i]);
     char32_t ch = 0;
     const size_t length = asUtf8 ? decodeUtf8(bytes.substr(i), ch) : 0;
-    *out++ = length > 0 ? ch : cp437ToUnicode(byte);
-    i += length > 0 ? length : 1;
+    if (length > 0) {
+      i += length;
+      continue;
+    }
+    out.append(bytes.substr(kept, i - kept));
+    appendUtf8(out, cp437ToUnicode(static_cast<uint8_t>(bytes[i])));
+    kept = ++i;
   }
-  text.resize(static_cast<size_t>(out - text.data()));
+  out.append(bytes.substr(kept));
 }
 
-void appendUtf8Text(std::string& out, std::string_view bytes, bool asUtf8) {
-  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
-    out.append(bytes);
-    return;
-  }
-  std::u32string text;
-  appendDecoded(text, bytes, asUtf8);
-  for (const char32_t c : text) appendUtf8(out, c);
+// The text is valid UTF-8: the lead byte tells the length, and the bytes behind it are there.
+TextChar wideCharAt(std::string_view text, size_t at) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data() + at);
+  if (bytes[0] < 0xE0)
+    return {static_cast<char32_t>(((bytes[0] & 0x1F) << 6) | (bytes[1] & 0x3F)), 2};
+  if (bytes[0] < 0xF0)
+    return {static_cast<char32_t>(((bytes[0] & 0x0F) << 12) | ((bytes[1] & 0x3F) << 6) |
+                                  (bytes[2] & 0x3F)),
+            3};
+  return {static_cast<char32_t>(((bytes[0] & 0x07) << 18) | ((bytes[1] & 0x3F) << 12) |
+                                ((bytes[2] & 0x3F) << 6) | (bytes[3] & 0x3F)),
+          4};
 }
 
 bool isWideWordChar(char32_t c) {
@@ -134,12 +137,6 @@ std::string utf8Of(char32_t c) {
   std::string text;
   appendUtf8(text, c);
   return text;
-}
-
-std::string utf8Of(std::u32string_view text) {
-  std::string out;
-  for (const char32_t c : text) appendUtf8(out, c);
-  return out;
 }
 
 std::string codePointName(char32_t c) {

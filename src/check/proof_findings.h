@@ -37,7 +37,7 @@ bool isQuoteKey(ProofKey key);
 
 struct ProofFinding {
   uint32_t line = 0;
-  uint32_t at = 0;  // the character in the verse's text, for the order within a line
+  uint32_t at = 0;  // the byte in the verse's text, for the order within a line
   ProofKey key = ProofKey::kRepeatedWord;
   std::string ref;     // UTF-8
   std::string detail;  // the word, the mark or the code point the finding names; UTF-8
@@ -49,7 +49,7 @@ class ProofFindings {
   // accepted: the findings that are not to be reported; it outlives this list.
   explicit ProofFindings(const AcceptedFindings& accepted) : accepted_(accepted) {}
 
-  // A finding at text[at] of verse, unless it is accepted.
+  // A finding at the byte text[at] of verse, unless it is accepted.
   void add(const ProofVerse& verse, size_t at, ProofKey key, std::string detail,
            std::string message);
   // The same for a finding whose place is known by its line and reference alone.

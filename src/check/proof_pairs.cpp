@@ -35,7 +35,7 @@ std::string quotedMark(char32_t c) {
 }  // namespace
 
 void PairCheck::takeBracket(const ProofVerse& verse, size_t at, ProofFindings& findings) {
-  const char32_t c = verse.text[at];
+  const char32_t c = static_cast<uint8_t>(verse.text[at]);
   if (isOpening(c)) {
     open_.push_back(Open{c, verse.lineAt(at), static_cast<uint32_t>(at), verse.ref});
     return;

@@ -43,7 +43,8 @@ class ProofPass final : public QuoteLookahead, public MarkTaker {
   QuoteCheck quotes_;
   CharacterTally tally_;
   bool started_ = false;
-  std::string book_, chapter_;  // of the last verse checked
+  uint32_t bookNumber_ = 0, chapterNumber_ = 0;  // of the last verse checked
+  std::string chapter_;
   ProofResult result_;
 };
 
@@ -65,7 +66,7 @@ ProofResult ProofPass::run() {
 }
 
 const ProofVerse* ProofPass::verseAfter(size_t verses) {
-  if (!fill(verses + 1) || windowAt(verses).book != windowAt(0).book) return nullptr;
+  if (!fill(verses + 1) || windowAt(verses).bookNumber != windowAt(0).bookNumber) return nullptr;
   return &windowAt(verses);
 }
 
@@ -87,32 +88,34 @@ void ProofPass::takeVerse(const ProofVerse& verse) {
 // The pair, quotation and character checks: their characters are few, and the word checks'
 // scan hands them over.
 size_t ProofPass::takeMark(const ProofVerse& verse, size_t at) {
-  const char32_t c = verse.text[at];
-  if (c < 128) {
-    if ((kAsciiClasses[c] & kAsciiBracket) != 0) {
+  const TextChar c = charAt(verse.text, at);
+  if (c.c < 128) {
+    if ((kByteClasses[c.c] & kByteBracket) != 0) {
       pairs_.takeBracket(verse, at, findings_);
     } else {
-      tally_.take(c, verse, at);
+      tally_.take(c.c, verse, at);
     }
-  } else if (isQuotationMark(c)) {
+  } else if (isQuotationMark(c.c)) {
     return quotes_.takeMark(verse, at, *this, findings_);
-  } else if (!isWideUsualCharacter(c)) {
-    tally_.take(c, verse, at);
+  } else if (!isWideUsualCharacter(c.c)) {
+    tally_.take(c.c, verse, at);
   }
-  return at;
+  return at + c.length;
 }
 
 // A new book ends the chapter and the book before it; a new chapter ends the chapter before it.
 void ProofPass::crossBoundary(const ProofVerse& verse) {
-  if (started_ && verse.book != book_) {
+  if (started_ && verse.chapterNumber == chapterNumber_) return;
+  if (started_ && verse.bookNumber != bookNumber_) {
     pairs_.endChapter(findings_);
     quotes_.endBook(chapter_, findings_);
-  } else if (started_ && verse.chapter != chapter_) {
+  } else if (started_) {
     pairs_.endChapter(findings_);
     quotes_.startChapter(verse, chapter_, findings_);
   }
   started_ = true;
-  book_ = verse.book;
+  bookNumber_ = verse.bookNumber;
+  chapterNumber_ = verse.chapterNumber;
   chapter_ = verse.chapter;
 }
 

@@ -24,14 +24,36 @@ char32_t openerOf(char32_t closing) {
   return closing == kCloseDouble ? kOpenDouble : kOpenSingle;
 }
 
+// Each of “ ” ‘ ’ is three bytes in UTF-8, the same two first; the third tells them apart.
+constexpr std::string_view kMarkLead = "\xE2\x80";
+constexpr size_t kMarkLength = 3;
+
+// The quotation mark that starts at text[at], or 0 for any other character.
+char32_t markAt(std::string_view text, size_t at) {
+  if (at + kMarkLength > text.size() || text.compare(at, kMarkLead.size(), kMarkLead) != 0)
+    return 0;
+  const char32_t c = 0x2000 | (static_cast<uint8_t>(text[at + 2]) & 0x3F);
+  return isQuotationMark(c) ? c : 0;
+}
+
+// The next quotation mark from text[at] on, and where it starts; text.size() when none follows.
+size_t nextMark(std::string_view text, size_t at, char32_t& mark) {
+  for (at = text.find(kMarkLead, at); at != std::string_view::npos;
+       at = text.find(kMarkLead, at + 1)) {
+    mark = markAt(text, at);
+    if (mark != 0) return at;
+  }
+  mark = 0;
+  return text.size();
+}
+
 }  // namespace
 
-QuoteAhead firstQuoteEvent(std::u32string_view text, size_t from) {
-  for (size_t i = from; i < text.size(); ++i) {
-    const char32_t c = text[i];
-    if (c == kOpenDouble || c == kCloseDouble || c == kOpenSingle) return QuoteAhead::kOtherMark;
-    if (c == kCloseSingle && !(i + 1 < text.size() && isWordChar(text[i + 1])))
-      return QuoteAhead::kClosingSingle;
+QuoteAhead firstQuoteEvent(std::string_view text, size_t from) {
+  char32_t c = 0;
+  for (size_t i = nextMark(text, from, c); c != 0; i = nextMark(text, i + kMarkLength, c)) {
+    if (c != kCloseSingle) return QuoteAhead::kOtherMark;
+    if (!isWordCharAt(text, i + kMarkLength)) return QuoteAhead::kClosingSingle;
   }
   return QuoteAhead::kNothing;
 }
@@ -70,57 +92,66 @@ class VerseQuotes {
                                : std::string(texts::kLastClosedIn) + lastClosed_;
   }
   void add(size_t at, ProofKey key, std::string message) {
-    findings_.add(verse_, at, key, utf8Of(text_[at]), std::move(message));
+    findings_.add(verse_, at, key, std::string(text_.substr(at, kMarkLength)), std::move(message));
+  }
+  bool wordCharBefore(size_t at) const {
+    return at > 0 && isWordChar(charAt(text_, charStartBefore(text_, at)).c);
   }
 
   std::vector<QuoteCheck::Open>& open_;
   std::string& lastClosed_;
   bool& sawMarks_;
   const ProofVerse& verse_;
-  std::u32string_view text_;
+  std::string_view text_;
   QuoteLookahead& ahead_;
   ProofFindings& findings_;
 };
 
 size_t VerseQuotes::take(size_t at) {
-  const char32_t c = text_[at];
+  const char32_t c = markAt(text_, at);
+  const size_t after = at + kMarkLength;
   if (c == kCloseSingle) {
     if (!isApostrophe(at)) closingSingle(at);
-    return at;
+    return after;
   }
   sawMarks_ = true;
   if (c == kCloseDouble) {
     closingDouble(at);
-    return at;
+    return after;
   }
   const size_t continuer = continuerAllowed(at) ? continuerLength(at) : 0;
-  if (continuer > 0) return at + continuer - 1;
-  if (c == kOpenSingle && at > 0 && isWordChar(text_[at - 1]) && at + 1 < text_.size() &&
-      isWordChar(text_[at + 1])) {
+  if (continuer > 0) return at + continuer;
+  if (c == kOpenSingle && wordCharBefore(at) && isWordCharAt(text_, after)) {
     add(at, ProofKey::kQuoteApostrophe, utf8Of(c) + std::string(texts::kBetweenLetters));
   } else {
     opening(at);
   }
-  return at;
+  return after;
 }
 
 // At the verse start, or after a stop with only blanks and closing marks between.
 bool VerseQuotes::continuerAllowed(size_t at) const {
-  while (at > 0 &&
-         std::u32string_view(U" )]\u201D\u2019").find(text_[at - 1]) != std::u32string_view::npos)
-    --at;
-  return at == 0 || isStop(text_[at - 1]);
+  while (at > 0) {
+    const size_t before = charStartBefore(text_, at);
+    const char32_t c = charAt(text_, before).c;
+    if (c != U' ' && c != U')' && c != U']' && c != kCloseDouble && c != kCloseSingle) break;
+    at = before;
+  }
+  return at == 0 || isStop(static_cast<char32_t>(text_[at - 1]));
 }
 
+// The bytes of the continuer that starts at text[at]; 0 when none does.
 size_t VerseQuotes::continuerLength(size_t at) const {
-  if (open_.empty() || at + open_.size() > text_.size()) return 0;
-  for (size_t k = 0; k < open_.size(); ++k)
-    if (text_[at + k] != open_[k].mark) return 0;
-  return open_.size();
+  if (open_.empty()) return 0;
+  for (const QuoteCheck::Open& open : open_) {
+    if (markAt(text_, at) != open.mark) return 0;
+    at += kMarkLength;
+  }
+  return open_.size() * kMarkLength;
 }
 
 void VerseQuotes::opening(size_t at) {
-  const char32_t mark = text_[at];
+  const char32_t mark = markAt(text_, at);
   if (open_.empty() && mark == kOpenSingle) {
     add(at, ProofKey::kQuoteLevel,
         utf8Of(mark) + std::string(texts::kOpensLevel) + "1" + std::string(texts::kExpected) +
@@ -134,18 +165,23 @@ void VerseQuotes::opening(size_t at) {
   open_.push_back(QuoteCheck::Open{mark, verse_.lineAt(at), static_cast<uint32_t>(at), verse_.ref});
 }
 
-// Whether the next “ or ” after text[at], in this verse or the next ones, is a ”.
+// The next “ or ” in text from text[at] on: the mark, 0 when none follows.
+char32_t nextDoubleMark(std::string_view text, size_t at) {
+  char32_t mark = 0;
+  for (at = nextMark(text, at, mark); mark != 0; at = nextMark(text, at + kMarkLength, mark))
+    if (mark == kOpenDouble || mark == kCloseDouble) return mark;
+  return 0;
+}
+
+// Whether the next “ or ” after the mark at text[at], in this verse or the next ones, is a ”.
 bool VerseQuotes::closingDoubleFollows(size_t at) {
-  constexpr std::u32string_view kDoubleMarks = U"\u201C\u201D";
-  size_t next = text_.find_first_of(kDoubleMarks, at + 1);
-  if (next != std::u32string_view::npos) return text_[next] == kCloseDouble;
-  for (size_t verses = 1; verses <= kQuoteLookaheadVerses; ++verses) {
+  char32_t next = nextDoubleMark(text_, at + kMarkLength);
+  for (size_t verses = 1; next == 0 && verses <= kQuoteLookaheadVerses; ++verses) {
     const ProofVerse* verse = ahead_.verseAfter(verses);
     if (verse == nullptr) return false;
-    next = verse->text.find_first_of(kDoubleMarks);
-    if (next != std::u32string::npos) return verse->text[next] == kCloseDouble;
+    next = nextDoubleMark(verse->text, 0);
   }
-  return false;
+  return next == kCloseDouble;
 }
 
 void VerseQuotes::closingDouble(size_t at) {
@@ -168,7 +204,7 @@ void VerseQuotes::closingSingle(size_t at) {
 }
 
 void VerseQuotes::mismatch(size_t at) {
-  const char32_t mark = text_[at];
+  const char32_t mark = markAt(text_, at);
   const char32_t open = open_.back().mark;
   add(at, ProofKey::kQuoteMismatch,
       utf8Of(mark) + std::string(texts::kWhile) + utf8Of(open) + std::string(texts::kFrom) +
@@ -178,21 +214,21 @@ void VerseQuotes::mismatch(size_t at) {
 }
 
 void VerseQuotes::stray(size_t at) {
-  const char32_t mark = text_[at];
+  const char32_t mark = markAt(text_, at);
   add(at, ProofKey::kQuoteStray,
       utf8Of(mark) + std::string(texts::kWithoutAnOpening) + utf8Of(openerOf(mark)) + " (" +
           lastClosedText() + ")");
 }
 
 bool VerseQuotes::isApostrophe(size_t at) {
-  if (at + 1 < text_.size() && isWordChar(text_[at + 1])) return true;
-  if (at == 0 || !isWordChar(text_[at - 1])) return false;
+  if (isWordCharAt(text_, at + kMarkLength)) return true;
+  if (!wordCharBefore(at)) return false;
   if (open_.empty() || open_.back().mark != kOpenSingle) return true;
-  return (text_[at - 1] == U's' || text_[at - 1] == U'S') && closingSingleFollows(at);
+  return (text_[at - 1] == 's' || text_[at - 1] == 'S') && closingSingleFollows(at);
 }
 
 bool VerseQuotes::closingSingleFollows(size_t at) {
-  QuoteAhead next = firstQuoteEvent(text_, at + 1);
+  QuoteAhead next = firstQuoteEvent(text_, at + kMarkLength);
   for (size_t verses = 1; next == QuoteAhead::kNothing && verses <= kQuoteLookaheadVerses;
        ++verses) {
     const ProofVerse* verse = ahead_.verseAfter(verses);
@@ -205,10 +241,10 @@ bool VerseQuotes::closingSingleFollows(size_t at) {
 void QuoteCheck::startChapter(const ProofVerse& verse, std::string_view endedChapter,
                               ProofFindings& findings) {
   if (open_.empty()) return;
-  const size_t first = verse.text.find_first_not_of(U' ');
-  bool continued = first != std::u32string::npos && first + open_.size() <= verse.text.size();
-  for (size_t k = 0; continued && k < open_.size(); ++k)
-    continued = verse.text[first + k] == open_[k].mark;
+  size_t at = verse.text.find_first_not_of(' ');
+  bool continued = at != std::string::npos;
+  for (size_t k = 0; continued && k < open_.size(); ++k, at += kMarkLength)
+    continued = markAt(verse.text, at) == open_[k].mark;
   if (!continued) reportUnclosed(endedChapter, findings);
 }
 

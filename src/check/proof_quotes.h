@@ -18,7 +18,7 @@ class ProofFindings;
 // What a text holds first of a closing ’ (one that no letter follows) and the other marks “ ” ‘.
 // A ‘ ends the search as a “ or a ” does: a ’ behind it closes that ‘ and not one before it.
 enum class QuoteAhead { kNothing, kClosingSingle, kOtherMark };
-QuoteAhead firstQuoteEvent(std::u32string_view text, size_t from = 0);
+QuoteAhead firstQuoteEvent(std::string_view text, size_t from = 0);
 
 // The verses after the one being checked, as far as the check looks.
 class QuoteLookahead {
@@ -40,8 +40,8 @@ class QuoteCheck {
   // findings unless the verse begins with a continuer.
   void startChapter(const ProofVerse& verse, std::string_view endedChapter,
                     ProofFindings& findings);
-  // The mark “ ” ‘ or ’ at verse.text[at], the marks before it taken; returns the index of the
-  // last character it took (a continuer takes all its marks).
+  // The mark “ ” ‘ or ’ that starts at verse.text[at], the marks before it taken; returns the
+  // offset behind the last character it took (a continuer takes all its marks).
   size_t takeMark(const ProofVerse& verse, size_t at, QuoteLookahead& ahead,
                   ProofFindings& findings);
   // The marks still open at the end of the book's last chapter are findings.

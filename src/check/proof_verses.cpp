@@ -22,6 +22,24 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// Only a text of more bytes than the capacity can hold more characters: its characters are
+// counted on from where the last count stopped, and the text is cut behind the last one it holds.
+void cutToCapacity(ProofVerse& verse) {
+  const std::string_view text = verse.text;
+  size_t at = verse.countedBytes, chars = verse.countedChars;
+  for (; at < text.size(); ++at) {
+    if ((static_cast<uint8_t>(text[at]) & 0xC0) == 0x80) continue;
+    if (chars == kProofVerseCapacity) {
+      verse.text.resize(at);
+      verse.cut = true;
+      return;
+    }
+    ++chars;
+  }
+  verse.countedBytes = at;
+  verse.countedChars = chars;
+}
+
 }  // namespace
 
 uint32_t ProofVerse::lineAt(size_t at) const {
@@ -55,33 +73,53 @@ bool ProofVerseReader::next(ProofVerse& verse) {
   return true;
 }
 
+// The reference line is classified only when it names a book and a chapter other than the line
+// before: most lines begin as the one before up to their colon.
 void ProofVerseReader::startVerse(ProofVerse& verse) {
   verse.ref.clear();
   appendUtf8Text(verse.ref, trimmed(std::string_view(line_).substr(kMarker.size())), asUtf8_);
-  ParsedReference parsed;
-  if (classifyLine(line_, parsed) == LineKind::kReference) {
-    book_ = parsed.book;
-    const size_t digits =
-        std::min(parsed.chapter.find_first_not_of('0'), parsed.chapter.size() - 1);
-    chapter_ = parsed.chapter.substr(digits);
+  takeReference();
+  verse.bookNumber = bookNumber_;
+  if (verse.chapterNumber != chapterNumber_) {
+    verse.chapterNumber = chapterNumber_;
+    verse.chapter = chapter_;
   }
-  verse.book = book_;
-  verse.chapter = chapter_;
   verse.refLine = lineNumber_;
   verse.text.clear();
   verse.lineStarts.clear();
   verse.cut = false;
+  verse.countedBytes = verse.countedChars = 0;
+}
+
+// A line that begins as the last reference line up to its last colon names its book and chapter
+// when it is a reference line, and none when it is not: either way nothing changes.
+void ProofVerseReader::takeReference() {
+  const std::string_view line = line_;
+  const size_t colon = line.rfind(':');
+  if (!referencePrefix_.empty() && colon != std::string_view::npos &&
+      line.substr(0, colon + 1) == referencePrefix_)
+    return;
+  ParsedReference parsed;
+  if (classifyLine(line, parsed) != LineKind::kReference) return;
+  referencePrefix_ = line.substr(0, colon + 1);
+  const size_t digits = std::min(parsed.chapter.find_first_not_of('0'), parsed.chapter.size() - 1);
+  const std::string_view chapter = parsed.chapter.substr(digits);
+  if (parsed.book != book_) {
+    book_ = parsed.book;
+    ++bookNumber_;
+  } else if (chapter == chapter_) {
+    return;
+  }
+  chapter_ = chapter;
+  ++chapterNumber_;
 }
 
 void ProofVerseReader::addText(ProofVerse& verse) {
   if (verse.cut) return;
-  if (!verse.text.empty()) verse.text.push_back(U' ');
+  if (!verse.text.empty()) verse.text.push_back(' ');
   verse.lineStarts.emplace_back(static_cast<uint32_t>(verse.text.size()), lineNumber_);
-  appendDecoded(verse.text, line_, asUtf8_);
-  if (verse.text.size() > kProofVerseCapacity) {
-    verse.text.resize(kProofVerseCapacity);
-    verse.cut = true;
-  }
+  appendUtf8Text(verse.text, line_, asUtf8_);
+  if (verse.text.size() > kProofVerseCapacity) cutToCapacity(verse);
 }
 
 }  // namespace kelvoran

@@ -1,6 +1,6 @@
 // The verses of an EXP file as the proofreading checks read them: a reference line starts a
-// verse, the text lines behind it are its text, joined with one blank, and each character can be
-// traced back to the line that holds it. Lines in front of the first reference line belong to
+// verse, the text lines behind it are its text as UTF-8, joined with one blank, and each byte can
+// be traced back to the line that holds it. Lines in front of the first reference line belong to
 // no verse.
 #pragma once
 
@@ -14,16 +14,20 @@ namespace kelvoran {
 class TextFile;
 
 struct ProofVerse {
-  std::string ref;      // the reference line behind the marker, without blanks around it; UTF-8
-  std::string book;     // the book and chapter the verse belongs to, as the reference line
-  std::string chapter;  // names them (the chapter without leading zeros)
+  std::string ref;  // the reference line behind the marker, without blanks around it; UTF-8
+  // The book and the chapter the verse belongs to, as the reference line names them, counted
+  // from the start of the file: two verses of one book hold the same book number, of one chapter
+  // the same chapter number. chapter is the chapter's name, without leading zeros.
+  uint32_t bookNumber = 0, chapterNumber = 0;
+  std::string chapter;
   uint32_t refLine = 0;
-  std::u32string text;
-  // Where each text line starts in text, and its line number; in order.
+  std::string text;  // UTF-8, whatever the file's bytes
+  // Where each text line starts in text (a byte offset), and its line number; in order.
   std::vector<std::pair<uint32_t, uint32_t>> lineStarts;
   bool cut = false;  // the text was longer than kProofVerseCapacity; the rest is not in text
+  size_t countedBytes = 0, countedChars = 0;  // the characters in the first countedBytes bytes
 
-  // The line that holds text[at]; the reference line when the verse has no text.
+  // The line that holds the byte text[at]; the reference line when the verse has no text.
   uint32_t lineAt(size_t at) const;
 };
 
@@ -32,7 +36,7 @@ inline constexpr size_t kProofVerseCapacity = size_t{64} * 1024;
 
 class ProofVerseReader {
  public:
-  // exp is open for reading; asUtf8 says how its bytes are read (appendDecoded).
+  // exp is open for reading; asUtf8 says how its bytes are read (appendUtf8Text).
   ProofVerseReader(TextFile& exp, bool asUtf8) : exp_(exp), asUtf8_(asUtf8) {}
 
   // The next verse into verse (its storage reused); false at the end of the file.
@@ -41,6 +45,7 @@ class ProofVerseReader {
  private:
   bool readLine();
   void startVerse(ProofVerse& verse);
+  void takeReference();
   void addText(ProofVerse& verse);
 
   TextFile& exp_;
@@ -48,7 +53,10 @@ class ProofVerseReader {
   std::string line_;
   uint32_t lineNumber_ = 0;
   bool haveMarkerLine_ = false;  // line_ is a reference line not yet taken
-  std::string book_, chapter_;   // of the last reference line that named them
+  // Of the last reference line that named a book and a chapter: those, their numbers, and the
+  // line up to its last colon, which names them again when a line begins with it.
+  std::string book_, chapter_, referencePrefix_;
+  uint32_t bookNumber_ = 0, chapterNumber_ = 0;
 };
 
 }  // namespace kelvoran

@@ -4,12 +4,15 @@
 #include "check/proof_words.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <string_view>
 
 #include "check/proof_characters.h"
 #include "check/proof_findings.h"
 #include "check/proof_verses.h"
 #include "core/program_texts.h"
+#include "platform/cp437.h"
 
 namespace kelvoran {
 namespace {
@@ -25,57 +28,91 @@ bool isApostrophe(char32_t c) {
   return c == kCloseSingle || c == U'\'';
 }
 
-// A to Z and a to z are the code points whose lower-case form (bit 5 set) is one of a to z.
-bool isAsciiLetter(char32_t c) {
-  return (c | 0x20U) - U'a' < 26U;
+bool isAsciiLetter(char byte) {
+  return (byteClass(byte) & kByteLetter) != 0;
 }
 
-// ASCII letters are passed over in a loop of their own, which the verse text's terminating 0
-// ends; the rest of a word is rare.
-size_t wordEnd(std::u32string_view text, size_t start) {
-  const char32_t* chars = text.data();
-  size_t end = start;
-  for (;;) {
-    while (isAsciiLetter(chars[end])) ++end;
-    if (end == text.size()) return end;
-    const char32_t c = text[end];
-    if (c < 128 && c != U'\'') return end;
-    if (isWordChar(c) || (isApostrophe(c) && end + 1 < text.size() && isWordChar(text[end + 1]))) {
-      ++end;
-    } else {
-      return end;
+// The end of the run of ASCII letters from text[at] on. Eight bytes are tested at a time where
+// eight are there, so that a word of up to seven letters takes one step and no branch per letter.
+size_t asciiLettersEnd(std::string_view text, size_t at) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kOnes = 0x0101010101010101, kHigh = kOnes * 0x80;
+    while (at + sizeof(uint64_t) <= text.size()) {
+      uint64_t bytes = 0;
+      std::memcpy(&bytes, text.data() + at, sizeof bytes);
+      // Per byte, its high bit set for a letter: below 128, and folded to lower case in a to z.
+      const uint64_t low = (bytes | kOnes * 0x20) & ~kHigh;
+      const uint64_t letters =
+          (low + kOnes * (0x80 - 'a')) & ~(low + kOnes * (0x80 - 'z' - 1)) & ~bytes & kHigh;
+      const uint64_t others = ~letters & kHigh;
+      if (others != 0) return at + static_cast<size_t>(std::countr_zero(others) / 8);
+      at += sizeof bytes;
     }
   }
+  while (at < text.size() && isAsciiLetter(text[at])) ++at;
+  return at;
 }
 
-// Case is folded by a table for ASCII letters; only the rest is folded by its ranges.
-constexpr std::array<char32_t, 128> kAsciiFolded = [] {
-  std::array<char32_t, 128> folded{};
-  for (size_t c = 0; c < folded.size(); ++c) folded[c] = static_cast<char32_t>(c);
-  for (char32_t c = U'A'; c <= U'Z'; ++c) folded[c] = c + 0x20;
+// The end of the word whose letters run to text[at], where a byte beyond ASCII or an apostrophe
+// stands: the rest of a word is rare.
+size_t wordEnd(std::string_view text, size_t at) {
+  while (at < text.size()) {
+    const TextChar c = charAt(text, at);
+    if (c.c < 128 && c.c != U'\'') return at;
+    if (isWordChar(c.c)) {
+      at += c.length;
+    } else if (isApostrophe(c.c) && isWordCharAt(text, at + c.length)) {
+      at += c.length;
+    } else {
+      return at;
+    }
+    at = asciiLettersEnd(text, at);
+  }
+  return at;
+}
+
+// Case is folded by a table for ASCII letters; only the rest is decoded and folded by its ranges.
+// Folding keeps a character's length in UTF-8, so that words of one length alone can be the same.
+constexpr std::array<uint8_t, 128> kAsciiFolded = [] {
+  std::array<uint8_t, 128> folded{};
+  for (size_t c = 0; c < folded.size(); ++c) folded[c] = static_cast<uint8_t>(c);
+  for (size_t c = 'A'; c <= 'Z'; ++c) folded[c] = static_cast<uint8_t>(c + 0x20);
   return folded;
 }();
 
-bool sameWord(const char32_t* a, const char32_t* b, size_t length) {
-  for (size_t i = 0; i < length; ++i) {
-    if (a[i] == b[i]) continue;
-    if (a[i] < 128 && b[i] < 128) {
-      if (kAsciiFolded[a[i]] != kAsciiFolded[b[i]]) return false;
-    } else if (foldCase(a[i]) != foldCase(b[i])) {
-      return false;
+bool sameWord(std::string_view a, std::string_view b) {
+  for (size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+    const auto x = static_cast<uint8_t>(a[i]), y = static_cast<uint8_t>(b[j]);
+    if (x < 128 && y < 128) {
+      if (x != y && kAsciiFolded[x] != kAsciiFolded[y]) return false;
+      ++i, ++j;
+      continue;
     }
+    const TextChar c = charAt(a, i), d = charAt(b, j);
+    if (c.c != d.c && foldCase(c.c) != foldCase(d.c)) return false;
+    i += c.length;
+    j += d.length;
   }
   return true;
 }
 
-std::string foldedUtf8(std::u32string_view word) {
+std::string foldedUtf8(std::string_view word) {
   std::string out;
-  for (const char32_t c : word) out += utf8Of(foldCase(c));
+  for (size_t at = 0; at < word.size();) {
+    const TextChar c = charAt(word, at);
+    appendUtf8(out, foldCase(c.c));
+    at += c.length;
+  }
   return out;
 }
 
-bool isFineRun(std::u32string_view run) {
-  return run.size() == 1 || run == U"..." || run == U"?!" || run == U"!?";
+bool isFineRun(std::string_view run) {
+  return run.size() == 1 || run == "..." || run == "?!" || run == "!?";
+}
+
+// The character that starts at text[at] as the text holds it.
+std::string_view charText(std::string_view text, size_t at) {
+  return text.substr(at, charAt(text, at).length);
 }
 
 class VerseWords {
@@ -83,50 +120,47 @@ class VerseWords {
   VerseWords(const ProofVerse& verse, ProofFindings& findings, MarkTaker& marks)
       : verse_(verse), text_(verse.text), findings_(findings), marks_(marks) {}
 
-  // Blanks and letters are most of a text, and are told apart first. A word's inner apostrophe
-  // is no mark: a letter follows it.
+  // Blanks and letters are most of a text, and are told apart first by the class of their byte.
+  // A word's inner apostrophe is no mark: a letter follows it.
   void run() {
-    const char32_t* chars = text_.data();
     for (size_t i = 0; i < text_.size();) {
-      const char32_t c = chars[i];
-      if (isAsciiLetter(c)) {
+      const uint8_t classes = byteClass(text_[i]);
+      if ((classes & kByteLetter) != 0) {
         i = takeWords(i);
-      } else if (c == U' ') {
+      } else if (text_[i] == ' ') {
         ++i;
-      } else if (isPunctuation(c)) {
+      } else if ((classes & kBytePunctuation) != 0) {
         i = takePunctuation(i);
       } else {
-        i = takeRare(i);
+        i = takeRare(i, classes);
       }
     }
   }
 
  private:
   // A letter beyond ASCII starts a word; any other character is a mark or a plain one.
-  size_t takeRare(size_t at) {
-    const char32_t c = text_[at];
-    if (c >= 128 && isWideWordChar(c)) return takeWords(at);
+  size_t takeRare(size_t at, uint8_t classes) {
+    if ((classes & kByteWide) != 0 && isWideWordChar(charAt(text_, at).c)) return takeWords(at);
     blanksOnly_ = false;
-    if (c >= 128 || (kAsciiClasses[c] & kAsciiPlain) == 0) at = marks_.takeMark(verse_, at);
-    return at + 1;
+    return (classes & kBytePlain) == 0 ? marks_.takeMark(verse_, at) : at + 1;
   }
 
   // The words from start on while one blank and a letter follow each: most of a text. A word is
   // compared with the one before only when their lengths match, which is seldom.
   size_t takeWords(size_t start) {
-    const char32_t* chars = text_.data();
     for (;;) {
-      size_t end = start;
-      while (isAsciiLetter(chars[end])) ++end;
-      if (chars[end] >= 128 || chars[end] == U'\'') end = wordEnd(text_, end);
+      size_t end = asciiLettersEnd(text_, start);
+      if (end < text_.size() && (text_[end] == '\'' || (byteClass(text_[end]) & kByteWide) != 0))
+        end = wordEnd(text_, end);
       const size_t length = end - start;
       if (length == lastLength_ && blanksOnly_ &&
-          sameWord(chars + start, chars + lastStart_, length))
+          sameWord(text_.substr(start, length), text_.substr(lastStart_, length)))
         reportRepeated(start, length);
       lastStart_ = start;
       lastLength_ = length;
       blanksOnly_ = true;
-      if (chars[end] != U' ' || !isAsciiLetter(chars[end + 1])) return end;
+      if (end + 1 >= text_.size() || text_[end] != ' ' || !isAsciiLetter(text_[end + 1]))
+        return end;
       start = end + 1;
     }
   }
@@ -139,36 +173,36 @@ class VerseWords {
 
   size_t takePunctuation(size_t start) {
     size_t end = start;
-    while (end < text_.size() && isPunctuation(text_[end])) ++end;
-    const std::u32string_view run = text_.substr(start, end - start);
-    const bool ellipsis = run == U"...";
-    if (!ellipsis && start > 0 && text_[start - 1] == U' ')
-      findings_.add(verse_, start, ProofKey::kPunctSpaceBefore, utf8Of(run[0]),
-                    joined(texts::kSpaceBefore, utf8Of(run[0]), texts::kQuote));
+    while (end < text_.size() && (byteClass(text_[end]) & kBytePunctuation) != 0) ++end;
+    const std::string_view run = text_.substr(start, end - start);
+    const bool ellipsis = run == "...";
+    if (!ellipsis && start > 0 && text_[start - 1] == ' ')
+      findings_.add(verse_, start, ProofKey::kPunctSpaceBefore, std::string(run.substr(0, 1)),
+                    joined(texts::kSpaceBefore, run.substr(0, 1), texts::kQuote));
     if (!isFineRun(run))
-      findings_.add(verse_, start, ProofKey::kPunctDouble, utf8Of(run),
-                    joined(texts::kDoubledPunctuation, utf8Of(run), texts::kQuote));
-    if (end < text_.size() && isWordChar(text_[end])) {
-      const std::string last = utf8Of(run.back());
-      findings_.add(verse_, end - 1, ProofKey::kPunctNoSpaceAfter, last,
+      findings_.add(verse_, start, ProofKey::kPunctDouble, std::string(run),
+                    joined(texts::kDoubledPunctuation, run, texts::kQuote));
+    if (isWordCharAt(text_, end)) {
+      const std::string_view last = run.substr(run.size() - 1);
+      findings_.add(verse_, end - 1, ProofKey::kPunctNoSpaceAfter, std::string(last),
                     joined(texts::kNoSpaceAfter, last, texts::kQuote));
     }
-    if (run == U".") checkCapital(end);
+    if (run == ".") checkCapital(end);
     blanksOnly_ = false;
     return end;
   }
 
   void checkCapital(size_t afterStop) {
     size_t next = afterStop;
-    while (next < text_.size() && text_[next] == U' ') ++next;
-    if (next == afterStop || next == text_.size() || !isLowerCase(text_[next])) return;
-    const std::string letter = utf8Of(text_[next]);
-    findings_.add(verse_, next, ProofKey::kCapital, letter,
+    while (next < text_.size() && text_[next] == ' ') ++next;
+    if (next == afterStop || next == text_.size() || !isLowerCase(charAt(text_, next).c)) return;
+    const std::string_view letter = charText(text_, next);
+    findings_.add(verse_, next, ProofKey::kCapital, std::string(letter),
                   joined(texts::kLowerCase, letter, texts::kAfterMark, ".", texts::kQuote));
   }
 
   const ProofVerse& verse_;
-  std::u32string_view text_;
+  std::string_view text_;
   ProofFindings& findings_;
   MarkTaker& marks_;
   size_t lastStart_ = 0, lastLength_ = 0;  // the word before; none while the length is 0

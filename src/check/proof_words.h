@@ -17,7 +17,8 @@ class ProofFindings;
 // letters, blanks, punctuation and the plain ASCII ones (digits and ' " -).
 class MarkTaker {
  public:
-  // The character at verse.text[at]; returns the index of the last character it took.
+  // The character that starts at verse.text[at]; returns the offset behind the last character
+  // it took.
   virtual size_t takeMark(const ProofVerse& verse, size_t at) = 0;
 
  protected:
@@ -31,7 +32,7 @@ void checkWordsAndPunctuation(const ProofVerse& verse, ProofFindings& findings, 
 // The character check: each character found once a file, at its first place, with its count.
 class CharacterTally {
  public:
-  // The character c at verse.text[at], one that is not usual.
+  // The character c that starts at verse.text[at], one that is not usual.
   void take(char32_t c, const ProofVerse& verse, size_t at) {
     Seen& seen = seen_[c];
     if (seen.count++ == 0) note(seen, verse, at);
