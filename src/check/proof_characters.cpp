@@ -71,6 +71,18 @@ size_t asciiRun(std::string_view bytes, size_t from) {
   return end - from;
 }
 
+// The length of the valid UTF-8 sequence at bytes[at], 0 for none. The two- and three-byte
+// sequences of the alphabets and the punctuation are told inline; the rest by decodeUtf8.
+size_t utf8Length(std::string_view bytes, size_t at) {
+  const auto* b = reinterpret_cast<const uint8_t*>(bytes.data() + at);
+  const size_t left = bytes.size() - at;
+  const auto follows = [&](size_t i) { return i < left && (b[i] & 0xC0) == 0x80; };
+  if (b[0] >= 0xC2 && b[0] <= 0xDF) return follows(1) ? 2 : 0;
+  if (b[0] >= 0xE1 && b[0] <= 0xEC && follows(1) && follows(2)) return 3;
+  char32_t ch = 0;
+  return decodeUtf8(bytes.substr(at), ch);
+}
+
 }  // namespace
 
 // Most bytes of a text are ASCII and the rest mostly valid UTF-8: the bytes are only looked at
@@ -80,8 +92,7 @@ void appendUtf8Text(std::string& out, std::string_view bytes, bool asUtf8) {
   for (size_t i = 0; i < bytes.size();) {
     i += asciiRun(bytes, i);
     if (i == bytes.size()) break;
-    char32_t ch = 0;
-    const size_t length = asUtf8 ? decodeUtf8(bytes.substr(i), ch) : 0;
+    const size_t length = asUtf8 ? utf8Length(bytes, i) : 0;
     if (length > 0) {
       i += length;
       continue;
@@ -93,21 +104,7 @@ void appendUtf8Text(std::string& out, std::string_view bytes, bool asUtf8) {
   out.append(bytes.substr(kept));
 }
 
-// The text is valid UTF-8: the lead byte tells the length, and the bytes behind it are there.
-TextChar wideCharAt(std::string_view text, size_t at) {
-  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data() + at);
-  if (bytes[0] < 0xE0)
-    return {static_cast<char32_t>(((bytes[0] & 0x1F) << 6) | (bytes[1] & 0x3F)), 2};
-  if (bytes[0] < 0xF0)
-    return {static_cast<char32_t>(((bytes[0] & 0x0F) << 12) | ((bytes[1] & 0x3F) << 6) |
-                                  (bytes[2] & 0x3F)),
-            3};
-  return {static_cast<char32_t>(((bytes[0] & 0x07) << 18) | ((bytes[1] & 0x3F) << 12) |
-                                ((bytes[2] & 0x3F) << 6) | (bytes[3] & 0x3F)),
-          4};
-}
-
-bool isWideWordChar(char32_t c) {
+bool isInWordRanges(char32_t c) {
   return inRanges(c);
 }
 
@@ -130,7 +127,7 @@ char32_t foldWideCase(char32_t c) {
 
 bool isWideUsualCharacter(char32_t c) {
   return c == kOpenDouble || c == kCloseDouble || c == kOpenSingle || c == kCloseSingle ||
-         c == U'\u2014' || c == U'\u2013' || inRanges(c);
+         c == U'\u2014' || c == U'\u2013' || isWideWordChar(c);
 }
 
 std::string utf8Of(char32_t c) {

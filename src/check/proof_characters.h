@@ -31,6 +31,7 @@ enum ByteClass : uint8_t {
   kByteBracket = 8,      // ( ) [ ] { }
   kBytePlain = 16,       // usual and no bracket: nothing for the pair and character checks
   kByteWide = 32,        // a byte of a character beyond ASCII
+  kByteWordGoesOn = 64,  // where a word may go on behind its ASCII letters: ' and kByteWide
 };
 inline constexpr std::array<uint8_t, 256> kByteClasses = [] {
   std::array<uint8_t, 256> classes{};
@@ -42,7 +43,8 @@ inline constexpr std::array<uint8_t, 256> kByteClasses = [] {
   for (auto& c : classes)
     if ((c & kByteUsual) != 0) c |= kBytePlain;
   for (const char c : std::string_view("()[]{}")) classes[c] = kByteBracket | kByteUsual;
-  for (size_t b = 0x80; b < classes.size(); ++b) classes[b] = kByteWide;
+  for (size_t b = 0x80; b < classes.size(); ++b) classes[b] = kByteWide | kByteWordGoesOn;
+  classes['\''] |= kByteWordGoesOn;
   return classes;
 }();
 inline uint8_t byteClass(char byte) {
@@ -54,8 +56,20 @@ struct TextChar {
   char32_t c;
   size_t length;
 };
-// The character that starts at text[at] (text is valid UTF-8, at below its size).
-TextChar wideCharAt(std::string_view text, size_t at);
+// The character that starts at text[at] (text is valid UTF-8, at below its size): the lead byte
+// tells the length, and the bytes behind it are there.
+inline TextChar wideCharAt(std::string_view text, size_t at) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data() + at);
+  if (bytes[0] < 0xE0)
+    return {static_cast<char32_t>(((bytes[0] & 0x1F) << 6) | (bytes[1] & 0x3F)), 2};
+  if (bytes[0] < 0xF0)
+    return {static_cast<char32_t>(((bytes[0] & 0x0F) << 12) | ((bytes[1] & 0x3F) << 6) |
+                                  (bytes[2] & 0x3F)),
+            3};
+  return {static_cast<char32_t>(((bytes[0] & 0x07) << 18) | ((bytes[1] & 0x3F) << 12) |
+                                ((bytes[2] & 0x3F) << 6) | (bytes[3] & 0x3F)),
+          4};
+}
 inline TextChar charAt(std::string_view text, size_t at) {
   const auto byte = static_cast<uint8_t>(text[at]);
   return byte < 0x80 ? TextChar{byte, 1} : wideCharAt(text, at);
@@ -68,8 +82,11 @@ inline size_t charStartBefore(std::string_view text, size_t at) {
 }
 
 // Beyond 128: a letter of an alphabet or a syllabary, or a mark that combines with the letter
-// before it.
-bool isWideWordChar(char32_t c);
+// before it. The punctuation of U+1FFD to U+303F (the curly marks, the dashes) is told at once.
+bool isInWordRanges(char32_t c);
+inline bool isWideWordChar(char32_t c) {
+  return c - 0x1FFD >= 0x3040 - 0x1FFD && isInWordRanges(c);
+}
 // A letter, or a mark that combines with one: what words are made of.
 inline bool isWordChar(char32_t c) {
   return c < 128 ? (kByteClasses[c] & kByteLetter) != 0 : isWideWordChar(c);

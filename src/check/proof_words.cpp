@@ -34,12 +34,12 @@ bool isAsciiLetter(char byte) {
 
 // The end of the run of ASCII letters from text[at] on. Eight bytes are tested at a time where
 // eight are there, so that a word of up to seven letters takes one step and no branch per letter.
-size_t asciiLettersEnd(std::string_view text, size_t at) {
+size_t asciiLettersEnd(const char* text, size_t size, size_t at) {
   if constexpr (std::endian::native == std::endian::little) {
     constexpr uint64_t kOnes = 0x0101010101010101, kHigh = kOnes * 0x80;
-    while (at + sizeof(uint64_t) <= text.size()) {
+    while (at + sizeof(uint64_t) <= size) {
       uint64_t bytes = 0;
-      std::memcpy(&bytes, text.data() + at, sizeof bytes);
+      std::memcpy(&bytes, text + at, sizeof bytes);
       // Per byte, its high bit set for a letter: below 128, and folded to lower case in a to z.
       const uint64_t low = (bytes | kOnes * 0x20) & ~kHigh;
       const uint64_t letters =
@@ -49,24 +49,22 @@ size_t asciiLettersEnd(std::string_view text, size_t at) {
       at += sizeof bytes;
     }
   }
-  while (at < text.size() && isAsciiLetter(text[at])) ++at;
+  while (at < size && isAsciiLetter(text[at])) ++at;
   return at;
 }
 
 // The end of the word whose letters run to text[at], where a byte beyond ASCII or an apostrophe
-// stands: the rest of a word is rare.
-size_t wordEnd(std::string_view text, size_t at) {
+// stands: the rest of a word is rare, and kept out of the loop over words.
+[[gnu::noinline]] size_t wordEnd(std::string_view text, size_t at) {
   while (at < text.size()) {
     const TextChar c = charAt(text, at);
     if (c.c < 128 && c.c != U'\'') return at;
-    if (isWordChar(c.c)) {
-      at += c.length;
-    } else if (isApostrophe(c.c) && isWordCharAt(text, at + c.length)) {
+    if (isApostrophe(c.c) ? isWordCharAt(text, at + c.length) : isWordChar(c.c)) {
       at += c.length;
     } else {
       return at;
     }
-    at = asciiLettersEnd(text, at);
+    at = asciiLettersEnd(text.data(), text.size(), at);
   }
   return at;
 }
@@ -76,6 +74,15 @@ size_t wordEnd(std::string_view text, size_t at) {
 constexpr std::array<uint8_t, 128> kAsciiFolded = [] {
   std::array<uint8_t, 128> folded{};
   for (size_t c = 0; c < folded.size(); ++c) folded[c] = static_cast<uint8_t>(c);
+  for (size_t c = 'A'; c <= 'Z'; ++c) folded[c] = static_cast<uint8_t>(c + 0x20);
+  return folded;
+}();
+
+// A word's first byte as the test before sameWord sees it: a letter in lower case, any byte beyond
+// ASCII as one of them all, so that words whose first characters fold alike never differ here.
+constexpr std::array<uint8_t, 256> kFirstFolded = [] {
+  std::array<uint8_t, 256> folded{};
+  for (size_t c = 0; c < folded.size(); ++c) folded[c] = static_cast<uint8_t>(c < 128 ? c : 128);
   for (size_t c = 'A'; c <= 'Z'; ++c) folded[c] = static_cast<uint8_t>(c + 0x20);
   return folded;
 }();
@@ -146,23 +153,37 @@ class VerseWords {
   }
 
   // The words from start on while one blank and a letter follow each: most of a text. A word is
-  // compared with the one before only when their lengths match, which is seldom.
+  // compared with the one before only when their lengths and their first letters match, which is
+  // seldom; that test has no branch of its own. The verse's text ends in a 0 byte (it is a
+  // std::string), which ends every scan that looks one byte ahead.
   size_t takeWords(size_t start) {
+    const char* const bytes = text_.data();
+    const size_t size = text_.size();
+    size_t lastStart = lastStart_, lastLength = lastLength_, end = start;
+    bool blanksOnly = blanksOnly_;
     for (;;) {
-      size_t end = asciiLettersEnd(text_, start);
-      if (end < text_.size() && (text_[end] == '\'' || (byteClass(text_[end]) & kByteWide) != 0))
-        end = wordEnd(text_, end);
+      end = asciiLettersEnd(bytes, size, start);
+      if ((byteClass(bytes[end]) & kByteWordGoesOn) != 0) end = wordEnd(text_, end);
       const size_t length = end - start;
-      if (length == lastLength_ && blanksOnly_ &&
-          sameWord(text_.substr(start, length), text_.substr(lastStart_, length)))
-        reportRepeated(start, length);
-      lastStart_ = start;
-      lastLength_ = length;
-      blanksOnly_ = true;
-      if (end + 1 >= text_.size() || text_[end] != ' ' || !isAsciiLetter(text_[end + 1]))
-        return end;
+      if (static_cast<int>(length == lastLength) & static_cast<int>(blanksOnly) &
+          static_cast<int>(kFirstFolded[static_cast<uint8_t>(bytes[start])] ==
+                           kFirstFolded[static_cast<uint8_t>(bytes[lastStart])]))
+        compareWords(start, lastStart, length);
+      lastStart = start;
+      lastLength = length;
+      blanksOnly = true;
+      if (bytes[end] != ' ' || !isAsciiLetter(bytes[end + 1])) break;
       start = end + 1;
     }
+    lastStart_ = lastStart;
+    lastLength_ = lastLength;
+    blanksOnly_ = blanksOnly;
+    return end;
+  }
+
+  [[gnu::noinline]] void compareWords(size_t start, size_t lastStart, size_t length) {
+    if (sameWord(text_.substr(start, length), text_.substr(lastStart, length)))
+      reportRepeated(start, length);
   }
 
   void reportRepeated(size_t start, size_t length) {
