@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -65,7 +66,12 @@ size_t asciiRun(std::string_view bytes, size_t from) {
   size_t end = from;
   for (uint64_t chunk = 0; end + sizeof chunk <= bytes.size(); end += sizeof chunk) {
     std::memcpy(&chunk, bytes.data() + end, sizeof chunk);
-    if ((chunk & kHighBits) != 0) break;
+    if constexpr (std::endian::native == std::endian::little) {
+      if ((chunk & kHighBits) != 0)
+        return end + static_cast<size_t>(std::countr_zero(chunk & kHighBits) / 8) - from;
+    } else if ((chunk & kHighBits) != 0) {
+      break;
+    }
   }
   while (end < bytes.size() && static_cast<uint8_t>(bytes[end]) < 0x80) ++end;
   return end - from;

@@ -30,7 +30,7 @@ constexpr size_t kMarkLength = 3;
 
 // The quotation mark that starts at text[at], or 0 for any other character.
 char32_t markAt(std::string_view text, size_t at) {
-  if (at + kMarkLength > text.size() || text.compare(at, kMarkLead.size(), kMarkLead) != 0)
+  if (at + kMarkLength > text.size() || text[at] != kMarkLead[0] || text[at + 1] != kMarkLead[1])
     return 0;
   const char32_t c = 0x2000 | (static_cast<uint8_t>(text[at + 2]) & 0x3F);
   return isQuotationMark(c) ? c : 0;
