@@ -210,6 +210,56 @@ TEST(ProofPass, CodePage437AndUtf8) {
             (Lines{"2 Ge 1:1 character: character \"°\" U+00B0: once"}));
 }
 
+TEST(ProofPass, CodePage437BytesAreCharactersOfTheirOwn) {
+  // In code page 437, 0x93 0x94 are ô ö, letters of a word; the bytes of a UTF-8 “ are three
+  // characters (Γ Ç £), no quotation mark. A UTF-8 text keeps a byte that is no UTF-8 as its
+  // code page 437 character, with the valid sequences beside it.
+  const ProofResult cp437 =
+      proofread("$$$ Ge 1:1\nThe \x93\x94 \x93\x94 \xE2\x80\x9Cx.\n", {}, false);
+  EXPECT_EQ(shown(cp437), (Lines{"2 Ge 1:1 repeated-word: repeated word \"ôö\"",
+                                 "2 Ge 1:1 character: character \"£\" U+00A3: once"}));
+  EXPECT_FALSE(cp437.quotationChecked);
+  EXPECT_EQ(shown(proofread("$$$ Ge 1:1\n\xC3\x89t\xC3\xA9 \x82t\x82 “\x94”\n")),
+            (Lines{"2 Ge 1:1 repeated-word: repeated word \"été\""}));
+}
+
+TEST(ProofPass, CharactersAtTheEdgesOfTheByteScan) {
+  runCases({
+      {"a letter beyond ASCII where eight bytes end",
+       "$$$ Ge 1:1\nabcdefg\xC3\xA9 ABCDEFG\xC3\x89\n",
+       {"2 Ge 1:1 repeated-word: repeated word \"abcdefgé\""}},
+      {"words in the last bytes of a verse",
+       "$$$ Ge 1:1\nStra\xC3\x9F"
+       "e stra\xC3\x9F"
+       "e\n",
+       {"2 Ge 1:1 repeated-word: repeated word \"straße\""}},
+      {"alike in bytes, not in characters",
+       "$$$ Ge 1:1\nab\xC3\xA9 \xC3\xA9"
+       "ab é é\n",
+       {"2 Ge 1:1 repeated-word: repeated word \"é\""}},
+      {"a mark in the last bytes of a verse", "$$$ Ge 1:1\n“He ran.\n$$$ Ge 1:2\nGo.”\n", {}},
+      {"a word-final s’ as the verse ends, the closing ’ in the next verse",
+       "$$$ Ge 1:1\n“‘The kings’\n$$$ Ge 1:2\nmen.’”\n",
+       {}},
+  });
+}
+
+TEST(ProofPass, CutVerseKeepsItsFirstCharacters) {
+  // 65,536 characters are kept: two-byte ones count as one each, and a mark among the first
+  // 65,536 is checked while one behind them is not.
+  std::string wide;
+  for (int i = 0; i < 65535; ++i) wide += "\xC3\xA9";
+  const ProofResult kept = proofread("$$$ Ge 1:1\n" + wide + "“x\n$$$ Ge 1:2\nText.\n");
+  EXPECT_EQ(shown(kept), (Lines{"2 Ge 1:1 quote-unclosed: “ not closed by the end of chapter 1"}));
+  EXPECT_EQ(kept.cutVerses, (std::vector<std::string>{"Ge 1:1"}));
+  const ProofResult cut = proofread("$$$ Ge 1:1\n" + wide + "\xC3\xA9“\n");
+  EXPECT_FALSE(cut.quotationChecked);
+  EXPECT_EQ(cut.cutVerses, (std::vector<std::string>{"Ge 1:1"}));
+  // The text of a later line starts behind the blank that joins it; the cut leaves it out.
+  const ProofResult lines = proofread("$$$ Ge 1:1\n" + wide + "\n(x\n$$$ Ge 1:2\n(y\n");
+  EXPECT_EQ(shown(lines), (Lines{"5 Ge 1:2 pair: \"(\" not closed by the end of the chapter"}));
+}
+
 TEST(ProofPass, NoCurlyMarksNoQuotationFindings) {
   const ProofResult result =
       proofread("$$$ Ge 1:1\nThe kings’ men went.’ So .\n$$$ Ge 1:2\nText.\n");
