@@ -26,7 +26,7 @@ using BookPlan = std::map<int, BookPlace>;  // by book number: the order of the 
 bool openSource(ProgramState& s, const JoinedSource& source) {
   TextFile& file = s.jobFiles.sourceFile;
   file.bind(source.path);
-  file.openRead();
+  file.openRead(LineFeeds::AsTheyStand);
   if (!refuseUtf16Text(s, file, source.name)) return true;
   s.jobFiles.discardAll();
   return false;
@@ -101,6 +101,8 @@ bool startJoined(ProgramState& s, const std::vector<JoinedSource>& sources) {
 }  // namespace
 
 void convertJoined(ProgramState& s, const std::vector<JoinedSource>& sources) {
+  // The outputs' names are looked up once for every source, in one reading of the directory.
+  const ListingIndexScope index(s.files);
   if (sources.empty() || !startJoined(s, sources)) return;
   VerseWriter writer(s, s.jobFiles.expFile);
   BookPlan plan;

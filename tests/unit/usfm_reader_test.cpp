@@ -55,6 +55,16 @@ Result convert(const std::string& source, const std::string& keys = "nx") {
   return {program.dir().read("GEN.exp"), warningLines(log), log, s.job.sourceRefused};
 }
 
+// Every line feed with a carriage return in front of it.
+std::string withCrLf(const std::string& text) {
+  std::string out;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\n' && (at == 0 || text[at - 1] != '\r')) out += '\r';
+    out += text[at];
+  }
+  return out;
+}
+
 TEST(UsfmReader, EachRuleOfTheConversion) {
   struct Case {
     const char* name;
@@ -149,6 +159,10 @@ TEST(UsfmReader, EachRuleOfTheConversion) {
     const Result result = convert(c.source);
     EXPECT_EQ(result.exp, c.exp) << c.name;
     EXPECT_EQ(result.warnings, c.warnings) << c.name;
+    // The reader takes the file's line ends as they stand: CR LF gives what LF gives.
+    const Result dos = convert(withCrLf(c.source));
+    EXPECT_EQ(dos.exp, c.exp) << c.name << " (CR LF)";
+    EXPECT_EQ(dos.warnings, c.warnings) << c.name << " (CR LF)";
   }
 }
 
