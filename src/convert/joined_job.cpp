@@ -77,9 +77,11 @@ bool planBooks(ProgramState& s, VerseWriter& writer, const std::vector<JoinedSou
 
 bool startJoined(ProgramState& s, const std::vector<JoinedSource>& sources) {
   JobFiles& job = s.jobFiles;
+  job.logFile.bind(s.logName.str());
+  // The outputs are named: an EXP file that cannot be made is reported as a single source's is.
+  s.job.filesReady = true;
   for (const JoinedSource& source : sources)
     if (outputsReachSource(s, source.path)) return false;
-  job.logFile.bind(s.logName.str());
   // The user named the EXP file: it is replaced without the question a single source asks.
   if (!job.expFile.tryCreateReplacing(s.expName.str())) {
     s.job.expCreateError = job.expFile.openError();

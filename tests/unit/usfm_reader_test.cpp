@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "batch_support.h"
 #include "check/check_offer.h"
 #include "convert/published_job.h"
 #include "core/program_state.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -204,6 +206,31 @@ TEST(UsfmReader, JoinedSourcesFindEveryBookInFilesOfSeveralBooks) {
             " Book Le again in B.usfm; left out (first in A.usfm).\r\n"
             " Ex 1:1: a note is not closed; it was left out up to the next verse.\r\n"
             " Notes left out: 1 footnote.\r\n");
+}
+
+// An output that cannot be made, or whose job log would replace a source, ends the joined job
+// with the report a single source gets, and every source stays as it was.
+TEST(UsfmReader, JoinedOutputsThatCannotBeMadeAreReported) {
+  const std::string book = "\\id GEN\n\\c 1\n\\v 1 a\n";
+  {
+    test::TempDir dir;
+    dir.addReferenceFiles();
+    dir.write("B.usfm", book);
+    std::filesystem::create_directory(dir.path() / "ALL.EXP");
+    const test::BatchResult run = test::runBatchCommand({"convert", "--into", "ALL.EXP", "B.usfm"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("No EXP file was created: ALL.EXP."), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Job ended."), std::string::npos) << run.err;
+  }
+  test::TempDir dir;
+  dir.addReferenceFiles();
+  dir.write("ALL.LOG", book);
+  if (!test::makeSymlink("ALL.LOG", dir.path() / "a.usfm")) GTEST_SKIP() << "no symbolic links";
+  const test::BatchResult run = test::runBatchCommand({"convert", "--into", "ALL.EXP", "a.usfm"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("No EXP file was created: ALL.EXP."), std::string::npos) << run.err;
+  EXPECT_EQ(dir.read("ALL.LOG"), book);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "ALL.EXP"));
 }
 
 TEST(UsfmReader, JobLogNamesTheLayoutAndTheBooksWritten) {
