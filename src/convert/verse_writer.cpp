@@ -95,6 +95,7 @@ void VerseWriter::startBook(std::string_view name, int book) {
   outsideWarned_ = false;
   inTitle_ = false;
   title_.clear();
+  startReferences();
 }
 
 void VerseWriter::finishBook() {
@@ -114,6 +115,7 @@ void VerseWriter::startChapter(int32_t chapter) {
   outsideWarned_ = false;
   inTitle_ = false;
   title_.clear();
+  startReferences();
 }
 
 void VerseWriter::startVerse(int32_t verse, int32_t lastChapter, int32_t lastVerse) {
@@ -140,15 +142,23 @@ void VerseWriter::startVerse(int32_t verse, int32_t lastChapter, int32_t lastVer
   }
 }
 
-// The reference line is put together in one piece: there is one for every verse.
-void VerseWriter::writeReference(int32_t verse) {
+// The reference lines of a chapter share their start, put together once at the chapter's start:
+// there is one line for every verse.
+void VerseWriter::startReferences() {
   reference_.assign("$$$ ");
   reference_.append(abbrev_);
   reference_ += ' ';
   appendNumber(reference_, chapter_);
   reference_ += ':';
-  appendNumber(reference_, verse);
-  exp_.writeLine(reference_);
+}
+
+void VerseWriter::writeReference(int32_t verse) {
+  std::array<char, 16> number{};
+  char* end = std::to_chars(number.data(), number.data() + 12, verse).ptr;
+  *end++ = '\r';
+  *end++ = '\n';
+  exp_.write(reference_);
+  exp_.write(std::string_view(number.data(), static_cast<size_t>(end - number.data())));
   textStarted_ = false;
   blankPending_ = false;
   bracesPending_ = 0;
