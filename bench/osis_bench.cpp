@@ -37,7 +37,7 @@ void convertOsisOnce(const std::string& name) {
 
 // The document through the parser in the job's buffer size, nothing done with its events.
 void parseAlone(const std::filesystem::path& file) {
-  std::vector<char> buffer(64 * 1024);
+  std::vector<char> buffer(size_t{64} * 1024);
   const int in = ::open(file.c_str(), O_RDONLY);
   XML_Parser parser = XML_ParserCreate(nullptr);
   if (in < 0 || parser == nullptr) throw std::runtime_error("the parser cannot start");

@@ -14,7 +14,7 @@
 #include "convert/book_codes.h"
 #include "convert/usfm_roles.h"
 #include "convert/verse_writer.h"
-#include "core/byte_words.h"
+#include "core/byte_vectors.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "platform/text_file.h"
@@ -35,11 +35,9 @@ constexpr size_t kKeptWord = 64;
 // The length of the plain text at the start of text: up to its first stop byte.
 size_t plainTextRun(std::string_view text) {
   size_t run = 0;
-  for (; run + 8 <= text.size(); run += 8) {
-    const uint64_t word = byte_words::load(text.data() + run);
-    // A backslash (0x5C) and "|" (0x7C) differ in the 0x20 bit alone: with it set, both read "|".
-    if ((byte_words::bytesEqual(word | (byte_words::kOnes * 0x20), '|') |
-         byte_words::bytesEqual(word, '~') | byte_words::bytesEqual(word, '/')) != 0)
+  for (; run + byte_vectors::kWidth <= text.size(); run += byte_vectors::kWidth) {
+    const byte_vectors::Bytes bytes = byte_vectors::load(text.data() + run);
+    if (byte_vectors::any((bytes == '\\') | (bytes == '~') | (bytes == '/') | (bytes == '|')))
       break;
   }
   while (run < text.size() && !kStopBytes[static_cast<unsigned char>(text[run])]) ++run;
@@ -79,18 +77,17 @@ bool endsPassedOverRun(std::string_view text, size_t mark) {
 
 // In a book passed over only the next \id matters (what any other marker began, a book ends):
 // the position of the backslash of the next book marker, or of a backslash too near the end of
-// text to tell; the size of text when there is none. A word of eight bytes is passed whole
-// when none of its backslashes is followed by "i" or "+" (and it ends far enough from the end
-// of text for each of them to tell).
+// text to tell; the size of text when there is none. A block of bytes is passed whole when none
+// of its backslashes is followed by "i" or "+" (and it ends far enough from the end of text for
+// each of them to tell).
 size_t nextBookMarker(std::string_view text) {
+  constexpr size_t kWidth = byte_vectors::kWidth;
   size_t at = 0;
-  for (; at + 11 <= text.size(); at += 8) {
-    const uint64_t marks = byte_words::bytesEqual(byte_words::load(text.data() + at), '\\');
-    if (marks == 0) continue;
-    const uint64_t next = byte_words::load(text.data() + at + 1);
-    if ((marks & (byte_words::bytesEqual(next, 'i') | byte_words::bytesEqual(next, '+'))) == 0)
-      continue;
-    for (size_t mark = at; mark < at + 8; ++mark)
+  for (; at + kWidth + 3 <= text.size(); at += kWidth) {
+    const byte_vectors::Bytes bytes = byte_vectors::load(text.data() + at);
+    const byte_vectors::Bytes next = byte_vectors::load(text.data() + at + 1);
+    if (!byte_vectors::any((bytes == '\\') & ((next == 'i') | (next == '+')))) continue;
+    for (size_t mark = at; mark < at + kWidth; ++mark)
       if (text[mark] == '\\' && endsPassedOverRun(text, mark)) return mark;
   }
   for (; at < text.size(); ++at)

@@ -8,7 +8,7 @@
 #include <charconv>
 
 #include "convert/job_files.h"
-#include "core/byte_words.h"
+#include "core/byte_vectors.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
 
@@ -35,14 +35,13 @@ void appendNumber(std::string& out, int32_t value) {
   out.append(digits.data(), static_cast<size_t>(end - digits.data()));
 }
 
-// From a visible byte at on, the eight bytes at end hold no blank but single blanks with a
-// visible byte behind them (the byte after them too, which must exist). A control byte other
-// than a blank is visible, but left to the byte-by-byte test.
-bool plainWord(std::string_view text, size_t end) {
-  const uint64_t word = byte_words::load(text.data() + end);
-  const uint64_t spaces = byte_words::bytesEqual(word, ' ');
-  return byte_words::bytesBelow(word, ' ') == 0 && (spaces & (spaces >> 8)) == 0 &&
-         !(text[end + 7] == ' ' && isBlankByte(text[end + 8]));
+// From a visible byte at on, the block of bytes at end holds no blank but single blanks with a
+// visible byte behind them (the byte after the block too, which must exist). A control byte
+// other than a blank is visible, but left to the byte-by-byte test.
+bool plainBlock(std::string_view text, size_t end) {
+  const byte_vectors::Bytes bytes = byte_vectors::load(text.data() + end);
+  const byte_vectors::Bytes next = byte_vectors::load(text.data() + end + 1);
+  return !byte_vectors::any((bytes < ' ') | ((bytes == ' ') & ((next == ' ') | (next < ' '))));
 }
 
 // Words with single blanks between them, as most of a text is, go out in one write: the end of
@@ -50,7 +49,8 @@ bool plainWord(std::string_view text, size_t end) {
 size_t spacedWordsEnd(std::string_view text, size_t at) {
   size_t end = at;
   for (;;) {
-    while (end + 8 < text.size() && plainWord(text, end)) end += 8;
+    while (end + byte_vectors::kWidth < text.size() && plainBlock(text, end))
+      end += byte_vectors::kWidth;
     while (end < text.size() && !isBlankByte(text[end])) ++end;
     if (end + 1 >= text.size() || text[end] != ' ' || isBlankByte(text[end + 1])) return end;
     ++end;
