@@ -37,8 +37,9 @@ size_t plainTextRun(std::string_view text) {
   size_t run = 0;
   for (; run + byte_vectors::kWidth <= text.size(); run += byte_vectors::kWidth) {
     const byte_vectors::Bytes bytes = byte_vectors::load(text.data() + run);
-    if (byte_vectors::any((bytes == '\\') | (bytes == '~') | (bytes == '/') | (bytes == '|')))
-      break;
+    const byte_vectors::Lanes stops =
+        (bytes == '\\') | (bytes == '~') | (bytes == '/') | (bytes == '|');
+    if (byte_vectors::any(stops)) return run + byte_vectors::firstLane(stops);
   }
   while (run < text.size() && !kStopBytes[static_cast<unsigned char>(text[run])]) ++run;
   return run;

@@ -35,13 +35,15 @@ void appendNumber(std::string& out, int32_t value) {
   out.append(digits.data(), static_cast<size_t>(end - digits.data()));
 }
 
-// From a visible byte at on, the block of bytes at end holds no blank but single blanks with a
-// visible byte behind them (the byte after the block too, which must exist). A control byte
-// other than a blank is visible, but left to the byte-by-byte test.
-bool plainBlock(std::string_view text, size_t end) {
+// From a visible byte at on, the bytes of the block at end up to the first that is a control
+// byte, or a blank with a blank or a control byte behind it: the block's size when there is none
+// (the byte after the block must exist). What stands in front of that byte is words with single
+// blanks between them; a control byte other than a blank is visible, but left to the
+// byte-by-byte test.
+size_t plainBlock(std::string_view text, size_t end) {
   const byte_vectors::Bytes bytes = byte_vectors::load(text.data() + end);
   const byte_vectors::Bytes next = byte_vectors::load(text.data() + end + 1);
-  return !byte_vectors::any((bytes < ' ') | ((bytes == ' ') & ((next == ' ') | (next < ' '))));
+  return byte_vectors::firstLane((bytes < ' ') | ((bytes == ' ') & ((next == ' ') | (next < ' '))));
 }
 
 // Words with single blanks between them, as most of a text is, go out in one write: the end of
@@ -49,8 +51,11 @@ bool plainBlock(std::string_view text, size_t end) {
 size_t spacedWordsEnd(std::string_view text, size_t at) {
   size_t end = at;
   for (;;) {
-    while (end + byte_vectors::kWidth < text.size() && plainBlock(text, end))
-      end += byte_vectors::kWidth;
+    while (end + byte_vectors::kWidth < text.size()) {
+      const size_t plain = plainBlock(text, end);
+      end += plain;
+      if (plain < byte_vectors::kWidth) break;
+    }
     while (end < text.size() && !isBlankByte(text[end])) ++end;
     if (end + 1 >= text.size() || text[end] != ' ' || isBlankByte(text[end + 1])) return end;
     ++end;

@@ -4,6 +4,7 @@
 // for each byte it finds; only a block that holds one is looked at byte by byte.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -28,6 +29,23 @@ inline bool any(Lanes lanes) {
   std::memcpy(&low, &lanes, sizeof low);
   std::memcpy(&high, reinterpret_cast<const char*>(&lanes) + sizeof low, sizeof high);
   return (low | high) != 0;
+}
+
+// The position of the first byte a test found; kWidth when it found none.
+inline size_t firstLane(Lanes lanes) {
+  if constexpr (std::endian::native == std::endian::little) {
+    uint64_t low = 0;
+    uint64_t high = 0;
+    std::memcpy(&low, &lanes, sizeof low);
+    std::memcpy(&high, reinterpret_cast<const char*>(&lanes) + sizeof low, sizeof high);
+    if (low != 0) return static_cast<size_t>(std::countr_zero(low)) / 8;
+    if (high != 0) return sizeof low + static_cast<size_t>(std::countr_zero(high)) / 8;
+    return kWidth;
+  } else {
+    for (size_t lane = 0; lane < kWidth; ++lane)
+      if (lanes[lane] != 0) return lane;
+    return kWidth;
+  }
 }
 
 }  // namespace kelvoran::byte_vectors

@@ -23,6 +23,8 @@ TEST(ByteVectors, FindTheBytesTheyTestForInEveryLane) {
             << position << " " << value;
         ASSERT_EQ(byte_vectors::any(bytes < ' '), byte < ' ' || filler < ' ')
             << position << " " << value << " fill " << int(filler);
+        const size_t first = filler == '\\' ? 0 : byte == '\\' ? position : byte_vectors::kWidth;
+        ASSERT_EQ(byte_vectors::firstLane(bytes == '\\'), first) << position << " " << value;
       }
     }
   }
