@@ -19,7 +19,7 @@ void measureUnixText(Bench& bench);
 // The EXP viewer on a 45 MB EXP file: the time from a key to the finished screen for u, c and b.
 void measureExpViewer(Bench& bench);
 
-// The OSIS job on a generated OSIS Bible of 18 MB.
+// The OSIS job on a generated OSIS Bible of 18 MB, and the XML parser alone on it.
 void measureOsis(Bench& bench);
 
 // The directory scan of 20,000 source files against a plain listing of them.

@@ -126,13 +126,13 @@ bool refuseUtf16Text(ProgramState& s, TextFile& file, std::string_view name) {
   return true;
 }
 
-void prepareJobFiles(ProgramState& s) {
+void prepareJobFiles(ProgramState& s, LineFeeds feeds) {
   JobFiles& job = s.jobFiles;
   s.job.filesReady = false;
   s.job.sourceRefused = false;
   job.sourceFile.bind(s.fileName.str());
   s.job.sourceOpenError = 0;
-  if (!job.sourceFile.tryOpenRead()) {
+  if (!job.sourceFile.tryOpenRead(feeds)) {
     if (s.files.isSpecialFile(s.files.resolveName(s.fileName.str()))) {
       refuseSpecialFile(s, s.fileName);
       return;

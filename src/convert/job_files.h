@@ -27,7 +27,7 @@ std::string derivedName(const FileSystem& fs, std::string_view name, std::string
 // Opens the source fileName and names the job's files (filesReady). A source saved as UTF-16 is
 // told to the user and closed again, one that is a FIFO, a device or a socket told and never
 // opened (sourceRefused).
-void prepareJobFiles(ProgramState& s);
+void prepareJobFiles(ProgramState& s, LineFeeds feeds = LineFeeds::AsDos);
 // True when the file, open for reading, begins with a UTF-16 mark: the user is told so (name
 // being the file's name as the job knows it) and sourceRefused is set. The file stays open.
 bool refuseUtf16Text(ProgramState& s, TextFile& file, std::string_view name);

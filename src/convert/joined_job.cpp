@@ -26,7 +26,7 @@ using BookPlan = std::map<int, BookPlace>;  // by book number: the order of the 
 bool openSource(ProgramState& s, const JoinedSource& source) {
   TextFile& file = s.jobFiles.sourceFile;
   file.bind(source.path);
-  file.openRead();
+  file.openRead(LineFeeds::AsTheyStand);
   if (!refuseUtf16Text(s, file, source.name)) return true;
   s.jobFiles.discardAll();
   return false;
@@ -77,9 +77,11 @@ bool planBooks(ProgramState& s, VerseWriter& writer, const std::vector<JoinedSou
 
 bool startJoined(ProgramState& s, const std::vector<JoinedSource>& sources) {
   JobFiles& job = s.jobFiles;
+  job.logFile.bind(s.logName.str());
+  // The outputs are named: an EXP file that cannot be made is reported as a single source's is.
+  s.job.filesReady = true;
   for (const JoinedSource& source : sources)
     if (outputsReachSource(s, source.path)) return false;
-  job.logFile.bind(s.logName.str());
   // The user named the EXP file: it is replaced without the question a single source asks.
   if (!job.expFile.tryCreateReplacing(s.expName.str())) {
     s.job.expCreateError = job.expFile.openError();
@@ -101,6 +103,8 @@ bool startJoined(ProgramState& s, const std::vector<JoinedSource>& sources) {
 }  // namespace
 
 void convertJoined(ProgramState& s, const std::vector<JoinedSource>& sources) {
+  // The outputs' names are looked up once for every source, in one reading of the directory.
+  const ListingIndexScope index(s.files);
   if (sources.empty() || !startJoined(s, sources)) return;
   VerseWriter writer(s, s.jobFiles.expFile);
   BookPlan plan;

@@ -59,7 +59,8 @@ PublishedReader readerFor(PublishedKind kind) {
 }
 
 void convertPublished(ProgramState& s, PublishedKind kind) {
-  prepareJobFiles(s);
+  // Both readers take CR, LF and CR LF alike.
+  prepareJobFiles(s, LineFeeds::AsTheyStand);
   if (!s.job.filesReady) return;
   if (!startTxtConversion(s, kindTag(kind))) return;
   JobFiles& job = s.jobFiles;

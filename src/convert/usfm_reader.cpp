@@ -14,7 +14,7 @@
 #include "convert/book_codes.h"
 #include "convert/usfm_roles.h"
 #include "convert/verse_writer.h"
-#include "core/byte_words.h"
+#include "core/byte_vectors.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
 #include "platform/text_file.h"
@@ -35,12 +35,11 @@ constexpr size_t kKeptWord = 64;
 // The length of the plain text at the start of text: up to its first stop byte.
 size_t plainTextRun(std::string_view text) {
   size_t run = 0;
-  for (; run + 8 <= text.size(); run += 8) {
-    const uint64_t word = byte_words::load(text.data() + run);
-    // A backslash (0x5C) and "|" (0x7C) differ in the 0x20 bit alone: with it set, both read "|".
-    if ((byte_words::bytesEqual(word | (byte_words::kOnes * 0x20), '|') |
-         byte_words::bytesEqual(word, '~') | byte_words::bytesEqual(word, '/')) != 0)
-      break;
+  for (; run + byte_vectors::kWidth <= text.size(); run += byte_vectors::kWidth) {
+    const byte_vectors::Bytes bytes = byte_vectors::load(text.data() + run);
+    const byte_vectors::Lanes stops =
+        (bytes == '\\') | (bytes == '~') | (bytes == '/') | (bytes == '|');
+    if (byte_vectors::any(stops)) return run + byte_vectors::firstLane(stops);
   }
   while (run < text.size() && !kStopBytes[static_cast<unsigned char>(text[run])]) ++run;
   return run;
@@ -67,21 +66,34 @@ constexpr std::array<bool, 256> kWordEnds = [] {
   return ends;
 }();
 
+// Whether the backslash at mark ends a run of a book passed over: it starts a book marker, or
+// stands too near the end of text to tell.
+bool endsPassedOverRun(std::string_view text, size_t mark) {
+  size_t name = mark + 1;
+  if (name < text.size() && text[name] == '+') ++name;
+  if (name + 3 > text.size()) return true;
+  const auto behind = static_cast<unsigned char>(text[name + 2]);
+  return text.substr(name, 2) == "id" && !kNameBytes[behind] && behind != '*';
+}
+
 // In a book passed over only the next \id matters (what any other marker began, a book ends):
 // the position of the backslash of the next book marker, or of a backslash too near the end of
-// text to tell; the size of text when there is none.
+// text to tell; the size of text when there is none. A block of bytes is passed whole when none
+// of its backslashes is followed by "i" or "+" (and it ends far enough from the end of text for
+// each of them to tell).
 size_t nextBookMarker(std::string_view text) {
-  for (size_t at = 0;;) {
-    const void* found = std::memchr(text.data() + at, '\\', text.size() - at);
-    if (found == nullptr) return text.size();
-    const auto mark = static_cast<size_t>(static_cast<const char*>(found) - text.data());
-    size_t name = mark + 1;
-    if (name < text.size() && text[name] == '+') ++name;
-    if (name + 3 > text.size()) return mark;
-    const auto behind = static_cast<unsigned char>(text[name + 2]);
-    if (text.substr(name, 2) == "id" && !kNameBytes[behind] && behind != '*') return mark;
-    at = mark + 1;
+  constexpr size_t kWidth = byte_vectors::kWidth;
+  size_t at = 0;
+  for (; at + kWidth + 3 <= text.size(); at += kWidth) {
+    const byte_vectors::Bytes bytes = byte_vectors::load(text.data() + at);
+    const byte_vectors::Bytes next = byte_vectors::load(text.data() + at + 1);
+    if (!byte_vectors::any((bytes == '\\') & ((next == 'i') | (next == '+')))) continue;
+    for (size_t mark = at; mark < at + kWidth; ++mark)
+      if (text[mark] == '\\' && endsPassedOverRun(text, mark)) return mark;
   }
+  for (; at < text.size(); ++at)
+    if (text[at] == '\\' && endsPassedOverRun(text, at)) return at;
+  return text.size();
 }
 
 // A verse number as \v gives it: "5", "05", "3a", "15-16", "15a-16b".
@@ -274,8 +286,16 @@ std::string_view UsfmReader::takeWhile(std::string& out, Keep keep) {
   }
 }
 
+// A name that ends inside the buffer, as nearly every one does, is taken in one step.
 std::string_view UsfmReader::readName() {
-  return takeWhile(markerName_, [](unsigned char c) { return kNameBytes[c]; });
+  const auto isNameByte = [](unsigned char c) { return kNameBytes[c]; };
+  const std::string_view text = source_.availableText();
+  size_t n = 0;
+  while (n < text.size() && isNameByte(static_cast<unsigned char>(text[n]))) ++n;
+  if (n == text.size() || n > kKeptWord) return takeWhile(markerName_, isNameByte);
+  markerName_.assign(text.data(), n);
+  source_.consume(n);
+  return markerName_;
 }
 
 // A blank, tab or line end directly behind an opening marker belongs to it.

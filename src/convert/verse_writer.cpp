@@ -8,7 +8,7 @@
 #include <charconv>
 
 #include "convert/job_files.h"
-#include "core/byte_words.h"
+#include "core/byte_vectors.h"
 #include "core/program_state.h"
 #include "core/program_texts.h"
 
@@ -35,14 +35,15 @@ void appendNumber(std::string& out, int32_t value) {
   out.append(digits.data(), static_cast<size_t>(end - digits.data()));
 }
 
-// From a visible byte at on, the eight bytes at end hold no blank but single blanks with a
-// visible byte behind them (the byte after them too, which must exist). A control byte other
-// than a blank is visible, but left to the byte-by-byte test.
-bool plainWord(std::string_view text, size_t end) {
-  const uint64_t word = byte_words::load(text.data() + end);
-  const uint64_t spaces = byte_words::bytesEqual(word, ' ');
-  return byte_words::bytesBelow(word, ' ') == 0 && (spaces & (spaces >> 8)) == 0 &&
-         !(text[end + 7] == ' ' && isBlankByte(text[end + 8]));
+// From a visible byte at on, the bytes of the block at end up to the first that is a control
+// byte, or a blank with a blank or a control byte behind it: the block's size when there is none
+// (the byte after the block must exist). What stands in front of that byte is words with single
+// blanks between them; a control byte other than a blank is visible, but left to the
+// byte-by-byte test.
+size_t plainBlock(std::string_view text, size_t end) {
+  const byte_vectors::Bytes bytes = byte_vectors::load(text.data() + end);
+  const byte_vectors::Bytes next = byte_vectors::load(text.data() + end + 1);
+  return byte_vectors::firstLane((bytes < ' ') | ((bytes == ' ') & ((next == ' ') | (next < ' '))));
 }
 
 // Words with single blanks between them, as most of a text is, go out in one write: the end of
@@ -50,7 +51,11 @@ bool plainWord(std::string_view text, size_t end) {
 size_t spacedWordsEnd(std::string_view text, size_t at) {
   size_t end = at;
   for (;;) {
-    while (end + 8 < text.size() && plainWord(text, end)) end += 8;
+    while (end + byte_vectors::kWidth < text.size()) {
+      const size_t plain = plainBlock(text, end);
+      end += plain;
+      if (plain < byte_vectors::kWidth) break;
+    }
     while (end < text.size() && !isBlankByte(text[end])) ++end;
     if (end + 1 >= text.size() || text[end] != ' ' || isBlankByte(text[end + 1])) return end;
     ++end;
@@ -95,6 +100,7 @@ void VerseWriter::startBook(std::string_view name, int book) {
   outsideWarned_ = false;
   inTitle_ = false;
   title_.clear();
+  startReferences();
 }
 
 void VerseWriter::finishBook() {
@@ -114,6 +120,7 @@ void VerseWriter::startChapter(int32_t chapter) {
   outsideWarned_ = false;
   inTitle_ = false;
   title_.clear();
+  startReferences();
 }
 
 void VerseWriter::startVerse(int32_t verse, int32_t lastChapter, int32_t lastVerse) {
@@ -140,15 +147,23 @@ void VerseWriter::startVerse(int32_t verse, int32_t lastChapter, int32_t lastVer
   }
 }
 
-// The reference line is put together in one piece: there is one for every verse.
-void VerseWriter::writeReference(int32_t verse) {
+// The reference lines of a chapter share their start, put together once at the chapter's start:
+// there is one line for every verse.
+void VerseWriter::startReferences() {
   reference_.assign("$$$ ");
   reference_.append(abbrev_);
   reference_ += ' ';
   appendNumber(reference_, chapter_);
   reference_ += ':';
-  appendNumber(reference_, verse);
-  exp_.writeLine(reference_);
+}
+
+void VerseWriter::writeReference(int32_t verse) {
+  std::array<char, 16> number{};
+  char* end = std::to_chars(number.data(), number.data() + 12, verse).ptr;
+  *end++ = '\r';
+  *end++ = '\n';
+  exp_.write(reference_);
+  exp_.write(std::string_view(number.data(), static_cast<size_t>(end - number.data())));
   textStarted_ = false;
   blankPending_ = false;
   bracesPending_ = 0;

@@ -110,6 +110,7 @@ class VerseWriter {
   void putChar(char c);
   void putVisible(std::string_view run);
   void warnOutsideVerse();
+  void startReferences();
   void writeReference(int32_t verse);
 
   ProgramState& s_;
@@ -136,7 +137,7 @@ class VerseWriter {
   bool inTitle_ = false;
   bool titleBlank_ = false;
   std::string title_;
-  std::string reference_;  // the reference line being written, its room kept
+  std::string reference_;  // the start of the chapter's reference lines, up to the verse
   std::vector<BookMet> booksMet_;
   std::vector<std::pair<std::string, int32_t>> unknown_;
   std::unordered_map<std::string, size_t> unknownIndex_;

@@ -18,7 +18,8 @@ TextMark textMark(std::string_view start) {
 
 bool readsAsUtf16(std::string_view start) {
   start = start.substr(0, kUtf16Probe);
-  if (start.size() < 2) return false;
+  // A text holds no NUL byte at all, and one search tells that.
+  if (start.size() < 2 || std::memchr(start.data(), '\0', start.size()) == nullptr) return false;
   size_t nulAtOdd = 0;
   size_t nulAtEven = 0;
   for (size_t i = 0; i < start.size(); ++i)

@@ -26,6 +26,8 @@ inline constexpr size_t kUtf16Probe = 4096;
 bool readsAsUtf16(std::string_view start);
 
 enum class LineEnds { Undecided, Dos, Unix };
+// How a text's line feeds reach its reader: a Unix text's as CR LF, or as they stand.
+enum class LineFeeds { AsDos, AsTheyStand };
 
 // Dos or Unix by the first carriage return or line feed in bytes, Undecided without either.
 LineEnds findLineEnds(std::string_view bytes);

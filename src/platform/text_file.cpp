@@ -48,15 +48,16 @@ bool TextFile::openHandle(FileOpen how) {
   return true;
 }
 
-bool TextFile::tryOpenRead() {
+bool TextFile::tryOpenRead(LineFeeds feeds) {
   if (!openHandle(FileOpen::ReadRegular)) return false;
-  lineEnds_ = LineEnds::Undecided;
+  // Line ends read as the DOS rules read them need no decision and no expansion.
+  lineEnds_ = feeds == LineFeeds::AsDos ? LineEnds::Undecided : LineEnds::Dos;
   atStart_ = true;
   return true;
 }
 
-void TextFile::openRead() {
-  if (!tryOpenRead()) throw FatalIoError{openError_, reportName()};
+void TextFile::openRead(LineFeeds feeds) {
+  if (!tryOpenRead(feeds)) throw FatalIoError{openError_, reportName()};
 }
 
 void TextFile::openReadAsWritten() {

@@ -47,9 +47,10 @@ class TextFile {
   // others throw FatalIoError. A text whose first carriage return or line feed is a line feed is
   // a Unix text: each of its line feeds reaches the readers as a carriage return and a line feed
   // (a carriage return in front of one is part of that line end). A UTF-8 byte order mark at the
-  // start is no part of the text.
-  bool tryOpenRead();
-  void openRead();
+  // start is no part of the text. LineFeeds::AsTheyStand keeps every line end as the file holds
+  // it, for readers that take CR, LF and CR LF alike.
+  bool tryOpenRead(LineFeeds feeds = LineFeeds::AsDos);
+  void openRead(LineFeeds feeds = LineFeeds::AsDos);
   // Opens a file the program wrote itself, or one to be copied byte for byte, by the DOS rules
   // alone: no mark is passed over and no line end is added.
   void openReadAsWritten();

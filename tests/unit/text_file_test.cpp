@@ -145,6 +145,11 @@ TEST(TextFile, UnixTextsByteOrderMarksAndUtf16MarksAsTheReadersGetThem) {
     EXPECT_EQ(readLines(c.bytes, SIZE_MAX, 4), c.lines) << c.name;
     f.openReadAsWritten();  // the program's own files and copies: every byte as it stands
     EXPECT_EQ(handedBytes(f), c.bytes) << c.name;
+    // Line feeds as they stand: only a byte order mark at the start goes.
+    f.openRead(LineFeeds::AsTheyStand);
+    EXPECT_EQ(f.startsWithUtf16(), c.utf16) << c.name;
+    const bool marked = c.bytes.rfind("\xEF\xBB\xBF", 0) == 0;
+    EXPECT_EQ(handedBytes(f), marked ? c.bytes.substr(3) : c.bytes) << c.name;
   }
 }
 

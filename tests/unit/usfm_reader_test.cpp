@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "batch_support.h"
 #include "check/check_offer.h"
 #include "convert/published_job.h"
 #include "core/program_state.h"
+#include "system.h"
 #include "test_support.h"
 
 namespace kelvoran {
@@ -53,6 +55,16 @@ Result convert(const std::string& source, const std::string& keys = "nx") {
   EXPECT_TRUE(test::hiddenFiles(program.dir().path()).empty()) << source;
   const std::string log = program.dir().read("GEN.log");
   return {program.dir().read("GEN.exp"), warningLines(log), log, s.job.sourceRefused};
+}
+
+// Every line feed with a carriage return in front of it.
+std::string withCrLf(const std::string& text) {
+  std::string out;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\n' && (at == 0 || text[at - 1] != '\r')) out += '\r';
+    out += text[at];
+  }
+  return out;
 }
 
 TEST(UsfmReader, EachRuleOfTheConversion) {
@@ -149,6 +161,10 @@ TEST(UsfmReader, EachRuleOfTheConversion) {
     const Result result = convert(c.source);
     EXPECT_EQ(result.exp, c.exp) << c.name;
     EXPECT_EQ(result.warnings, c.warnings) << c.name;
+    // The reader takes the file's line ends as they stand: CR LF gives what LF gives.
+    const Result dos = convert(withCrLf(c.source));
+    EXPECT_EQ(dos.exp, c.exp) << c.name << " (CR LF)";
+    EXPECT_EQ(dos.warnings, c.warnings) << c.name << " (CR LF)";
   }
 }
 
@@ -190,6 +206,31 @@ TEST(UsfmReader, JoinedSourcesFindEveryBookInFilesOfSeveralBooks) {
             " Book Le again in B.usfm; left out (first in A.usfm).\r\n"
             " Ex 1:1: a note is not closed; it was left out up to the next verse.\r\n"
             " Notes left out: 1 footnote.\r\n");
+}
+
+// An output that cannot be made, or whose job log would replace a source, ends the joined job
+// with the report a single source gets, and every source stays as it was.
+TEST(UsfmReader, JoinedOutputsThatCannotBeMadeAreReported) {
+  const std::string book = "\\id GEN\n\\c 1\n\\v 1 a\n";
+  {
+    test::TempDir dir;
+    dir.addReferenceFiles();
+    dir.write("B.usfm", book);
+    std::filesystem::create_directory(dir.path() / "ALL.EXP");
+    const test::BatchResult run = test::runBatchCommand({"convert", "--into", "ALL.EXP", "B.usfm"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("No EXP file was created: ALL.EXP."), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Job ended."), std::string::npos) << run.err;
+  }
+  test::TempDir dir;
+  dir.addReferenceFiles();
+  dir.write("ALL.LOG", book);
+  if (!test::makeSymlink("ALL.LOG", dir.path() / "a.usfm")) GTEST_SKIP() << "no symbolic links";
+  const test::BatchResult run = test::runBatchCommand({"convert", "--into", "ALL.EXP", "a.usfm"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("No EXP file was created: ALL.EXP."), std::string::npos) << run.err;
+  EXPECT_EQ(dir.read("ALL.LOG"), book);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "ALL.EXP"));
 }
 
 TEST(UsfmReader, JobLogNamesTheLayoutAndTheBooksWritten) {
