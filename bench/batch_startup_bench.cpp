@@ -4,23 +4,16 @@
 // the directory of a library, a thousand texts with their EXP and LOG files. Beside it the
 // start of a program that does nothing, the floor of any process. Goal: under 5 ms, so that a
 // batch over a library of a thousand small files is not dominated by starting up.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/statfs.h>
-#include <sys/wait.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "bench.h"
 #include "measurements.h"
-
-extern char** environ;
 
 namespace kelvoran::bench {
 namespace {
@@ -31,29 +24,6 @@ constexpr int kRuns = 50;
 constexpr int kLibraryTexts = 1000;
 constexpr long kTmpfsMagic = 0x01021994;
 
-// Runs the program with its output to /dev/null and returns the seconds from spawn to exit.
-double runOnce(const std::vector<std::string>& words) {
-  std::vector<char*> argv;
-  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t child = 0;
-  const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) throw std::runtime_error("cannot start " + words[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error(words[0] + " did not end with status 0");
-  return took.count();
-}
-
 // The best of kRuns starts of the one-verse job and of /bin/true, in turn, in the current
 // directory.
 void bestStarts(const fs::path& dir, double& best, double& floor) {
@@ -61,8 +31,8 @@ void bestStarts(const fs::path& dir, double& best, double& floor) {
   for (int i = 0; i < kRuns; ++i) {
     fs::remove(dir / "ONE.EXP");
     fs::remove(dir / "ONE.LOG");
-    best = std::min(best, runOnce({KELVORAN_BINARY, "convert", "ONE.TXT"}));
-    floor = std::min(floor, runOnce({"/bin/true"}));
+    best = std::min(best, Bench::runProgram({KELVORAN_BINARY, "convert", "ONE.TXT"}));
+    floor = std::min(floor, Bench::runProgram({"/bin/true"}));
   }
   if (!fs::exists(dir / "ONE.EXP")) throw std::runtime_error("the batch run wrote no EXP file");
 }

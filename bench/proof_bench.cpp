@@ -1,8 +1,11 @@
 // The proofreading pass on a whole Bible: an EXP file with every verse of the shipped tables,
 // its texts English-like (quotations nested in two levels, continuers, apostrophes, commas and
 // full stops), proofread as the proof command does, next to a plain copy and to the verse
-// completeness check of the same file, whose time the proof is held to (at most three times it).
+// completeness check of the same file, whose time the proof is held to (at most three times it):
+// the passes in this process, and the commands `kelvoran proof` and `kelvoran verify` as a user
+// runs them, start and end of the program included.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -109,9 +112,21 @@ void measureProof(Bench& bench) {
     verifyVerses(exp, "PROOF.EXP", table, [](std::string_view) {});
   });
   Bench::takeTimes(f, best);
-  char note[96];
-  std::snprintf(note, sizeof note, "%.1f ms, %.2f times verify's %.1f ms (goal: at most 3)",
-                best.job * 1000, best.job / verify, verify * 1000);
+  const std::string data = std::string(KELVORAN_SOURCE_DIR) + "/share";
+  double proofCommand = 1e30;
+  double verifyCommand = 1e30;
+  for (int i = 0; i < kRuns; ++i) {
+    proofCommand = std::min(proofCommand,
+                            Bench::runProgram({KELVORAN_BINARY, "--data", data, "proof", bible}));
+    verifyCommand = std::min(verifyCommand,
+                             Bench::runProgram({KELVORAN_BINARY, "--data", data, "verify", bible}));
+  }
+  char note[160];
+  std::snprintf(note, sizeof note,
+                "%.1f ms, %.2f times verify's %.1f ms; as commands %.1f ms, %.2f times %.1f ms "
+                "(goal: at most 3)",
+                best.job * 1000, best.job / verify, verify * 1000, proofCommand * 1000,
+                proofCommand / verifyCommand, verifyCommand * 1000);
   f.note = note;
   Bench::print(f);
   for (const fs::path& name : {bible, dir / "COPY.EXP"}) fs::remove(name);
