@@ -49,27 +49,40 @@ uint32_t ProofVerse::lineAt(size_t at) const {
   return after == lineStarts.begin() ? refLine : std::prev(after)->second;
 }
 
+// Most lines lie in the buffer whole, their carriage return and a line feed behind it in there
+// too: they are read where they stand, with no copy before the verse's text takes them.
 bool ProofVerseReader::readLine() {
   if (exp_.eof()) return false;
-  exp_.readLine(line_, kLineCapacity);
   if (lineNumber_ < std::numeric_limits<uint32_t>::max()) ++lineNumber_;
+  const std::string_view text = exp_.availableText();
+  const size_t end = text.find('\r');
+  if (end < kLineCapacity && end + 1 < text.size()) {
+    line_ = text.substr(0, end);
+    exp_.consume(end + (text[end + 1] == '\n' ? 2 : 1));
+  } else {
+    exp_.readLine(longLine_, kLineCapacity);
+    line_ = longLine_;
+  }
   return true;
 }
 
 bool ProofVerseReader::next(ProofVerse& verse) {
   while (!haveMarkerLine_) {
     if (!readLine()) return false;
-    haveMarkerLine_ = isMarkerLine(line_);
+    holdsMarkerLine();
   }
   startVerse(verse);
   haveMarkerLine_ = false;
-  while (readLine()) {
-    if (isMarkerLine(line_)) {
-      haveMarkerLine_ = true;
-      break;
-    }
+  while (readLine() && !holdsMarkerLine())
     if (line_.find_first_not_of(' ') != std::string::npos) addText(verse);
-  }
+  return true;
+}
+
+// A reference line is kept for the verse it starts, which the next call reads.
+bool ProofVerseReader::holdsMarkerLine() {
+  if (!isMarkerLine(line_)) return false;
+  markerLine_ = line_;
+  haveMarkerLine_ = true;
   return true;
 }
 
@@ -77,7 +90,7 @@ bool ProofVerseReader::next(ProofVerse& verse) {
 // before: most lines begin as the one before up to their colon.
 void ProofVerseReader::startVerse(ProofVerse& verse) {
   verse.ref.clear();
-  appendUtf8Text(verse.ref, trimmed(std::string_view(line_).substr(kMarker.size())), asUtf8_);
+  appendUtf8Text(verse.ref, trimmed(std::string_view(markerLine_).substr(kMarker.size())), asUtf8_);
   takeReference();
   verse.bookNumber = bookNumber_;
   if (verse.chapterNumber != chapterNumber_) {
@@ -94,7 +107,7 @@ void ProofVerseReader::startVerse(ProofVerse& verse) {
 // A line that begins as the last reference line up to its last colon names its book and chapter
 // when it is a reference line, and none when it is not: either way nothing changes.
 void ProofVerseReader::takeReference() {
-  const std::string_view line = line_;
+  const std::string_view line = markerLine_;
   const size_t colon = line.rfind(':');
   if (!referencePrefix_.empty() && colon != std::string_view::npos &&
       line.substr(0, colon + 1) == referencePrefix_)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,16 +44,21 @@ class ProofVerseReader {
   bool next(ProofVerse& verse);
 
  private:
+  // The next line into line_: a view of the file's buffer where the line and its line end lie
+  // in it whole, else a copy; valid until the next read.
   bool readLine();
+  bool holdsMarkerLine();
   void startVerse(ProofVerse& verse);
   void takeReference();
   void addText(ProofVerse& verse);
 
   TextFile& exp_;
   bool asUtf8_;
-  std::string line_;
+  std::string_view line_;
+  std::string longLine_;  // the copy of a line that the buffer does not hold whole
   uint32_t lineNumber_ = 0;
-  bool haveMarkerLine_ = false;  // line_ is a reference line not yet taken
+  std::string markerLine_;       // a reference line read ahead
+  bool haveMarkerLine_ = false;  // markerLine_ is not yet taken
   // Of the last reference line that named a book and a chapter: those, their numbers, and the
   // line up to its last colon, which names them again when a line begins with it.
   std::string book_, chapter_, referencePrefix_;
