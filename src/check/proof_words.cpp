@@ -32,25 +32,46 @@ bool isAsciiLetter(char byte) {
   return (byteClass(byte) & kByteLetter) != 0;
 }
 
+constexpr uint64_t kOnes = 0x0101010101010101, kHigh = kOnes * 0x80;
+
+// Per byte of eight, its high bit set for a letter: below 128, and folded to lower case in a to z.
+uint64_t letterHighBits(uint64_t bytes) {
+  const uint64_t low = (bytes | kOnes * 0x20) & ~kHigh;
+  return (low + kOnes * (0x80 - 'a')) & ~(low + kOnes * (0x80 - 'z' - 1)) & ~bytes & kHigh;
+}
+
 // The end of the run of ASCII letters from text[at] on. Eight bytes are tested at a time where
 // eight are there, so that a word of up to seven letters takes one step and no branch per letter.
 size_t asciiLettersEnd(const char* text, size_t size, size_t at) {
   if constexpr (std::endian::native == std::endian::little) {
-    constexpr uint64_t kOnes = 0x0101010101010101, kHigh = kOnes * 0x80;
     while (at + sizeof(uint64_t) <= size) {
       uint64_t bytes = 0;
       std::memcpy(&bytes, text + at, sizeof bytes);
-      // Per byte, its high bit set for a letter: below 128, and folded to lower case in a to z.
-      const uint64_t low = (bytes | kOnes * 0x20) & ~kHigh;
-      const uint64_t letters =
-          (low + kOnes * (0x80 - 'a')) & ~(low + kOnes * (0x80 - 'z' - 1)) & ~bytes & kHigh;
-      const uint64_t others = ~letters & kHigh;
+      const uint64_t others = ~letterHighBits(bytes) & kHigh;
       if (others != 0) return at + static_cast<size_t>(std::countr_zero(others) / 8);
       at += sizeof bytes;
     }
   }
   while (at < size && isAsciiLetter(text[at])) ++at;
   return at;
+}
+
+// The bytes of block[0, 64) that are ASCII letters, a bit each from the lowest on. The high bits
+// of eight bytes are gathered into one byte by a product whose partial terms never overlap.
+uint64_t asciiLetterBits(const char* block) {
+  constexpr size_t kChunk = sizeof(uint64_t);
+  uint64_t bits = 0;
+  for (size_t chunk = 0; chunk < kChunk; ++chunk) {
+    if constexpr (std::endian::native == std::endian::little) {
+      uint64_t bytes = 0;
+      std::memcpy(&bytes, block + chunk * kChunk, kChunk);
+      bits |= ((letterHighBits(bytes) >> 7) * 0x0102040810204080 >> 56) << (chunk * kChunk);
+    } else {
+      for (size_t i = chunk * kChunk; i < (chunk + 1) * kChunk; ++i)
+        bits |= static_cast<uint64_t>(isAsciiLetter(block[i])) << i;
+    }
+  }
+  return bits;
 }
 
 // The end of the word whose letters run to text[at], where a byte beyond ASCII or an apostrophe
@@ -127,14 +148,80 @@ class VerseWords {
   VerseWords(const ProofVerse& verse, ProofFindings& findings, MarkTaker& marks)
       : verse_(verse), text_(verse.text), findings_(findings), marks_(marks) {}
 
-  // Blanks and letters are most of a text, and are told apart first by the class of their byte.
-  // A word's inner apostrophe is no mark: a letter follows it.
+  // The runs of ASCII letters are found 64 bytes at a time from a bit for each byte, so that no
+  // word waits for the scan of the one before; most words stand one blank, or a punctuation mark
+  // and a blank, behind the word before, and everything else between two runs is taken a byte
+  // or a character at a time.
   void run() {
-    for (size_t i = 0; i < text_.size();) {
+    constexpr size_t kBlock = 64;
+    size_t base = 0;
+    for (; base + kBlock <= text_.size(); base += kBlock)
+      takeBlock(base, asciiLetterBits(text_.data() + base));
+    if (base < text_.size()) {
+      std::array<char, kBlock> last{};
+      text_.copy(last.data(), kBlock, base);
+      takeBlock(base, asciiLetterBits(last.data()));
+    }
+    if (runOpen_) takeRun(runStart_, text_.size());
+    takeGap(text_.size());
+  }
+
+ private:
+  // The runs of letters that start (a bit at the first letter) and end (a bit behind the last)
+  // in the block at base, in order; a run may start in a block before and end in one after.
+  void takeBlock(size_t base, uint64_t letters) {
+    const uint64_t behindLetter = (letters << 1) | letterBehind_;
+    letterBehind_ = letters >> 63;
+    uint64_t starts = letters & ~behindLetter, ends = ~letters & behindLetter;
+    if (runOpen_ && ends != 0) {
+      takeRun(runStart_, base + static_cast<size_t>(std::countr_zero(ends)));
+      ends &= ends - 1;
+      runOpen_ = false;
+    }
+    while (starts != 0) {
+      const size_t start = base + static_cast<size_t>(std::countr_zero(starts));
+      starts &= starts - 1;
+      if (ends == 0) {
+        runStart_ = start;
+        runOpen_ = true;
+        return;
+      }
+      takeRun(start, base + static_cast<size_t>(std::countr_zero(ends)));
+      ends &= ends - 1;
+    }
+  }
+
+  // The letters text[start, lettersEnd), unless a word before went on over them. Behind a word,
+  // one blank keeps it the word before; a punctuation mark alone between the word and a blank
+  // can only make a lower-case letter after a full stop a finding. Both are told without a
+  // branch of their own.
+  void takeRun(size_t start, size_t lettersEnd) {
+    if (start < cursor_) return;
+    const char* const bytes = text_.data();
+    const size_t gap = start - cursor_;
+    const char first = bytes[cursor_];
+    const bool usual = start > 0 && (static_cast<int>(bytes[start - 1] == ' ') &
+                                     (static_cast<int>(gap == 1) |
+                                      (static_cast<int>(gap == 2) &
+                                       static_cast<int>((byteClass(first) & kBytePunctuation) != 0))));
+    if (usual) {
+      blanksOnly_ = static_cast<int>(blanksOnly_) & static_cast<int>(gap == 1);
+      // A letter behind a full stop here is ASCII, in lower case when it has the bit 0x20.
+      if (static_cast<int>(first == '.') & (bytes[start] >> 5 & 1)) checkCapital(cursor_ + 1);
+    } else {
+      takeGap(start);
+      if (start < cursor_) return;
+    }
+    cursor_ = takeWord(start, lettersEnd);
+  }
+
+  // Everything from the cursor up to text[to], where no ASCII letter stands: blanks, punctuation,
+  // marks and the words that begin with a letter beyond ASCII, which may go on behind it.
+  [[gnu::noinline]] void takeGap(size_t to) {
+    size_t i = cursor_;
+    while (i < to) {
       const uint8_t classes = byteClass(text_[i]);
-      if ((classes & kByteLetter) != 0) {
-        i = takeWords(i);
-      } else if (text_[i] == ' ') {
+      if (text_[i] == ' ') {
         ++i;
       } else if ((classes & kBytePunctuation) != 0) {
         i = takePunctuation(i);
@@ -142,42 +229,33 @@ class VerseWords {
         i = takeRare(i, classes);
       }
     }
+    cursor_ = i;
   }
 
- private:
   // A letter beyond ASCII starts a word; any other character is a mark or a plain one.
   size_t takeRare(size_t at, uint8_t classes) {
-    if ((classes & kByteWide) != 0 && isWideWordChar(charAt(text_, at).c)) return takeWords(at);
+    if ((classes & kByteWide) != 0 && isWideWordChar(charAt(text_, at).c))
+      return takeWord(at, at);
     blanksOnly_ = false;
     return (classes & kBytePlain) == 0 ? marks_.takeMark(verse_, at) : at + 1;
   }
 
-  // The words from start on while one blank and a letter follow each: most of a text. A word is
-  // compared with the one before only when their lengths and their first letters match, which is
-  // seldom; that test has no branch of its own. The verse's text ends in a 0 byte (it is a
-  // std::string), which ends every scan that looks one byte ahead.
-  size_t takeWords(size_t start) {
+  // The word from start whose ASCII letters run to lettersEnd; returns its end. It is compared
+  // with the one before only when their lengths and their first letters match, which is seldom;
+  // that test has no branch of its own. The verse's text ends in a 0 byte (it is a std::string),
+  // which ends every scan that looks one byte ahead.
+  size_t takeWord(size_t start, size_t lettersEnd) {
     const char* const bytes = text_.data();
-    const size_t size = text_.size();
-    size_t lastStart = lastStart_, lastLength = lastLength_, end = start;
-    bool blanksOnly = blanksOnly_;
-    for (;;) {
-      end = asciiLettersEnd(bytes, size, start);
-      if ((byteClass(bytes[end]) & kByteWordGoesOn) != 0) end = wordEnd(text_, end);
-      const size_t length = end - start;
-      if (static_cast<int>(length == lastLength) & static_cast<int>(blanksOnly) &
-          static_cast<int>(kFirstFolded[static_cast<uint8_t>(bytes[start])] ==
-                           kFirstFolded[static_cast<uint8_t>(bytes[lastStart])]))
-        compareWords(start, lastStart, length);
-      lastStart = start;
-      lastLength = length;
-      blanksOnly = true;
-      if (bytes[end] != ' ' || !isAsciiLetter(bytes[end + 1])) break;
-      start = end + 1;
-    }
-    lastStart_ = lastStart;
-    lastLength_ = lastLength;
-    blanksOnly_ = blanksOnly;
+    size_t end = lettersEnd;
+    if ((byteClass(bytes[end]) & kByteWordGoesOn) != 0) end = wordEnd(text_, end);
+    const size_t length = end - start;
+    if (static_cast<int>(length == lastLength_) & static_cast<int>(blanksOnly_) &
+        static_cast<int>(kFirstFolded[static_cast<uint8_t>(bytes[start])] ==
+                         kFirstFolded[static_cast<uint8_t>(bytes[lastStart_])]))
+      compareWords(start, lastStart_, length);
+    lastStart_ = start;
+    lastLength_ = length;
+    blanksOnly_ = true;
     return end;
   }
 
@@ -228,6 +306,10 @@ class VerseWords {
   MarkTaker& marks_;
   size_t lastStart_ = 0, lastLength_ = 0;  // the word before; none while the length is 0
   bool blanksOnly_ = false;                // only blanks since the end of the word before
+  size_t cursor_ = 0;                      // the text in front of it is taken
+  size_t runStart_ = 0;                    // of a run that goes on into the next block
+  bool runOpen_ = false;
+  uint64_t letterBehind_ = 0;  // 1 when the byte in front of the block is a letter
 };
 
 }  // namespace
