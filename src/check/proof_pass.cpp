@@ -81,6 +81,7 @@ bool ProofPass::fill(size_t count) {
 void ProofPass::takeVerse(const ProofVerse& verse) {
   crossBoundary(verse);
   checkWordsAndPunctuation(verse, findings_, *this);
+  quotes_.endVerse(verse);
   ++result_.verses;
   if (verse.cut) result_.cutVerses.push_back(verse.ref);
 }

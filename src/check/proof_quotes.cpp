@@ -4,6 +4,8 @@
 // word's end inside a “ nested in a ‘ cannot close the ‘ and is an apostrophe.
 #include "check/proof_quotes.h"
 
+#include <algorithm>
+
 #include "check/proof_characters.h"
 #include "check/proof_findings.h"
 #include "check/proof_verses.h"
@@ -63,7 +65,9 @@ class VerseQuotes {
   VerseQuotes(QuoteCheck& check, const ProofVerse& verse, QuoteLookahead& ahead,
               ProofFindings& findings)
       : open_(check.open_),
+        settled_(check.settled_),
         lastClosed_(check.lastClosed_),
+        closedInVerse_(check.closedInVerse_),
         sawMarks_(check.sawMarks_),
         verse_(verse),
         text_(verse.text),
@@ -83,13 +87,19 @@ class VerseQuotes {
   bool closingSingleFollows(size_t at);
   void pop() {
     open_.pop_back();
-    lastClosed_ = verse_.ref;
+    settled_ = std::min(settled_, open_.size());
+    closedInVerse_ = true;
+  }
+  // The verse of the innermost open mark.
+  std::string_view innermostRef() const {
+    return open_.size() > settled_ ? std::string_view(verse_.ref) : open_.back().ref;
   }
   void mismatch(size_t at);
   void stray(size_t at);
   std::string lastClosedText() const {
-    return lastClosed_.empty() ? std::string(texts::kNoneClosedYet)
-                               : std::string(texts::kLastClosedIn) + lastClosed_;
+    const std::string_view ref = closedInVerse_ ? verse_.ref : lastClosed_;
+    return ref.empty() ? std::string(texts::kNoneClosedYet)
+                       : std::string(texts::kLastClosedIn) + std::string(ref);
   }
   void add(size_t at, ProofKey key, std::string message) {
     findings_.add(verse_, at, key, std::string(text_.substr(at, kMarkLength)), std::move(message));
@@ -99,7 +109,9 @@ class VerseQuotes {
   }
 
   std::vector<QuoteCheck::Open>& open_;
+  size_t& settled_;
   std::string& lastClosed_;
+  bool& closedInVerse_;
   bool& sawMarks_;
   const ProofVerse& verse_;
   std::string_view text_;
@@ -159,10 +171,11 @@ void VerseQuotes::opening(size_t at) {
   } else if (!open_.empty() && open_.back().mark == mark) {
     add(at, ProofKey::kQuoteNesting,
         utf8Of(mark) + std::string(texts::kOpenedWhile) + utf8Of(mark) + std::string(texts::kFrom) +
-            open_.back().ref + std::string(texts::kIsStillOpen));
+            std::string(innermostRef()) + std::string(texts::kIsStillOpen));
     open_.pop_back();
+    settled_ = std::min(settled_, open_.size());
   }
-  open_.push_back(QuoteCheck::Open{mark, verse_.lineAt(at), static_cast<uint32_t>(at), verse_.ref});
+  open_.push_back(QuoteCheck::Open{mark, 0, static_cast<uint32_t>(at), {}});
 }
 
 // The next “ or ” in text from text[at] on: the mark, 0 when none follows.
@@ -208,7 +221,7 @@ void VerseQuotes::mismatch(size_t at) {
   const char32_t open = open_.back().mark;
   add(at, ProofKey::kQuoteMismatch,
       utf8Of(mark) + std::string(texts::kWhile) + utf8Of(open) + std::string(texts::kFrom) +
-          open_.back().ref + std::string(texts::kIsOpen) + utf8Of(closerOf(open)) +
+          std::string(innermostRef()) + std::string(texts::kIsOpen) + utf8Of(closerOf(open)) +
           std::string(texts::kMissingOr) + utf8Of(mark) + std::string(texts::kFor) +
           utf8Of(closerOf(open)) + ")");
 }
@@ -253,6 +266,15 @@ size_t QuoteCheck::takeMark(const ProofVerse& verse, size_t at, QuoteLookahead& 
   return VerseQuotes(*this, verse, ahead, findings).take(at);
 }
 
+void QuoteCheck::settleVerse(const ProofVerse& verse) {
+  for (; settled_ < open_.size(); ++settled_) {
+    open_[settled_].line = verse.lineAt(open_[settled_].at);
+    open_[settled_].ref = verse.ref;
+  }
+  if (closedInVerse_) lastClosed_ = verse.ref;
+  closedInVerse_ = false;
+}
+
 void QuoteCheck::endBook(std::string_view lastChapter, ProofFindings& findings) {
   reportUnclosed(lastChapter, findings);
   lastClosed_.clear();
@@ -264,6 +286,7 @@ void QuoteCheck::reportUnclosed(std::string_view chapter, ProofFindings& finding
         open.line, open.at, ProofKey::kQuoteUnclosed, std::move(open.ref), utf8Of(open.mark),
         utf8Of(open.mark) + std::string(texts::kNotClosedByChapter) + std::string(chapter)});
   open_.clear();
+  settled_ = 0;
 }
 
 }  // namespace kelvoran

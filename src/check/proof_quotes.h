@@ -46,20 +46,30 @@ class QuoteCheck {
                   ProofFindings& findings);
   // The marks still open at the end of the book's last chapter are findings.
   void endBook(std::string_view lastChapter, ProofFindings& findings);
+  // The verse whose marks were taken has ended: the open marks and the last closing one of it
+  // are given its reference.
+  void endVerse(const ProofVerse& verse) {
+    if (settled_ < open_.size() || closedInVerse_) settleVerse(verse);
+  }
   // Whether the file so far holds a “, a ” or a ‘.
   bool sawMarks() const { return sawMarks_; }
 
  private:
   friend class VerseQuotes;
+  // A mark opened in the verse being checked is given its line and reference only when the verse
+  // ends, and most are closed by then.
   struct Open {
     char32_t mark;
     uint32_t line, at;
     std::string ref;
   };
+  void settleVerse(const ProofVerse& verse);
   void reportUnclosed(std::string_view chapter, ProofFindings& findings);
 
   std::vector<Open> open_;
+  size_t settled_ = 0;  // the open marks below it have their line and reference
   std::string lastClosed_;  // the verse of the book's last closing mark; empty before one
+  bool closedInVerse_ = false;  // the last closing mark is in the verse being checked
   bool sawMarks_ = false;
 };
 
