@@ -60,17 +60,28 @@ int latinPairCase(char32_t c) {
   return 0;
 }
 
-// The number of bytes below 128 from bytes[from] on, eight at a time where it can.
+// The number of bytes below 128 from bytes[from] on, sixteen and then eight at a time where it
+// can; the last bytes of a text of eight or more are tested as the eight at its end.
 size_t asciiRun(std::string_view bytes, size_t from) {
   constexpr uint64_t kHighBits = 0x8080808080808080;
+  constexpr size_t kChunk = sizeof(uint64_t);
+  const auto highAt = [&](size_t at) {
+    uint64_t chunk = 0;
+    std::memcpy(&chunk, bytes.data() + at, kChunk);
+    return chunk & kHighBits;
+  };
   size_t end = from;
-  for (uint64_t chunk = 0; end + sizeof chunk <= bytes.size(); end += sizeof chunk) {
-    std::memcpy(&chunk, bytes.data() + end, sizeof chunk);
-    if constexpr (std::endian::native == std::endian::little) {
-      if ((chunk & kHighBits) != 0)
-        return end + static_cast<size_t>(std::countr_zero(chunk & kHighBits) / 8) - from;
-    } else if ((chunk & kHighBits) != 0) {
-      break;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; end + 2 * kChunk <= bytes.size(); end += 2 * kChunk)
+      if ((highAt(end) | highAt(end + kChunk)) != 0) break;
+    for (; end + kChunk <= bytes.size(); end += kChunk)
+      if (const uint64_t high = highAt(end); high != 0)
+        return end + static_cast<size_t>(std::countr_zero(high) / 8) - from;
+    if (end < bytes.size() && bytes.size() >= kChunk) {
+      const size_t last = bytes.size() - kChunk;
+      const uint64_t high = highAt(last) & (~uint64_t{0} << ((end - last) * 8));
+      return (high == 0 ? bytes.size() : last + static_cast<size_t>(std::countr_zero(high) / 8)) -
+             from;
     }
   }
   while (end < bytes.size() && static_cast<uint8_t>(bytes[end]) < 0x80) ++end;
