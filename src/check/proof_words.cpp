@@ -56,22 +56,73 @@ size_t asciiLettersEnd(const char* text, size_t size, size_t at) {
   return at;
 }
 
-// The bytes of block[0, 64) that are ASCII letters, a bit each from the lowest on. The high bits
-// of eight bytes are gathered into one byte by a product whose partial terms never overlap.
-uint64_t asciiLetterBits(const char* block) {
-  constexpr size_t kChunk = sizeof(uint64_t);
-  uint64_t bits = 0;
-  for (size_t chunk = 0; chunk < kChunk; ++chunk) {
-    if constexpr (std::endian::native == std::endian::little) {
-      uint64_t bytes = 0;
-      std::memcpy(&bytes, block + chunk * kChunk, kChunk);
-      bits |= ((letterHighBits(bytes) >> 7) * 0x0102040810204080 >> 56) << (chunk * kChunk);
+// A byte a bit, from the lowest on, of 64 bytes of a text; a place behind the text is 0.
+struct BlockBits {
+  uint64_t letters = 0;  // the ASCII letters
+  uint64_t wide = 0;     // the bytes beyond ASCII
+};
+
+constexpr size_t kBlock = 64;
+constexpr size_t kChunk = sizeof(uint64_t);
+
+// The bits of text[at, at + 8) at place `shift`. The high bits of eight bytes are gathered into
+// one byte by a product whose partial terms never overlap.
+void addChunk(BlockBits& bits, uint64_t bytes, size_t shift) {
+  constexpr uint64_t kGather = 0x0102040810204080;
+  bits.letters |= ((letterHighBits(bytes) >> 7) * kGather >> 56) << shift;
+  bits.wide |= (((bytes & kHigh) >> 7) * kGather >> 56) << shift;
+}
+
+// The eight bytes at text[at] where they are there, else those that are with 0 behind them: the
+// eight at the end of the text moved down, so that no byte is copied one at a time.
+uint64_t chunkAt(std::string_view text, size_t at) {
+  uint64_t bytes = 0;
+  if (at + kChunk <= text.size()) {
+    std::memcpy(&bytes, text.data() + at, kChunk);
+  } else if (text.size() >= kChunk) {
+    std::memcpy(&bytes, text.data() + text.size() - kChunk, kChunk);
+    bytes >>= (at + kChunk - text.size()) * 8;
+  } else {
+    std::memcpy(&bytes, text.data() + at, text.size() - at);
+  }
+  return bytes;
+}
+
+// The bits of text[base, base + 64), which may end before the block does.
+BlockBits blockBits(std::string_view text, size_t base) {
+  BlockBits bits;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (base + kBlock <= text.size()) {
+      for (size_t chunk = 0; chunk < kChunk; ++chunk) {
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, text.data() + base + chunk * kChunk, kChunk);
+        addChunk(bits, bytes, chunk * kChunk);
+      }
     } else {
-      for (size_t i = chunk * kChunk; i < (chunk + 1) * kChunk; ++i)
-        bits |= static_cast<uint64_t>(isAsciiLetter(block[i])) << i;
+      for (size_t at = base; at < text.size(); at += kChunk)
+        addChunk(bits, chunkAt(text, at), at - base);
+    }
+  } else {
+    for (size_t i = base; i < base + kBlock && i < text.size(); ++i) {
+      bits.letters |= static_cast<uint64_t>(isAsciiLetter(text[i])) << (i - base);
+      bits.wide |= static_cast<uint64_t>(static_cast<uint8_t>(text[i]) >= 0x80) << (i - base);
     }
   }
   return bits;
+}
+
+// The letters of the block at base, a ’ between two of them taken as three letters more: it is
+// inside the word they stand in, as the scan of the word would find it.
+uint64_t wordBits(std::string_view text, size_t base) {
+  const BlockBits bits = blockBits(text, base);
+  uint64_t letters = bits.letters;
+  for (uint64_t inner = (bits.letters << 1) & bits.wide & (bits.wide >> 1) & (bits.wide >> 2) &
+                        (bits.letters >> 3);
+       inner != 0; inner &= inner - 1) {
+    const auto at = static_cast<size_t>(std::countr_zero(inner));
+    if (text.substr(base + at, 3) == "\xE2\x80\x99") letters |= uint64_t{7} << at;
+  }
+  return letters;
 }
 
 // The end of the word whose letters run to text[at], where a byte beyond ASCII or an apostrophe
@@ -153,15 +204,8 @@ class VerseWords {
   // and a blank, behind the word before, and everything else between two runs is taken a byte
   // or a character at a time.
   void run() {
-    constexpr size_t kBlock = 64;
-    size_t base = 0;
-    for (; base + kBlock <= text_.size(); base += kBlock)
-      takeBlock(base, asciiLetterBits(text_.data() + base));
-    if (base < text_.size()) {
-      std::array<char, kBlock> last{};
-      text_.copy(last.data(), kBlock, base);
-      takeBlock(base, asciiLetterBits(last.data()));
-    }
+    for (size_t base = 0; base < text_.size(); base += kBlock)
+      takeBlock(base, wordBits(text_, base));
     if (runOpen_) takeRun(runStart_, text_.size());
     takeGap(text_.size());
   }
