@@ -64,11 +64,8 @@ class VerseQuotes {
  public:
   VerseQuotes(QuoteCheck& check, const ProofVerse& verse, QuoteLookahead& ahead,
               ProofFindings& findings)
-      : open_(check.open_),
-        settled_(check.settled_),
-        lastClosed_(check.lastClosed_),
-        closedInVerse_(check.closedInVerse_),
-        sawMarks_(check.sawMarks_),
+      : check_(check),
+        open_(check.open_),
         verse_(verse),
         text_(verse.text),
         ahead_(ahead),
@@ -87,17 +84,17 @@ class VerseQuotes {
   bool closingSingleFollows(size_t at);
   void pop() {
     open_.pop_back();
-    settled_ = std::min(settled_, open_.size());
-    closedInVerse_ = true;
+    check_.settled_ = std::min(check_.settled_, open_.size());
+    check_.closedInVerse_ = true;
   }
   // The verse of the innermost open mark.
   std::string_view innermostRef() const {
-    return open_.size() > settled_ ? std::string_view(verse_.ref) : open_.back().ref;
+    return open_.size() > check_.settled_ ? std::string_view(verse_.ref) : open_.back().ref;
   }
   void mismatch(size_t at);
   void stray(size_t at);
   std::string lastClosedText() const {
-    const std::string_view ref = closedInVerse_ ? verse_.ref : lastClosed_;
+    const std::string_view ref = check_.closedInVerse_ ? verse_.ref : check_.lastClosed_;
     return ref.empty() ? std::string(texts::kNoneClosedYet)
                        : std::string(texts::kLastClosedIn) + std::string(ref);
   }
@@ -108,11 +105,8 @@ class VerseQuotes {
     return at > 0 && isWordChar(charAt(text_, charStartBefore(text_, at)).c);
   }
 
+  QuoteCheck& check_;
   std::vector<QuoteCheck::Open>& open_;
-  size_t& settled_;
-  std::string& lastClosed_;
-  bool& closedInVerse_;
-  bool& sawMarks_;
   const ProofVerse& verse_;
   std::string_view text_;
   QuoteLookahead& ahead_;
@@ -126,7 +120,7 @@ size_t VerseQuotes::take(size_t at) {
     if (!isApostrophe(at)) closingSingle(at);
     return after;
   }
-  sawMarks_ = true;
+  check_.sawMarks_ = true;
   if (c == kCloseDouble) {
     closingDouble(at);
     return after;
@@ -173,7 +167,7 @@ void VerseQuotes::opening(size_t at) {
         utf8Of(mark) + std::string(texts::kOpenedWhile) + utf8Of(mark) + std::string(texts::kFrom) +
             std::string(innermostRef()) + std::string(texts::kIsStillOpen));
     open_.pop_back();
-    settled_ = std::min(settled_, open_.size());
+    check_.settled_ = std::min(check_.settled_, open_.size());
   }
   open_.push_back(QuoteCheck::Open{mark, 0, static_cast<uint32_t>(at), {}});
 }
