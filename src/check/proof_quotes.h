@@ -67,8 +67,8 @@ class QuoteCheck {
   void reportUnclosed(std::string_view chapter, ProofFindings& findings);
 
   std::vector<Open> open_;
-  size_t settled_ = 0;  // the open marks below it have their line and reference
-  std::string lastClosed_;  // the verse of the book's last closing mark; empty before one
+  size_t settled_ = 0;          // the open marks below it have their line and reference
+  std::string lastClosed_;      // the verse of the book's last closing mark; empty before one
   bool closedInVerse_ = false;  // the last closing mark is in the verse being checked
   bool sawMarks_ = false;
 };

@@ -244,10 +244,11 @@ class VerseWords {
     const char* const bytes = text_.data();
     const size_t gap = start - cursor_;
     const char first = bytes[cursor_];
-    const bool usual = start > 0 && (static_cast<int>(bytes[start - 1] == ' ') &
-                                     (static_cast<int>(gap == 1) |
-                                      (static_cast<int>(gap == 2) &
-                                       static_cast<int>((byteClass(first) & kBytePunctuation) != 0))));
+    const bool usual =
+        start > 0 && (static_cast<int>(bytes[start - 1] == ' ') &
+                      (static_cast<int>(gap == 1) |
+                       (static_cast<int>(gap == 2) &
+                        static_cast<int>((byteClass(first) & kBytePunctuation) != 0))));
     if (usual) {
       blanksOnly_ = static_cast<int>(blanksOnly_) & static_cast<int>(gap == 1);
       // A letter behind a full stop here is ASCII, in lower case when it has the bit 0x20.
@@ -278,8 +279,7 @@ class VerseWords {
 
   // A letter beyond ASCII starts a word; any other character is a mark or a plain one.
   size_t takeRare(size_t at, uint8_t classes) {
-    if ((classes & kByteWide) != 0 && isWideWordChar(charAt(text_, at).c))
-      return takeWord(at, at);
+    if ((classes & kByteWide) != 0 && isWideWordChar(charAt(text_, at).c)) return takeWord(at, at);
     blanksOnly_ = false;
     return (classes & kBytePlain) == 0 ? marks_.takeMark(verse_, at) : at + 1;
   }

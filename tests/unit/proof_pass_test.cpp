@@ -142,6 +142,14 @@ TEST(ProofPass, QuotationMarks) {
       {"stray",
        "$$$ De 2:31\n“Go.”\n$$$ De 2:32\nThey went.” So\n",
        {"4 De 2:32 quote-stray: ” without an opening “ (last quotation closed in De 2:31)"}},
+      {"stray, the last quotation closed in the same verse",
+       "$$$ De 2:31\n“Go.” They went.”\n$$$ De 2:32\nSo.”\n",
+       {"2 De 2:31 quote-stray: ” without an opening “ (last quotation closed in De 2:31)",
+        "4 De 2:32 quote-stray: ” without an opening “ (last quotation closed in De 2:31)"}},
+      {"unclosed on a later line of its verse, nested in one of a verse before",
+       "$$$ Mt 19:26\n“Go,\n$$$ Mt 19:27\nthey said\n‘now\n$$$ Mt 20:1\nThey went.\n",
+       {"2 Mt 19:26 quote-unclosed: “ not closed by the end of chapter 19",
+        "5 Mt 19:27 quote-unclosed: ‘ not closed by the end of chapter 19"}},
       {"unclosed at a chapter end without a continuer",
        "$$$ Mt 19:27\n“Go, ‘now\n$$$ Mt 20:1\nThey went.\n",
        {"2 Mt 19:27 quote-unclosed: “ not closed by the end of chapter 19",
@@ -242,6 +250,35 @@ TEST(ProofPass, CharactersAtTheEdgesOfTheByteScan) {
        "$$$ Ge 1:1\n“‘The kings’\n$$$ Ge 1:2\nmen.’”\n",
        {}},
   });
+}
+
+// Runs of letters are found 64 bytes at a time: a pair of words, a word with a ’ inside it and
+// a full stop are moved over the end of the first block byte by byte, which also ends the text
+// right at the block's end once.
+TEST(ProofPass, WordsOverTheEndOfABlock) {
+  std::vector<Case> cases;
+  for (size_t pad = 54; pad <= 66; ++pad) {
+    const std::string before(pad, 'a');
+    cases.push_back({"the the",
+                     "$$$ Ge 1:1\n" + before + " the the\n",
+                     {"2 Ge 1:1 repeated-word: repeated word \"the\""}});
+    cases.push_back({"don’t don’t",
+                     "$$$ Ge 1:1\n" + before + " don’t Don’t\n",
+                     {"2 Ge 1:1 repeated-word: repeated word \"don’t\""}});
+    cases.push_back({"a full stop",
+                     "$$$ Ge 1:1\n" + before + " go. the\n",
+                     {"2 Ge 1:1 capital: lower-case \"t\" after \".\""}});
+    cases.push_back(
+        {"kings’ with a ‘ open", "$$$ Ge 1:1\n“‘" + before + " the kings’ way’”\n", {}});
+  }
+  const std::string longWord(150, 'w');
+  cases.push_back({"a word over whole blocks",
+                   "$$$ Ge 1:1\n" + longWord + " " + longWord + "\n",
+                   {"2 Ge 1:1 repeated-word: repeated word \"" + longWord + "\""}});
+  cases.push_back({"a verse shorter than eight bytes",
+                   "$$$ Ge 1:1\nGo go\n",
+                   {"2 Ge 1:1 repeated-word: repeated word \"go\""}});
+  runCases(cases);
 }
 
 TEST(ProofPass, CutVerseKeepsItsFirstCharacters) {
