@@ -59,6 +59,18 @@ constexpr std::array<bool, 256> kLineBytes = [] {
   return bytes;
 }();
 
+// The length of the text at the start of text up to its first line end or backslash.
+size_t lineRun(std::string_view text) {
+  size_t run = 0;
+  for (; run + byte_vectors::kWidth <= text.size(); run += byte_vectors::kWidth) {
+    const byte_vectors::Bytes bytes = byte_vectors::load(text.data() + run);
+    const byte_vectors::Lanes ends = (bytes == '\r') | (bytes == '\n') | (bytes == '\\');
+    if (byte_vectors::any(ends)) return run + byte_vectors::firstLane(ends);
+  }
+  while (run < text.size() && !kLineBytes[static_cast<unsigned char>(text[run])]) ++run;
+  return run;
+}
+
 // What ends a word: a blank, tab, line end or backslash.
 constexpr std::array<bool, 256> kWordEnds = [] {
   std::array<bool, 256> ends{};
@@ -203,8 +215,7 @@ bool UsfmReader::passLinesBeforeBook() {
   for (std::string_view text = source_.availableText(); !text.empty();
        text = source_.availableText()) {
     // Any byte but a line end or a backslash only holds its line.
-    size_t run = 0;
-    while (run < text.size() && !kLineBytes[static_cast<unsigned char>(text[run])]) ++run;
+    const size_t run = lineRun(text);
     if (run > 0) {
       lineHeld = true;
       previous = static_cast<unsigned char>(text[run - 1]);
