@@ -153,6 +153,13 @@ std::optional<int32_t> parseChapterNumber(std::string_view word) {
   return value;
 }
 
+// The roles of the names met: facts of the stylesheet, the same in every file, so that one table
+// serves every file a run reads.
+UsfmRoleCache& knownRoles() {
+  static UsfmRoleCache roles;
+  return roles;
+}
+
 class UsfmReader {
  public:
   UsfmReader(ProgramState& s, TextFile& source, std::string_view name, VerseWriter& writer)
@@ -199,9 +206,8 @@ class UsfmReader {
   bool toNextMarker_ = false;  // attributes or a milestone: left out up to the next marker
   bool inMilestone_ = false;   // a bare \* ends it
   int32_t openCharacters_ = 0;
-  int32_t verse_ = 0;     // the verse before in the chapter, 0 when none
-  bool inVerse_ = false;  // kept here, since the writer keeps no verse of a book left out
-  UsfmRoleCache roles_;
+  int32_t verse_ = 0;       // the verse before in the chapter, 0 when none
+  bool inVerse_ = false;    // kept here, since the writer keeps no verse of a book left out
   std::string markerName_;  // the marker being read
   std::string word_;        // the word behind it
 };
@@ -349,7 +355,7 @@ void UsfmReader::readMarker() {
 }
 
 void UsfmReader::actOnMarker(std::string_view name, bool closing) {
-  const UsfmRole role = roles_.roleOf(name);
+  const UsfmRole role = knownRoles().roleOf(name);
   const bool ends = role == UsfmRole::Book || role == UsfmRole::Chapter || role == UsfmRole::Verse;
   if (!enclosed_.empty()) {
     if (closing && name == enclosed_) {
