@@ -59,6 +59,18 @@ constexpr std::array<bool, 256> kLineBytes = [] {
   return bytes;
 }();
 
+// The length of the text at the start of text up to its first line end or backslash.
+size_t lineRun(std::string_view text) {
+  size_t run = 0;
+  for (; run + byte_vectors::kWidth <= text.size(); run += byte_vectors::kWidth) {
+    const byte_vectors::Bytes bytes = byte_vectors::load(text.data() + run);
+    const byte_vectors::Lanes ends = (bytes == '\r') | (bytes == '\n') | (bytes == '\\');
+    if (byte_vectors::any(ends)) return run + byte_vectors::firstLane(ends);
+  }
+  while (run < text.size() && !kLineBytes[static_cast<unsigned char>(text[run])]) ++run;
+  return run;
+}
+
 // What ends a word: a blank, tab, line end or backslash.
 constexpr std::array<bool, 256> kWordEnds = [] {
   std::array<bool, 256> ends{};
@@ -141,6 +153,13 @@ std::optional<int32_t> parseChapterNumber(std::string_view word) {
   return value;
 }
 
+// The roles of the names met: facts of the stylesheet, the same in every file, so that one table
+// serves every file a run reads.
+UsfmRoleCache& knownRoles() {
+  static UsfmRoleCache roles;
+  return roles;
+}
+
 class UsfmReader {
  public:
   UsfmReader(ProgramState& s, TextFile& source, std::string_view name, VerseWriter& writer)
@@ -187,9 +206,8 @@ class UsfmReader {
   bool toNextMarker_ = false;  // attributes or a milestone: left out up to the next marker
   bool inMilestone_ = false;   // a bare \* ends it
   int32_t openCharacters_ = 0;
-  int32_t verse_ = 0;     // the verse before in the chapter, 0 when none
-  bool inVerse_ = false;  // kept here, since the writer keeps no verse of a book left out
-  UsfmRoleCache roles_;
+  int32_t verse_ = 0;       // the verse before in the chapter, 0 when none
+  bool inVerse_ = false;    // kept here, since the writer keeps no verse of a book left out
   std::string markerName_;  // the marker being read
   std::string word_;        // the word behind it
 };
@@ -203,8 +221,7 @@ bool UsfmReader::passLinesBeforeBook() {
   for (std::string_view text = source_.availableText(); !text.empty();
        text = source_.availableText()) {
     // Any byte but a line end or a backslash only holds its line.
-    size_t run = 0;
-    while (run < text.size() && !kLineBytes[static_cast<unsigned char>(text[run])]) ++run;
+    const size_t run = lineRun(text);
     if (run > 0) {
       lineHeld = true;
       previous = static_cast<unsigned char>(text[run - 1]);
@@ -338,7 +355,7 @@ void UsfmReader::readMarker() {
 }
 
 void UsfmReader::actOnMarker(std::string_view name, bool closing) {
-  const UsfmRole role = roles_.roleOf(name);
+  const UsfmRole role = knownRoles().roleOf(name);
   const bool ends = role == UsfmRole::Book || role == UsfmRole::Chapter || role == UsfmRole::Verse;
   if (!enclosed_.empty()) {
     if (closing && name == enclosed_) {
