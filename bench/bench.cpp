@@ -120,7 +120,7 @@ void Bench::copyFile(const fs::path& file, const fs::path& target) {
   ::close(out);
 }
 
-double Bench::runProgram(const std::vector<std::string>& words) {
+double Bench::runProgram(const std::vector<std::string>& words, int expected) {
   std::vector<char*> argv;
   for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
@@ -137,8 +137,8 @@ double Bench::runProgram(const std::vector<std::string>& words) {
   int status = 0;
   waitpid(child, &status, 0);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error(words[0] + " did not end with status 0");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != expected)
+    throw std::runtime_error(words[0] + " did not end with status " + std::to_string(expected));
   return took.count();
 }
 

@@ -57,8 +57,8 @@ class Bench {
   // The job's and the copy's times, and the job's processor time, into the figures.
   static void takeTimes(Figures& f, const BestTimes& best);
   // Runs a program (words[0], a path) with its output to /dev/null: the seconds from its start
-  // to its end, which must be status 0.
-  static double runProgram(const std::vector<std::string>& words);
+  // to its end, which must be the status given.
+  static double runProgram(const std::vector<std::string>& words, int status = 0);
   // One run of a plain buffered copy of file (read and write in 64 KiB blocks) to `target`,
   // synced before it is closed.
   static void copyFile(const std::filesystem::path& file, const std::filesystem::path& target);

@@ -3,7 +3,8 @@
 // full stops), proofread as the proof command does, next to a plain copy and to the verse
 // completeness check of the same file, whose time the proof is held to (at most three times it):
 // the passes in this process, and the commands `kelvoran proof` and `kelvoran verify` as a user
-// runs them, start and end of the program included.
+// runs them, start and end of the program included. Then the same commands on the published WEB
+// joined from its USFM files (Debian's bibledit-data), where that is installed.
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +13,8 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench.h"
 #include "bench_program.h"
@@ -78,6 +81,72 @@ uint64_t writeProofExp(const fs::path& file, const Versification& table) {
   return written;
 }
 
+const fs::path kWebDir = "/usr/share/bibledit/demo";
+constexpr int kPassRuns = 9;
+
+// The best time of the proofreading pass on exp in this process; clean: it must find nothing.
+double bestProofPass(ProgramState& s, const fs::path& exp, bool clean) {
+  const AcceptedFindings accepted;
+  return Bench::bestSeconds(kPassRuns, {}, [&] {
+    TextFile file(s.files);
+    file.bind(exp.string());
+    file.openRead();
+    if (!proofreadExp(file, true, accepted).findings.empty() && clean)
+      throw std::runtime_error("the generated Bible has proofreading findings");
+  });
+}
+
+// The best time of the verse completeness check of exp in this process.
+double bestVerifyPass(ProgramState& s, const fs::path& exp, const Versification& table) {
+  return Bench::bestSeconds(kPassRuns, {}, [&] {
+    TextFile file(s.files);
+    file.bind(exp.string());
+    file.openRead();
+    verifyVerses(file, exp.filename().string(), table, [](std::string_view) {});
+  });
+}
+
+// The best times of the two commands on exp, which end with the statuses given.
+std::pair<double, double> bestCommands(const fs::path& exp, int proofStatus, int verifyStatus) {
+  constexpr int kRuns = 9;
+  const std::string data = std::string(KELVORAN_SOURCE_DIR) + "/share";
+  double proof = 1e30;
+  double verify = 1e30;
+  for (int i = 0; i < kRuns; ++i) {
+    proof = std::min(
+        proof, Bench::runProgram({KELVORAN_BINARY, "--data", data, "proof", exp}, proofStatus));
+    verify = std::min(
+        verify, Bench::runProgram({KELVORAN_BINARY, "--data", data, "verify", exp}, verifyStatus));
+  }
+  return {proof, verify};
+}
+
+// The WEB has findings of both commands: each ends with status 1.
+void measureProofOnWeb(ProgramState& s, const Versification& table, const fs::path& dir) {
+  std::vector<std::string> words = {
+      KELVORAN_BINARY, "--data", std::string(KELVORAN_SOURCE_DIR) + "/share",
+      "convert",       "--into", (dir / "WEB.EXP").string()};
+  const size_t options = words.size();
+  if (fs::is_directory(kWebDir))
+    for (const auto& entry : fs::directory_iterator(kWebDir))
+      if (entry.path().extension() == ".usfm") words.push_back(entry.path().string());
+  if (words.size() == options) {
+    std::printf("proof on the WEB: left out, %s holds no USFM files\n", kWebDir.c_str());
+    return;
+  }
+  Bench::runProgram(words);
+  const fs::path web = dir / "WEB.EXP";
+  const double proofPass = bestProofPass(s, web, false);
+  const double verifyPass = bestVerifyPass(s, web, table);
+  const auto [proof, verify] = bestCommands(web, 1, 1);
+  std::printf(
+      "proof on the WEB (%.1f MB): %.1f ms, %.2f times verify's %.1f ms; as commands "
+      "%.1f ms, %.2f times %.1f ms (goal: at most 3)\n",
+      static_cast<double>(fs::file_size(web)) / 1e6, proofPass * 1000, proofPass / verifyPass,
+      verifyPass * 1000, proof * 1000, proof / verify, verify * 1000);
+  for (const char* name : {"WEB.EXP", "WEB.LOG"}) fs::remove(dir / name);
+}
+
 }  // namespace
 
 void measureProof(Bench& bench) {
@@ -105,22 +174,9 @@ void measureProof(Bench& bench) {
       kRuns, {{}, {}, proofread},
       {{dir / "COPY.EXP"}, {}, [&] { Bench::copyFile(bible, dir / "COPY.EXP"); }});
   f.peakMiB = Bench::peakMemoryMiB();
-  const double verify = Bench::bestSeconds(kRuns, {}, [&] {
-    TextFile exp(s.files);
-    exp.bind(bible.string());
-    exp.openRead();
-    verifyVerses(exp, "PROOF.EXP", table, [](std::string_view) {});
-  });
+  const double verify = bestVerifyPass(s, bible, table);
   Bench::takeTimes(f, best);
-  const std::string data = std::string(KELVORAN_SOURCE_DIR) + "/share";
-  double proofCommand = 1e30;
-  double verifyCommand = 1e30;
-  for (int i = 0; i < kRuns; ++i) {
-    proofCommand = std::min(proofCommand,
-                            Bench::runProgram({KELVORAN_BINARY, "--data", data, "proof", bible}));
-    verifyCommand = std::min(verifyCommand,
-                             Bench::runProgram({KELVORAN_BINARY, "--data", data, "verify", bible}));
-  }
+  const auto [proofCommand, verifyCommand] = bestCommands(bible, 0, 0);
   char note[160];
   std::snprintf(note, sizeof note,
                 "%.1f ms, %.2f times verify's %.1f ms; as commands %.1f ms, %.2f times %.1f ms "
@@ -130,6 +186,7 @@ void measureProof(Bench& bench) {
   f.note = note;
   Bench::print(f);
   for (const fs::path& name : {bible, dir / "COPY.EXP"}) fs::remove(name);
+  measureProofOnWeb(s, table, dir);
 }
 
 }  // namespace kelvoran::bench
