@@ -105,35 +105,49 @@ class VerseWords {
   // The runs of ASCII letters are found 64 bytes at a time from a bit for each byte, so that no
   // word waits for the scan of the one before; most words stand one blank, or a punctuation mark
   // and a blank, behind the word before, and everything else between two runs is taken a byte
-  // or a character at a time.
+  // or a character at a time. The scan's state is a local record, kept in registers, that goes
+  // back to scan_ only around the rare calls that take a gap.
   void run() {
+    Scan scan;
     for (size_t base = 0; base < text_.size(); base += kWordBitsBlock)
-      takeBlock(base, wordBits(text_, base));
-    if (runOpen_) takeRun(runStart_, text_.size());
+      takeBlock(scan, base, wordBits(text_, base));
+    if (scan.runOpen) takeRun(scan, scan.runStart, text_.size());
+    scan_ = scan;
     takeGap(text_.size());
   }
 
  private:
+  // Of the scan of a verse: the word before, where the text is taken up to, and a run of letters
+  // that goes on into the next block.
+  struct Scan {
+    size_t lastStart = 0, lastLength = 0;  // the word before; none while the length is 0
+    size_t cursor = 0;                     // the text in front of it is taken
+    size_t runStart = 0;
+    uint64_t letterBehind = 0;  // 1 when the byte in front of the block is a letter
+    bool blanksOnly = false;    // only blanks since the end of the word before
+    bool runOpen = false;
+  };
+
   // The runs of letters that start (a bit at the first letter) and end (a bit behind the last)
   // in the block at base, in order; a run may start in a block before and end in one after.
-  void takeBlock(size_t base, uint64_t letters) {
-    const uint64_t behindLetter = (letters << 1) | letterBehind_;
-    letterBehind_ = letters >> 63;
+  void takeBlock(Scan& scan, size_t base, uint64_t letters) {
+    const uint64_t behindLetter = (letters << 1) | scan.letterBehind;
+    scan.letterBehind = letters >> 63;
     uint64_t starts = letters & ~behindLetter, ends = ~letters & behindLetter;
-    if (runOpen_ && ends != 0) {
-      takeRun(runStart_, base + static_cast<size_t>(std::countr_zero(ends)));
+    if (scan.runOpen && ends != 0) {
+      takeRun(scan, scan.runStart, base + static_cast<size_t>(std::countr_zero(ends)));
       ends &= ends - 1;
-      runOpen_ = false;
+      scan.runOpen = false;
     }
     while (starts != 0) {
       const size_t start = base + static_cast<size_t>(std::countr_zero(starts));
       starts &= starts - 1;
       if (ends == 0) {
-        runStart_ = start;
-        runOpen_ = true;
+        scan.runStart = start;
+        scan.runOpen = true;
         return;
       }
-      takeRun(start, base + static_cast<size_t>(std::countr_zero(ends)));
+      takeRun(scan, start, base + static_cast<size_t>(std::countr_zero(ends)));
       ends &= ends - 1;
     }
   }
@@ -142,31 +156,33 @@ class VerseWords {
   // one blank keeps it the word before; a punctuation mark alone between the word and a blank
   // can only make a lower-case letter after a full stop a finding. Both are told without a
   // branch of their own.
-  void takeRun(size_t start, size_t lettersEnd) {
-    if (start < cursor_) return;
+  void takeRun(Scan& scan, size_t start, size_t lettersEnd) {
+    if (start < scan.cursor) return;
     const char* const bytes = text_.data();
-    const size_t gap = start - cursor_;
-    const char first = bytes[cursor_];
+    const size_t gap = start - scan.cursor;
+    const char first = bytes[scan.cursor];
     const bool usual =
         start > 0 && (static_cast<int>(bytes[start - 1] == ' ') &
                       (static_cast<int>(gap == 1) |
                        (static_cast<int>(gap == 2) &
                         static_cast<int>((byteClass(first) & kBytePunctuation) != 0))));
     if (usual) {
-      blanksOnly_ = static_cast<int>(blanksOnly_) & static_cast<int>(gap == 1);
+      scan.blanksOnly = static_cast<int>(scan.blanksOnly) & static_cast<int>(gap == 1);
       // A letter behind a full stop here is ASCII, in lower case when it has the bit 0x20.
-      if (static_cast<int>(first == '.') & (bytes[start] >> 5 & 1)) checkCapital(cursor_ + 1);
+      if (static_cast<int>(first == '.') & (bytes[start] >> 5 & 1)) checkCapital(scan.cursor + 1);
     } else {
+      scan_ = scan;
       takeGap(start);
-      if (start < cursor_) return;
+      scan = scan_;
+      if (start < scan.cursor) return;
     }
-    cursor_ = takeWord(start, lettersEnd);
+    scan.cursor = takeWord(scan, start, lettersEnd);
   }
 
   // Everything from the cursor up to text[to], where no ASCII letter stands: blanks, punctuation,
   // marks and the words that begin with a letter beyond ASCII, which may go on behind it.
   [[gnu::noinline]] void takeGap(size_t to) {
-    size_t i = cursor_;
+    size_t i = scan_.cursor;
     while (i < to) {
       const uint8_t classes = byteClass(text_[i]);
       if (text_[i] == ' ') {
@@ -177,32 +193,34 @@ class VerseWords {
         i = takeRare(i, classes);
       }
     }
-    cursor_ = i;
+    scan_.cursor = i;
   }
 
   // A letter beyond ASCII starts a word; any other character is a mark or a plain one.
   size_t takeRare(size_t at, uint8_t classes) {
-    if ((classes & kByteWide) != 0 && isWideWordChar(charAt(text_, at).c)) return takeWord(at, at);
-    blanksOnly_ = false;
+    if ((classes & kByteWide) != 0 && isWideWordChar(charAt(text_, at).c))
+      return takeWord(scan_, at, at);
+    scan_.blanksOnly = false;
     return (classes & kBytePlain) == 0 ? marks_.takeMark(verse_, at) : at + 1;
   }
 
   // The word from start whose ASCII letters run to lettersEnd; returns its end. It is compared
-  // with the one before only when their lengths and their first letters match, which is seldom;
-  // that test has no branch of its own. The verse's text ends in a 0 byte (it is a std::string),
-  // which ends every scan that looks one byte ahead.
-  size_t takeWord(size_t start, size_t lettersEnd) {
+  // with the one before only when their lengths and their first letters match, which is seldom:
+  // the three tests are joined into one, so that only that seldom branch is taken. The verse's
+  // text ends in a 0 byte (it is a std::string), which ends every scan that looks one byte ahead.
+  size_t takeWord(Scan& scan, size_t start, size_t lettersEnd) {
     const char* const bytes = text_.data();
     size_t end = lettersEnd;
     if ((byteClass(bytes[end]) & kByteWordGoesOn) != 0) end = wordEnd(text_, end);
     const size_t length = end - start;
-    if (static_cast<int>(length == lastLength_) & static_cast<int>(blanksOnly_) &
-        static_cast<int>(kFirstFolded[static_cast<uint8_t>(bytes[start])] ==
-                         kFirstFolded[static_cast<uint8_t>(bytes[lastStart_])]))
-      compareWords(start, lastStart_, length);
-    lastStart_ = start;
-    lastLength_ = length;
-    blanksOnly_ = true;
+    const size_t differs =
+        (length ^ scan.lastLength) | static_cast<size_t>(!scan.blanksOnly) |
+        static_cast<size_t>(kFirstFolded[static_cast<uint8_t>(bytes[start])] ^
+                            kFirstFolded[static_cast<uint8_t>(bytes[scan.lastStart])]);
+    if (differs == 0) compareWords(start, scan.lastStart, length);
+    scan.lastStart = start;
+    scan.lastLength = length;
+    scan.blanksOnly = true;
     return end;
   }
 
@@ -234,7 +252,7 @@ class VerseWords {
                     joined(texts::kNoSpaceAfter, last, texts::kQuote));
     }
     if (run == ".") checkCapital(end);
-    blanksOnly_ = false;
+    scan_.blanksOnly = false;
     return end;
   }
 
@@ -251,12 +269,7 @@ class VerseWords {
   std::string_view text_;
   ProofFindings& findings_;
   MarkTaker& marks_;
-  size_t lastStart_ = 0, lastLength_ = 0;  // the word before; none while the length is 0
-  bool blanksOnly_ = false;                // only blanks since the end of the word before
-  size_t cursor_ = 0;                      // the text in front of it is taken
-  size_t runStart_ = 0;                    // of a run that goes on into the next block
-  bool runOpen_ = false;
-  uint64_t letterBehind_ = 0;  // 1 when the byte in front of the block is a letter
+  Scan scan_;  // the scan's state while a gap is taken
 };
 
 }  // namespace
