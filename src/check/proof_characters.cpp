@@ -61,14 +61,20 @@ int latinPairCase(char32_t c) {
 }
 
 // The number of bytes below 128 from bytes[from] on, sixteen and then eight at a time where it
-// can; the last bytes of a text of eight or more are tested as the eight at its end.
+// can; the last bytes of a text of eight or more are tested as the eight at its end, those of a
+// shorter one as two overlapping fours, so that a short reference takes no loop over its bytes.
 size_t asciiRun(std::string_view bytes, size_t from) {
   constexpr uint64_t kHighBits = 0x8080808080808080;
-  constexpr size_t kChunk = sizeof(uint64_t);
+  constexpr size_t kChunk = sizeof(uint64_t), kHalf = sizeof(uint32_t);
   const auto highAt = [&](size_t at) {
     uint64_t chunk = 0;
     std::memcpy(&chunk, bytes.data() + at, kChunk);
     return chunk & kHighBits;
+  };
+  const auto halfHighAt = [&](size_t at) {
+    uint32_t half = 0;
+    std::memcpy(&half, bytes.data() + at, kHalf);
+    return static_cast<uint64_t>(half) & kHighBits;
   };
   size_t end = from;
   if constexpr (std::endian::native == std::endian::little) {
@@ -82,6 +88,13 @@ size_t asciiRun(std::string_view bytes, size_t from) {
       const uint64_t high = highAt(last) & (~uint64_t{0} << ((end - last) * 8));
       return (high == 0 ? bytes.size() : last + static_cast<size_t>(std::countr_zero(high) / 8)) -
              from;
+    }
+    if (end + kHalf <= bytes.size()) {
+      const size_t last = bytes.size() - kHalf;
+      const uint64_t high = halfHighAt(end) | (halfHighAt(last) << (kHalf * 8));
+      if (high == 0) return bytes.size() - from;
+      const auto byte = static_cast<size_t>(std::countr_zero(high) / 8);
+      return (byte < kHalf ? end + byte : last + byte - kHalf) - from;
     }
   }
   while (end < bytes.size() && static_cast<uint8_t>(bytes[end]) < 0x80) ++end;

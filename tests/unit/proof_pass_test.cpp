@@ -218,6 +218,20 @@ TEST(ProofPass, CodePage437AndUtf8) {
             (Lines{"2 Ge 1:1 character: character \"°\" U+00B0: once"}));
 }
 
+// A line of fewer than eight bytes is tested as two overlapping fours: a byte that is no UTF-8
+// is found wherever it stands in one.
+TEST(ProofPass, ByteThatIsNoUtf8InAShortLine) {
+  for (size_t length = 1; length <= 9; ++length) {
+    for (size_t at = 0; at < length; ++at) {
+      std::string line(length, 'x');
+      line[at] = '\xF8';
+      EXPECT_EQ(shown(proofread("$$$ Ge 1:1\n" + line + "\n")),
+                (Lines{"2 Ge 1:1 character: character \"°\" U+00B0: once"}))
+          << length << " bytes, the byte at " << at;
+    }
+  }
+}
+
 TEST(ProofPass, CodePage437BytesAreCharactersOfTheirOwn) {
   // In code page 437, 0x93 0x94 are ô ö, letters of a word; the bytes of a UTF-8 “ are three
   // characters (Γ Ç £), no quotation mark. A UTF-8 text keeps a byte that is no UTF-8 as its
