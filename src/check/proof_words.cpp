@@ -168,8 +168,10 @@ class VerseWords {
                         static_cast<int>((byteClass(first) & kBytePunctuation) != 0))));
     if (usual) {
       scan.blanksOnly = static_cast<int>(scan.blanksOnly) & static_cast<int>(gap == 1);
-      // A letter behind a full stop here is ASCII, in lower case when it has the bit 0x20.
-      if (static_cast<int>(first == '.') & (bytes[start] >> 5 & 1)) checkCapital(scan.cursor + 1);
+      // A letter behind a full stop here is ASCII, in lower case when it has the bit 0x20. The
+      // full stop is tested first: the case of a word's first letter is a branch no machine
+      // foretells.
+      if (first == '.' && (bytes[start] & 0x20) != 0) checkCapital(scan.cursor + 1);
     } else {
       scan_ = scan;
       takeGap(start);
