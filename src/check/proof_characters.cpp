@@ -60,49 +60,61 @@ int latinPairCase(char32_t c) {
   return 0;
 }
 
-// The number of bytes below 128 from bytes[from] on, sixteen and then eight at a time where it
-// can; the last bytes of a text of eight or more are tested as the eight at its end, those of a
-// shorter one as two overlapping fours, so that a short reference takes no loop over its bytes.
-size_t asciiRun(std::string_view bytes, size_t from) {
-  constexpr uint64_t kHighBits = 0x8080808080808080;
+constexpr uint64_t kHighBits = 0x8080808080808080;
+
+// The high bits of the bytes of a Word at bytes[at], which holds as many.
+template <typename Word>
+uint64_t highBitsAt(std::string_view bytes, size_t at) {
+  Word word = 0;
+  std::memcpy(&word, bytes.data() + at, sizeof word);
+  return static_cast<uint64_t>(word) & kHighBits;
+}
+
+// Where the bytes below 128 from bytes[end] on end, fewer than eight of them left: those of a text
+// of eight or more are tested as the eight at its end, those of a shorter one as two overlapping
+// fours, so that a short reference takes no loop over its bytes.
+size_t lastAsciiEnd(std::string_view bytes, size_t end) {
   constexpr size_t kChunk = sizeof(uint64_t), kHalf = sizeof(uint32_t);
-  const auto highAt = [&](size_t at) {
-    uint64_t chunk = 0;
-    std::memcpy(&chunk, bytes.data() + at, kChunk);
-    return chunk & kHighBits;
-  };
-  const auto halfHighAt = [&](size_t at) {
-    uint32_t half = 0;
-    std::memcpy(&half, bytes.data() + at, kHalf);
-    return static_cast<uint64_t>(half) & kHighBits;
-  };
-  size_t end = from;
   if constexpr (std::endian::native == std::endian::little) {
-    for (; end + 2 * kChunk <= bytes.size(); end += 2 * kChunk)
-      if ((highAt(end) | highAt(end + kChunk)) != 0) break;
-    for (; end + kChunk <= bytes.size(); end += kChunk)
-      if (const uint64_t high = highAt(end); high != 0)
-        return end + static_cast<size_t>(std::countr_zero(high) / 8) - from;
     if (end < bytes.size() && bytes.size() >= kChunk) {
       const size_t last = bytes.size() - kChunk;
-      const uint64_t high = highAt(last) & (~uint64_t{0} << ((end - last) * 8));
-      return (high == 0 ? bytes.size() : last + static_cast<size_t>(std::countr_zero(high) / 8)) -
-             from;
+      const uint64_t high =
+          highBitsAt<uint64_t>(bytes, last) & (~uint64_t{0} << ((end - last) * 8));
+      return high == 0 ? bytes.size() : last + static_cast<size_t>(std::countr_zero(high) / 8);
     }
     if (end + kHalf <= bytes.size()) {
       const size_t last = bytes.size() - kHalf;
-      const uint64_t high = halfHighAt(end) | (halfHighAt(last) << (kHalf * 8));
-      if (high == 0) return bytes.size() - from;
+      const uint64_t high =
+          highBitsAt<uint32_t>(bytes, end) | (highBitsAt<uint32_t>(bytes, last) << (kHalf * 8));
+      if (high == 0) return bytes.size();
       const auto byte = static_cast<size_t>(std::countr_zero(high) / 8);
-      return (byte < kHalf ? end + byte : last + byte - kHalf) - from;
+      return byte < kHalf ? end + byte : last + byte - kHalf;
     }
   }
   while (end < bytes.size() && static_cast<uint8_t>(bytes[end]) < 0x80) ++end;
-  return end - from;
+  return end;
 }
 
-// The length of the valid UTF-8 sequence at bytes[at], 0 for none. The two- and three-byte
-// sequences of the alphabets and the punctuation are told inline; the rest by decodeUtf8.
+// The number of bytes below 128 from bytes[from] on, sixteen and then eight at a time where it
+// can, and the last ones by lastAsciiEnd.
+size_t asciiRun(std::string_view bytes, size_t from) {
+  constexpr size_t kChunk = sizeof(uint64_t);
+  size_t end = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; end + 2 * kChunk <= bytes.size(); end += 2 * kChunk)
+      if ((highBitsAt<uint64_t>(bytes, end) | highBitsAt<uint64_t>(bytes, end + kChunk)) != 0)
+        break;
+    for (; end + kChunk <= bytes.size(); end += kChunk)
+      if (const uint64_t high = highBitsAt<uint64_t>(bytes, end); high != 0)
+        return end + static_cast<size_t>(std::countr_zero(high) / 8) - from;
+  }
+  return lastAsciiEnd(bytes, end) - from;
+}
+
+}  // namespace
+
+// The two- and three-byte sequences of the alphabets and the punctuation are told inline; the
+// rest by decodeUtf8.
 size_t utf8Length(std::string_view bytes, size_t at) {
   const auto* b = reinterpret_cast<const uint8_t*>(bytes.data() + at);
   const size_t left = bytes.size() - at;
@@ -112,8 +124,6 @@ size_t utf8Length(std::string_view bytes, size_t at) {
   char32_t ch = 0;
   return decodeUtf8(bytes.substr(at), ch);
 }
-
-}  // namespace
 
 // Most bytes of a text are ASCII and the rest mostly valid UTF-8: the bytes are only looked at
 // and appended in one piece, up to a byte that has to be decoded from code page 437.

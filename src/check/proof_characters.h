@@ -20,6 +20,8 @@ inline constexpr char32_t kCloseSingle = U'\u2019';  // ’
 // character and any other byte its code page 437 character; else each byte below 128 is itself
 // and every other its code page 437 character. What the checks read is always valid UTF-8.
 void appendUtf8Text(std::string& out, std::string_view bytes, bool asUtf8);
+// The length of the valid UTF-8 sequence at bytes[at] (a byte from 0x80 on), 0 for none.
+size_t utf8Length(std::string_view bytes, size_t at);
 
 // The classes of the bytes of a verse's UTF-8 text, for the checks' loops over every byte: one
 // lookup tells a letter, a blank or a punctuation mark, and only a byte of a character beyond

@@ -3,6 +3,7 @@
 #include "check/proof_verses.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "check/proof_characters.h"
@@ -15,6 +16,31 @@ namespace {
 
 // A line is read in whole up to this; a longer one overflows the verse's capacity all the same.
 constexpr size_t kLineCapacity = kProofVerseCapacity * 4 + 1;
+// A text of this many bytes or fewer is not longer than the capacity once it is read as UTF-8:
+// a byte read from code page 437 is three bytes at most.
+constexpr size_t kRawCapacity = kProofVerseCapacity / 3;
+
+void takeBits(ProofVerse& verse) {
+  verse.bits.clear();
+  for (size_t base = 0; base < verse.text.size(); base += kWordBitsBlock)
+    verse.bits.push_back(wordBits(verse.text, base));
+}
+
+// Whether every byte of the text beyond ASCII is in a valid UTF-8 sequence: only the bytes the
+// bits show are looked at, and those a sequence before them covers are passed over.
+bool isUtf8(const ProofVerse& verse) {
+  size_t covered = 0;
+  for (size_t block = 0; block < verse.bits.size(); ++block) {
+    for (uint64_t wide = verse.bits[block].wide; wide != 0; wide &= wide - 1) {
+      const size_t at = block * kWordBitsBlock + static_cast<size_t>(std::countr_zero(wide));
+      if (at < covered) continue;
+      const size_t length = utf8Length(verse.text, at);
+      if (length == 0) return false;
+      covered = at + length;
+    }
+  }
+  return true;
+}
 
 std::string_view trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(' ');
@@ -75,6 +101,7 @@ bool ProofVerseReader::next(ProofVerse& verse) {
   haveMarkerLine_ = false;
   while (readLine() && !holdsMarkerLine())
     if (line_.find_first_not_of(' ') != std::string::npos) addText(verse);
+  finishText(verse);
   return true;
 }
 
@@ -101,6 +128,7 @@ void ProofVerseReader::startVerse(ProofVerse& verse) {
   verse.text.clear();
   verse.lineStarts.clear();
   verse.cut = false;
+  verse.raw = asUtf8_;
   verse.countedBytes = verse.countedChars = 0;
 }
 
@@ -127,12 +155,45 @@ void ProofVerseReader::takeReference() {
   ++chapterNumber_;
 }
 
+// A UTF-8 file's lines are kept as they stand, and read as UTF-8 once the verse has been read:
+// most are UTF-8, and the bits of the words check show where their bytes beyond ASCII are. A
+// text that could grow beyond the capacity is read as UTF-8 at once, line by line, and cut.
 void ProofVerseReader::addText(ProofVerse& verse) {
   if (verse.cut) return;
+  if (verse.raw && verse.text.size() + 1 + line_.size() > kRawCapacity) readAsUtf8(verse);
   if (!verse.text.empty()) verse.text.push_back(' ');
   verse.lineStarts.emplace_back(static_cast<uint32_t>(verse.text.size()), lineNumber_);
+  if (verse.raw) {
+    verse.text.append(line_);
+    return;
+  }
   appendUtf8Text(verse.text, line_, asUtf8_);
   if (verse.text.size() > kProofVerseCapacity) cutToCapacity(verse);
+}
+
+// The lines of the text as the file has them, each read as UTF-8 on its own.
+void ProofVerseReader::readAsUtf8(ProofVerse& verse) {
+  rawText_.swap(verse.text);
+  verse.text.clear();
+  const std::string_view raw = rawText_;
+  for (size_t line = 0; line < verse.lineStarts.size(); ++line) {
+    const size_t from = verse.lineStarts[line].first;
+    const size_t to =
+        line + 1 < verse.lineStarts.size() ? verse.lineStarts[line + 1].first - 1 : raw.size();
+    if (line > 0) verse.text.push_back(' ');
+    verse.lineStarts[line].first = static_cast<uint32_t>(verse.text.size());
+    appendUtf8Text(verse.text, raw.substr(from, to - from), true);
+  }
+  verse.raw = false;
+}
+
+void ProofVerseReader::finishText(ProofVerse& verse) {
+  takeBits(verse);
+  if (verse.raw && !isUtf8(verse)) {
+    readAsUtf8(verse);
+    takeBits(verse);
+  }
+  verse.raw = false;
 }
 
 }  // namespace kelvoran

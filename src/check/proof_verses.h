@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "check/proof_word_bits.h"
+
 namespace kelvoran {
 
 class TextFile;
@@ -26,6 +28,10 @@ struct ProofVerse {
   // Where each text line starts in text (a byte offset), and its line number; in order.
   std::vector<std::pair<uint32_t, uint32_t>> lineStarts;
   bool cut = false;  // the text was longer than kProofVerseCapacity; the rest is not in text
+  // The bits of the text's letters and of its bytes beyond ASCII, one WordBits a block.
+  std::vector<WordBits> bits;
+  // While the verse is read: text holds the lines as the file has them, not yet read as UTF-8.
+  bool raw = false;
   size_t countedBytes = 0, countedChars = 0;  // the characters in the first countedBytes bytes
 
   // The line that holds the byte text[at]; the reference line when the verse has no text.
@@ -51,11 +57,14 @@ class ProofVerseReader {
   void startVerse(ProofVerse& verse);
   void takeReference();
   void addText(ProofVerse& verse);
+  void readAsUtf8(ProofVerse& verse);
+  void finishText(ProofVerse& verse);
 
   TextFile& exp_;
   bool asUtf8_;
   std::string_view line_;
   std::string longLine_;  // the copy of a line that the buffer does not hold whole
+  std::string rawText_;   // a verse's text as the file has it, while it is read as UTF-8
   uint32_t lineNumber_ = 0;
   std::string markerLine_;       // a reference line read ahead
   bool haveMarkerLine_ = false;  // markerLine_ is not yet taken

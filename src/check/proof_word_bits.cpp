@@ -93,7 +93,7 @@ size_t asciiLettersEnd(const char* text, size_t size, size_t at) {
   return at;
 }
 
-uint64_t wordBits(std::string_view text, size_t base) {
+WordBits wordBits(std::string_view text, size_t base) {
   const BlockBits bits = blockBits(text, base);
   uint64_t letters = bits.letters;
   for (uint64_t inner = (bits.letters << 1) & bits.wide & (bits.wide >> 1) & (bits.wide >> 2) &
@@ -102,7 +102,7 @@ uint64_t wordBits(std::string_view text, size_t base) {
     const auto at = static_cast<size_t>(std::countr_zero(inner));
     if (text.substr(base + at, 3) == "\xE2\x80\x99") letters |= uint64_t{7} << at;
   }
-  return letters;
+  return {letters, bits.wide};
 }
 
 }  // namespace kelvoran

@@ -16,9 +16,13 @@ inline constexpr size_t kWordBitsBlock = 64;
 // eight are there, so that a word of up to seven letters takes one step and no branch per letter.
 size_t asciiLettersEnd(const char* text, size_t size, size_t at);
 
-// The ASCII letters of text[base, base + 64), a bit each from the lowest on, 0 behind the text;
-// a ’ between two of them is taken as three letters more: it is inside the word they stand in,
-// as the scan of the word would find it.
-uint64_t wordBits(std::string_view text, size_t base);
+// Of text[base, base + 64), a bit each from the lowest on, 0 behind the text: the ASCII letters,
+// where a ’ between two of them is taken as three letters more (it is inside the word they stand
+// in, as the scan of the word would find it), and the bytes beyond ASCII.
+struct WordBits {
+  uint64_t letters = 0;
+  uint64_t wide = 0;
+};
+WordBits wordBits(std::string_view text, size_t base);
 
 }  // namespace kelvoran

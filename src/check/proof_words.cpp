@@ -109,8 +109,8 @@ class VerseWords {
   // back to scan_ only around the rare calls that take a gap.
   void run() {
     Scan scan;
-    for (size_t base = 0; base < text_.size(); base += kWordBitsBlock)
-      takeBlock(scan, base, wordBits(text_, base));
+    for (size_t block = 0; block < verse_.bits.size(); ++block)
+      takeBlock(scan, block * kWordBitsBlock, verse_.bits[block].letters);
     if (scan.runOpen) takeRun(scan, scan.runStart, text_.size());
     scan_ = scan;
     takeGap(text_.size());

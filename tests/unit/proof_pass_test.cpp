@@ -232,6 +232,28 @@ TEST(ProofPass, ByteThatIsNoUtf8InAShortLine) {
   }
 }
 
+// The lines of a UTF-8 file are kept as they stand until the verse has been read; a verse with a
+// byte that is no UTF-8 is then read again line by line, its lines starting further on.
+TEST(ProofPass, VerseWithAByteThatIsNoUtf8IsReadAgain) {
+  EXPECT_EQ(shown(proofread("$$$ Ge 1:1\n\xF8\xF8\xF8\xF8 go go\nthe the\n"
+                            "$$$ Ge 1:2\nthe the\nx\xF8\n")),
+            (Lines{"2 Ge 1:1 character: character \"°\" U+00B0: 5 times, first here",
+                   "2 Ge 1:1 repeated-word: repeated word \"go\"",
+                   "3 Ge 1:1 repeated-word: repeated word \"the\"",
+                   "5 Ge 1:2 repeated-word: repeated word \"the\""}));
+  // Two lines kept as they stand, then one that is read as UTF-8 at once: with it the verse could
+  // grow beyond its capacity, and it does.
+  std::string half;
+  for (int i = 0; i < 5000; ++i) half += "\xF8 ";
+  const ProofResult cut = proofread("$$$ Ge 1:1\n" + half + "\n" + half + "(\n" +
+                                    std::string(50000, '\xF8') + "\n$$$ Ge 1:2\ngo go\n");
+  EXPECT_EQ(shown(cut),
+            (Lines{"2 Ge 1:1 character: character \"°\" U+00B0: 55533 times, first here",
+                   "3 Ge 1:1 pair: \"(\" not closed by the end of the chapter",
+                   "6 Ge 1:2 repeated-word: repeated word \"go\""}));
+  EXPECT_EQ(cut.cutVerses, (std::vector<std::string>{"Ge 1:1"}));
+}
+
 TEST(ProofPass, CodePage437BytesAreCharactersOfTheirOwn) {
   // In code page 437, 0x93 0x94 are ô ö, letters of a word; the bytes of a UTF-8 “ are three
   // characters (Γ Ç £), no quotation mark. A UTF-8 text keeps a byte that is no UTF-8 as its
