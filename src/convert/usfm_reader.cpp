@@ -308,16 +308,19 @@ std::string_view UsfmReader::takeWhile(std::string& out, Keep keep) {
   }
 }
 
-// A name that ends inside the buffer, as nearly every one does, is taken in one step.
+// A name that ends inside the buffer with room for the marker's own bytes behind it (a "*", a
+// blank or a line end), as nearly every one does, is handed out as the buffer holds it: reading
+// those few bytes keeps the buffer where it is, and a marker's name is used before its source is
+// read any further.
 std::string_view UsfmReader::readName() {
+  constexpr size_t kBytesBehind = 3;
   const auto isNameByte = [](unsigned char c) { return kNameBytes[c]; };
   const std::string_view text = source_.availableText();
   size_t n = 0;
   while (n < text.size() && isNameByte(static_cast<unsigned char>(text[n]))) ++n;
-  if (n == text.size() || n > kKeptWord) return takeWhile(markerName_, isNameByte);
-  markerName_.assign(text.data(), n);
+  if (n + kBytesBehind > text.size() || n > kKeptWord) return takeWhile(markerName_, isNameByte);
   source_.consume(n);
-  return markerName_;
+  return text.substr(0, n);
 }
 
 // A blank, tab or line end directly behind an opening marker belongs to it.
