@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "convert/book_codes.h"
@@ -119,10 +119,15 @@ struct VerseNumber {
 std::optional<size_t> readNumberPart(std::string_view word, size_t at, int32_t& value,
                                      bool& lettered) {
   const size_t start = at;
-  while (at < word.size() && word[at] >= '0' && word[at] <= '9') ++at;
-  if (at == start) return std::nullopt;
-  const auto [end, error] = std::from_chars(word.data() + start, word.data() + at, value);
-  if (error != std::errc{} || end != word.data() + at) return std::nullopt;
+  int64_t number = 0;
+  bool tooLarge = false;
+  for (; at < word.size() && word[at] >= '0' && word[at] <= '9'; ++at) {
+    number = number * 10 + (word[at] - '0');
+    tooLarge = tooLarge || number > std::numeric_limits<int32_t>::max();
+    if (tooLarge) number = 0;
+  }
+  if (at == start || tooLarge) return std::nullopt;
+  value = static_cast<int32_t>(number);
   const size_t letters = at;
   while (at < word.size() &&
          ((word[at] >= 'a' && word[at] <= 'z') || (word[at] >= 'A' && word[at] <= 'Z')))
@@ -303,16 +308,19 @@ std::string_view UsfmReader::takeWhile(std::string& out, Keep keep) {
   }
 }
 
-// A name that ends inside the buffer, as nearly every one does, is taken in one step.
+// A name that ends inside the buffer with room for the marker's own bytes behind it (a "*", a
+// blank or a line end), as nearly every one does, is handed out as the buffer holds it: reading
+// those few bytes keeps the buffer where it is, and a marker's name is used before its source is
+// read any further.
 std::string_view UsfmReader::readName() {
+  constexpr size_t kBytesBehind = 3;
   const auto isNameByte = [](unsigned char c) { return kNameBytes[c]; };
   const std::string_view text = source_.availableText();
   size_t n = 0;
   while (n < text.size() && isNameByte(static_cast<unsigned char>(text[n]))) ++n;
-  if (n == text.size() || n > kKeptWord) return takeWhile(markerName_, isNameByte);
-  markerName_.assign(text.data(), n);
+  if (n + kBytesBehind > text.size() || n > kKeptWord) return takeWhile(markerName_, isNameByte);
   source_.consume(n);
-  return markerName_;
+  return text.substr(0, n);
 }
 
 // A blank, tab or line end directly behind an opening marker belongs to it.
@@ -326,9 +334,17 @@ void UsfmReader::passBlankAfterMarker() {
   }
 }
 
+// Where the word ends inside the buffer, as nearly every one does, it is handed out as the buffer
+// holds it: valid until the source is read on.
 std::string_view UsfmReader::readWord() {
   while (peek() == ' ' || peek() == '\t') skip();
-  return takeWhile(word_, [](unsigned char c) { return !kWordEnds[c]; });
+  const std::string_view text = source_.availableText();
+  size_t n = 0;
+  while (n < text.size() && !kWordEnds[static_cast<unsigned char>(text[n])]) ++n;
+  if (n == text.size() || n > kKeptWord)
+    return takeWhile(word_, [](unsigned char c) { return !kWordEnds[c]; });
+  source_.consume(n);
+  return text.substr(0, n);
 }
 
 void UsfmReader::passRestOfLine() {
@@ -430,7 +446,7 @@ void UsfmReader::endTitle() {
 }
 
 void UsfmReader::startBook() {
-  const std::string_view code = readWord();
+  const std::string code(readWord());
   passRestOfLine();
   inHeading_ = inTitle_ = false;
   openCharacters_ = 0;
