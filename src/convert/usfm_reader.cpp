@@ -32,17 +32,27 @@ constexpr std::array<bool, 256> kStopBytes = [] {
 // Words and names longer than this are read whole but kept cut: they can be nothing but faults.
 constexpr size_t kKeptWord = 64;
 
-// The length of the plain text at the start of text: up to its first stop byte.
-size_t plainTextRun(std::string_view text) {
+// The length of the text at the start of text up to its first byte that `ends` holds: whole
+// blocks tested by blockEnds (the same test on sixteen bytes), the last bytes one at a time.
+template <typename BlockTest>
+size_t runBefore(std::string_view text, BlockTest blockEnds, const std::array<bool, 256>& ends) {
   size_t run = 0;
   for (; run + byte_vectors::kWidth <= text.size(); run += byte_vectors::kWidth) {
-    const byte_vectors::Bytes bytes = byte_vectors::load(text.data() + run);
-    const byte_vectors::Lanes stops =
-        (bytes == '\\') | (bytes == '~') | (bytes == '/') | (bytes == '|');
-    if (byte_vectors::any(stops)) return run + byte_vectors::firstLane(stops);
+    const byte_vectors::Lanes found = blockEnds(byte_vectors::load(text.data() + run));
+    if (byte_vectors::any(found)) return run + byte_vectors::firstLane(found);
   }
-  while (run < text.size() && !kStopBytes[static_cast<unsigned char>(text[run])]) ++run;
+  while (run < text.size() && !ends[static_cast<unsigned char>(text[run])]) ++run;
   return run;
+}
+
+// The length of the plain text at the start of text: up to its first stop byte.
+size_t plainTextRun(std::string_view text) {
+  return runBefore(
+      text,
+      [](byte_vectors::Bytes bytes) {
+        return (bytes == '\\') | (bytes == '~') | (bytes == '/') | (bytes == '|');
+      },
+      kStopBytes);
 }
 
 constexpr std::array<bool, 256> kNameBytes = [] {
@@ -61,14 +71,10 @@ constexpr std::array<bool, 256> kLineBytes = [] {
 
 // The length of the text at the start of text up to its first line end or backslash.
 size_t lineRun(std::string_view text) {
-  size_t run = 0;
-  for (; run + byte_vectors::kWidth <= text.size(); run += byte_vectors::kWidth) {
-    const byte_vectors::Bytes bytes = byte_vectors::load(text.data() + run);
-    const byte_vectors::Lanes ends = (bytes == '\r') | (bytes == '\n') | (bytes == '\\');
-    if (byte_vectors::any(ends)) return run + byte_vectors::firstLane(ends);
-  }
-  while (run < text.size() && !kLineBytes[static_cast<unsigned char>(text[run])]) ++run;
-  return run;
+  return runBefore(
+      text,
+      [](byte_vectors::Bytes bytes) { return (bytes == '\r') | (bytes == '\n') | (bytes == '\\'); },
+      kLineBytes);
 }
 
 // What ends a word: a blank, tab, line end or backslash.
@@ -189,6 +195,8 @@ class UsfmReader {
   void passBlankAfterMarker();
   template <typename Keep>
   std::string_view takeWhile(std::string& out, Keep keep);
+  template <typename Keep>
+  std::string_view takeInBuffer(std::string& out, size_t behind, Keep keep);
   std::string_view readName();
   std::string_view readWord();
   void passRestOfLine();
@@ -308,19 +316,23 @@ std::string_view UsfmReader::takeWhile(std::string& out, Keep keep) {
   }
 }
 
-// A name that ends inside the buffer with room for the marker's own bytes behind it (a "*", a
-// blank or a line end), as nearly every one does, is handed out as the buffer holds it: reading
-// those few bytes keeps the buffer where it is, and a marker's name is used before its source is
-// read any further.
-std::string_view UsfmReader::readName() {
-  constexpr size_t kBytesBehind = 3;
-  const auto isNameByte = [](unsigned char c) { return kNameBytes[c]; };
+// The bytes that keep holds for, where they end inside the buffer with `behind` more bytes in it,
+// as nearly every name and word does: handed out as the buffer holds them, valid while no more
+// than those bytes are read; else passed over by takeWhile and kept in out.
+template <typename Keep>
+std::string_view UsfmReader::takeInBuffer(std::string& out, size_t behind, Keep keep) {
   const std::string_view text = source_.availableText();
   size_t n = 0;
-  while (n < text.size() && isNameByte(static_cast<unsigned char>(text[n]))) ++n;
-  if (n + kBytesBehind > text.size() || n > kKeptWord) return takeWhile(markerName_, isNameByte);
+  while (n < text.size() && keep(static_cast<unsigned char>(text[n]))) ++n;
+  if (n + behind > text.size() || n > kKeptWord) return takeWhile(out, keep);
   source_.consume(n);
   return text.substr(0, n);
+}
+
+// A marker's name is used before its source is read any further than the few bytes of the
+// marker behind it (a "*", a blank or a line end), which keeps the buffer where it is.
+std::string_view UsfmReader::readName() {
+  return takeInBuffer(markerName_, 3, [](unsigned char c) { return kNameBytes[c]; });
 }
 
 // A blank, tab or line end directly behind an opening marker belongs to it.
@@ -334,17 +346,10 @@ void UsfmReader::passBlankAfterMarker() {
   }
 }
 
-// Where the word ends inside the buffer, as nearly every one does, it is handed out as the buffer
-// holds it: valid until the source is read on.
+// The word is valid until the source is read on.
 std::string_view UsfmReader::readWord() {
   while (peek() == ' ' || peek() == '\t') skip();
-  const std::string_view text = source_.availableText();
-  size_t n = 0;
-  while (n < text.size() && !kWordEnds[static_cast<unsigned char>(text[n])]) ++n;
-  if (n == text.size() || n > kKeptWord)
-    return takeWhile(word_, [](unsigned char c) { return !kWordEnds[c]; });
-  source_.consume(n);
-  return text.substr(0, n);
+  return takeInBuffer(word_, 1, [](unsigned char c) { return !kWordEnds[c]; });
 }
 
 void UsfmReader::passRestOfLine() {

@@ -22,24 +22,32 @@ inline Bytes load(const char* at) {
   return bytes;
 }
 
-// Whether a test found a byte.
-inline bool any(Lanes lanes) {
+// The lanes of a test as two words: the first eight, the last eight.
+struct LaneWords {
   uint64_t low = 0;
   uint64_t high = 0;
-  std::memcpy(&low, &lanes, sizeof low);
-  std::memcpy(&high, reinterpret_cast<const char*>(&lanes) + sizeof low, sizeof high);
-  return (low | high) != 0;
+};
+inline LaneWords laneWords(Lanes lanes) {
+  LaneWords words;
+  std::memcpy(&words.low, &lanes, sizeof words.low);
+  std::memcpy(&words.high, reinterpret_cast<const char*>(&lanes) + sizeof words.low,
+              sizeof words.high);
+  return words;
+}
+
+// Whether a test found a byte.
+inline bool any(Lanes lanes) {
+  const LaneWords words = laneWords(lanes);
+  return (words.low | words.high) != 0;
 }
 
 // The position of the first byte a test found; kWidth when it found none.
 inline size_t firstLane(Lanes lanes) {
   if constexpr (std::endian::native == std::endian::little) {
-    uint64_t low = 0;
-    uint64_t high = 0;
-    std::memcpy(&low, &lanes, sizeof low);
-    std::memcpy(&high, reinterpret_cast<const char*>(&lanes) + sizeof low, sizeof high);
-    if (low != 0) return static_cast<size_t>(std::countr_zero(low)) / 8;
-    if (high != 0) return sizeof low + static_cast<size_t>(std::countr_zero(high)) / 8;
+    const LaneWords words = laneWords(lanes);
+    if (words.low != 0) return static_cast<size_t>(std::countr_zero(words.low)) / 8;
+    if (words.high != 0)
+      return sizeof words.low + static_cast<size_t>(std::countr_zero(words.high)) / 8;
     return kWidth;
   } else {
     for (size_t lane = 0; lane < kWidth; ++lane)
