@@ -48,24 +48,6 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Only a text of more bytes than the capacity can hold more characters: its characters are
-// counted on from where the last count stopped, and the text is cut behind the last one it holds.
-void cutToCapacity(ProofVerse& verse) {
-  const std::string_view text = verse.text;
-  size_t at = verse.countedBytes, chars = verse.countedChars;
-  for (; at < text.size(); ++at) {
-    if ((static_cast<uint8_t>(text[at]) & 0xC0) == 0x80) continue;
-    if (chars == kProofVerseCapacity) {
-      verse.text.resize(at);
-      verse.cut = true;
-      return;
-    }
-    ++chars;
-  }
-  verse.countedBytes = at;
-  verse.countedChars = chars;
-}
-
 }  // namespace
 
 uint32_t ProofVerse::lineAt(size_t at) const {
@@ -128,8 +110,8 @@ void ProofVerseReader::startVerse(ProofVerse& verse) {
   verse.text.clear();
   verse.lineStarts.clear();
   verse.cut = false;
-  verse.raw = asUtf8_;
-  verse.countedBytes = verse.countedChars = 0;
+  raw_ = asUtf8_;
+  countedBytes_ = countedChars_ = 0;
 }
 
 // A line that begins as the last reference line up to its last colon names its book and chapter
@@ -160,10 +142,10 @@ void ProofVerseReader::takeReference() {
 // text that could grow beyond the capacity is read as UTF-8 at once, line by line, and cut.
 void ProofVerseReader::addText(ProofVerse& verse) {
   if (verse.cut) return;
-  if (verse.raw && verse.text.size() + 1 + line_.size() > kRawCapacity) readAsUtf8(verse);
+  if (raw_ && verse.text.size() + 1 + line_.size() > kRawCapacity) readAsUtf8(verse);
   if (!verse.text.empty()) verse.text.push_back(' ');
   verse.lineStarts.emplace_back(static_cast<uint32_t>(verse.text.size()), lineNumber_);
-  if (verse.raw) {
+  if (raw_) {
     verse.text.append(line_);
     return;
   }
@@ -184,16 +166,34 @@ void ProofVerseReader::readAsUtf8(ProofVerse& verse) {
     verse.lineStarts[line].first = static_cast<uint32_t>(verse.text.size());
     appendUtf8Text(verse.text, raw.substr(from, to - from), true);
   }
-  verse.raw = false;
+  raw_ = false;
+}
+
+// Only a text of more bytes than the capacity can hold more characters: its characters are
+// counted on from where the last count stopped, and the text is cut behind the last one it holds.
+void ProofVerseReader::cutToCapacity(ProofVerse& verse) {
+  const std::string_view text = verse.text;
+  size_t at = countedBytes_, chars = countedChars_;
+  for (; at < text.size(); ++at) {
+    if ((static_cast<uint8_t>(text[at]) & 0xC0) == 0x80) continue;
+    if (chars == kProofVerseCapacity) {
+      verse.text.resize(at);
+      verse.cut = true;
+      return;
+    }
+    ++chars;
+  }
+  countedBytes_ = at;
+  countedChars_ = chars;
 }
 
 void ProofVerseReader::finishText(ProofVerse& verse) {
   takeBits(verse);
-  if (verse.raw && !isUtf8(verse)) {
+  if (raw_ && !isUtf8(verse)) {
     readAsUtf8(verse);
     takeBits(verse);
   }
-  verse.raw = false;
+  raw_ = false;
 }
 
 }  // namespace kelvoran

@@ -30,9 +30,6 @@ struct ProofVerse {
   bool cut = false;  // the text was longer than kProofVerseCapacity; the rest is not in text
   // The bits of the text's letters and of its bytes beyond ASCII, one WordBits a block.
   std::vector<WordBits> bits;
-  // While the verse is read: text holds the lines as the file has them, not yet read as UTF-8.
-  bool raw = false;
-  size_t countedBytes = 0, countedChars = 0;  // the characters in the first countedBytes bytes
 
   // The line that holds the byte text[at]; the reference line when the verse has no text.
   uint32_t lineAt(size_t at) const;
@@ -58,6 +55,7 @@ class ProofVerseReader {
   void takeReference();
   void addText(ProofVerse& verse);
   void readAsUtf8(ProofVerse& verse);
+  void cutToCapacity(ProofVerse& verse);
   void finishText(ProofVerse& verse);
 
   TextFile& exp_;
@@ -65,6 +63,10 @@ class ProofVerseReader {
   std::string_view line_;
   std::string longLine_;  // the copy of a line that the buffer does not hold whole
   std::string rawText_;   // a verse's text as the file has it, while it is read as UTF-8
+  // Of the verse being read: its text holds the lines as the file has them, not yet read as
+  // UTF-8; and the characters in the first countedBytes_ bytes of its text.
+  bool raw_ = false;
+  size_t countedBytes_ = 0, countedChars_ = 0;
   uint32_t lineNumber_ = 0;
   std::string markerLine_;       // a reference line read ahead
   bool haveMarkerLine_ = false;  // markerLine_ is not yet taken
