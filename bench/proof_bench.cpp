@@ -82,23 +82,21 @@ uint64_t writeProofExp(const fs::path& file, const Versification& table) {
 }
 
 const fs::path kWebDir = "/usr/share/bibledit/demo";
-constexpr int kPassRuns = 9;
+constexpr int kRuns = 9;
 
-// The best time of the proofreading pass on exp in this process; clean: it must find nothing.
-double bestProofPass(ProgramState& s, const fs::path& exp, bool clean) {
+// One proofreading pass on exp, as the proof command runs it; clean: it must find nothing.
+void proofreadOnce(ProgramState& s, const fs::path& exp, bool clean) {
   const AcceptedFindings accepted;
-  return Bench::bestSeconds(kPassRuns, {}, [&] {
-    TextFile file(s.files);
-    file.bind(exp.string());
-    file.openRead();
-    if (!proofreadExp(file, true, accepted).findings.empty() && clean)
-      throw std::runtime_error("the generated Bible has proofreading findings");
-  });
+  TextFile file(s.files);
+  file.bind(exp.string());
+  file.openRead();
+  if (!proofreadExp(file, true, accepted).findings.empty() && clean)
+    throw std::runtime_error("the generated Bible has proofreading findings");
 }
 
 // The best time of the verse completeness check of exp in this process.
 double bestVerifyPass(ProgramState& s, const fs::path& exp, const Versification& table) {
-  return Bench::bestSeconds(kPassRuns, {}, [&] {
+  return Bench::bestSeconds(kRuns, {}, [&] {
     TextFile file(s.files);
     file.bind(exp.string());
     file.openRead();
@@ -108,7 +106,6 @@ double bestVerifyPass(ProgramState& s, const fs::path& exp, const Versification&
 
 // The best times of the two commands on exp, which end with the statuses given.
 std::pair<double, double> bestCommands(const fs::path& exp, int proofStatus, int verifyStatus) {
-  constexpr int kRuns = 9;
   const std::string data = std::string(KELVORAN_SOURCE_DIR) + "/share";
   double proof = 1e30;
   double verify = 1e30;
@@ -136,7 +133,7 @@ void measureProofOnWeb(ProgramState& s, const Versification& table, const fs::pa
   }
   Bench::runProgram(words);
   const fs::path web = dir / "WEB.EXP";
-  const double proofPass = bestProofPass(s, web, false);
+  const double proofPass = Bench::bestSeconds(kRuns, {}, [&] { proofreadOnce(s, web, false); });
   const double verifyPass = bestVerifyPass(s, web, table);
   const auto [proof, verify] = bestCommands(web, 1, 1);
   std::printf(
@@ -150,7 +147,6 @@ void measureProofOnWeb(ProgramState& s, const Versification& table, const fs::pa
 }  // namespace
 
 void measureProof(Bench& bench) {
-  constexpr int kRuns = 9;
   const fs::path dir = bench.dir();
   const fs::path bible = dir / "PROOF.EXP";
   ScriptedConsole keys("");
@@ -161,17 +157,9 @@ void measureProof(Bench& bench) {
   Figures f;
   f.name = "proof (a whole Bible)";
   f.bytes = writeProofExp(bible, table);
-  const AcceptedFindings accepted;
   Bench::resetPeakMemory();
-  const auto proofread = [&] {
-    TextFile exp(s.files);
-    exp.bind(bible.string());
-    exp.openRead();
-    if (!proofreadExp(exp, true, accepted).findings.empty())
-      throw std::runtime_error("the generated Bible has proofreading findings");
-  };
   const Bench::BestTimes best = Bench::bestInTurn(
-      kRuns, {{}, {}, proofread},
+      kRuns, {{}, {}, [&] { proofreadOnce(s, bible, true); }},
       {{dir / "COPY.EXP"}, {}, [&] { Bench::copyFile(bible, dir / "COPY.EXP"); }});
   f.peakMiB = Bench::peakMemoryMiB();
   const double verify = bestVerifyPass(s, bible, table);
