@@ -17,18 +17,6 @@ using namespace kelvoran;
 
 namespace {
 
-const SubstitutionTable& shippedTable() {
-  static const SubstitutionTable table = [] {
-    fuzz::Environment& env = fuzz::Environment::get();
-    ProgramState& s = env.freshState();
-    s.programDir = env.referenceDir();
-    loadSubstitutionTable(s);
-    if (s.substMissing || s.substitutions.substFilled == 0) std::abort();
-    return s.substitutions;
-  }();
-  return table;
-}
-
 // The lines of a plain text: every carriage return and line feed stands in a CR LF pair, which
 // the text ends with; no byte order mark, Ctrl-Z or empty line, and no two reference lines in a
 // row (the second would be read as the first one's text line). Nothing for any other text.
@@ -67,7 +55,7 @@ void requireReferencesKept(std::string_view before, std::string after) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const SubstitutionTable& table = shippedTable();
+  const SubstitutionTable& table = fuzz::shippedSubstitutions();
   fuzz::Environment& env = fuzz::Environment::get();
   const std::string_view text = fuzz::asText(data, size);
   env.clearDirectory();

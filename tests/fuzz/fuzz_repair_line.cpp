@@ -22,18 +22,6 @@ constexpr int32_t kAppliedEntries = 641;
 // only.
 constexpr std::string_view kBraceMarks[] = {")", ";", ".", ",", "!", "?", ":", "\"", "'s", "'"};
 
-const SubstitutionTable& shippedTable() {
-  static const SubstitutionTable table = [] {
-    fuzz::Environment& env = fuzz::Environment::get();
-    ProgramState& s = env.freshState();
-    s.programDir = env.referenceDir();
-    loadSubstitutionTable(s);
-    if (s.substMissing || s.substitutions.substFilled == 0) std::abort();
-    return s.substitutions;
-  }();
-  return table;
-}
-
 // The substitutions of one segment the straightforward way: each entry in table order, every
 // occurrence from the start of the segment again, until the segment reaches its length limit
 // for entries that lengthen it.
@@ -57,7 +45,7 @@ size_t lineCount(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const SubstitutionTable& table = shippedTable();
+  const SubstitutionTable& table = fuzz::shippedSubstitutions();
   static const MessageTable noMessages;  // the entries are counted here, not read
   static const SubstitutionIndex index(table, kAppliedEntries, noMessages);
   fuzz::Environment& env = fuzz::Environment::get();

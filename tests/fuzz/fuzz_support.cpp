@@ -12,6 +12,7 @@
 
 #include "core/reference_files.h"
 #include "data/book_table.h"
+#include "data/substitution_table.h"
 #include "platform/line_ends.h"
 
 namespace kelvoran::fuzz {
@@ -106,6 +107,18 @@ const BookTable& standardBooks() {
     return s.books;
   }();
   return books;
+}
+
+const SubstitutionTable& shippedSubstitutions() {
+  static const SubstitutionTable table = [] {
+    Environment& env = Environment::get();
+    ProgramState& s = env.freshState();
+    s.programDir = env.referenceDir();
+    loadSubstitutionTable(s);
+    if (s.substMissing || s.substitutions.substFilled == 0) std::abort();
+    return s.substitutions;
+  }();
+  return table;
 }
 
 }  // namespace kelvoran::fuzz

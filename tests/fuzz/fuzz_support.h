@@ -75,5 +75,7 @@ int firstTextByte(std::string_view bytes);
 
 // The standard book table of the reference files, loaded once.
 const BookTable& standardBooks();
+// The shipped substitution list, loaded once.
+const SubstitutionTable& shippedSubstitutions();
 
 }  // namespace kelvoran::fuzz
