@@ -108,9 +108,11 @@ bool ProofRun::proofreadFile(const std::string& file) {
 
 void ProofRun::report(const std::string& file, const ProofResult& result) {
   const std::string shownFile = escapeForOutput(file);
+  // A finding quotes the text it was read from: a backslash there stands as it is.
   for (const ProofFinding& finding : result.findings)
     std::fprintf(out_, "%s:%u: %s: %s\n", shownFile.c_str(), finding.line,
-                 escapeForOutput(finding.ref).c_str(), escapeForOutput(finding.message).c_str());
+                 escapeTextForOutput(finding.ref).c_str(),
+                 escapeTextForOutput(finding.message).c_str());
   std::fflush(out_);
   if (!result.quotationChecked)
     console_.writeLine(std::string(texts::kNoQuotationMarks) + std::to_string(result.verses) +

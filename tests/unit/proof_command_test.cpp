@@ -39,6 +39,8 @@ TEST(ProofCommand, FindingsStatusAndNotes) {
        "DOS.EXP: note: no quotation marks “ ” ‘ in 1 verses; quotation check not run\n"},
       {"proof CTRL.EXP", 1, "CTRL.EXP:2: Ge\\x1b[2J 1:1: character \"\\x07\" U+0007: once\n",
        "CTRL.EXP: note: no quotation marks “ ” ‘ in 1 verses; quotation check not run\n"},
+      {"proof BACK.EXP", 1, "BACK.EXP:2: Ge 1:1: character \"\\\" U+005C: once\n",
+       "BACK.EXP: note: no quotation marks “ ” ‘ in 1 verses; quotation check not run\n"},
   };
   for (const Case& c : cases) {
     test::TempDir dir;
@@ -48,6 +50,7 @@ TEST(ProofCommand, FindingsStatusAndNotes) {
     dir.write("WIDE.EXP", std::string("\xFF\xFE$\0$\0$\0", 8));
     dir.write("DOS.EXP", "$$$ Ge 1:1\r\n5\xF8 so.\r\n");
     dir.write("CTRL.EXP", "$$$ Ge\x1b[2J 1:1\r\nA\x07.\r\n");
+    dir.write("BACK.EXP", "$$$ Ge 1:1\r\nA\\b.\r\n");
     const test::BatchResult result = test::runBatchCommand(test::splitWords(c.words));
     EXPECT_EQ(result.status, c.status) << c.words;
     EXPECT_EQ(result.out, c.out) << c.words;
