@@ -70,9 +70,17 @@ TEST(ProofCommand, AcceptedFindingsFile) {
        0, "", ""},
       {"Ge 1:2\trepeated-word\tthe\n*\tpair\t[\n", 1, kFaultyFindings, ""},
       {nullptr, 2, "", "OK.TXT: cannot open: " + systemErrorText(test::missingFileError()) + "\n"},
+      {"# Ge 1:1\trepeated-word\tthe\n#\tpair\t[ ]\n# a\tb\tc\n", 1, kFaultyFindings, ""},
       {"# fine\nGe 1:1 repeated-word the\n", 2, "",
        "OK.TXT:2: not an accepted finding: REF, a tab, KEY, a tab and DETAIL\n"},
       {"Ge 1:1\trepeated\tthe\n", 2, "", "OK.TXT:1: unknown KEY repeated\n"},
+      // Lines end at a carriage return, a line feed or both, whatever the first line has.
+      {"Ge 1:1\trepeated-word\tthe\r\n*\tpair\t(\n Ge 1:2 \tquote-unclosed\t“\r", 0, "", ""},
+      {"\xEF\xBB\xBFGe 1:1\trepeated-word\tthe\r\n\xEF\xBB\xBFGe "
+       "1:2\tquote-unclosed\t“\r\n*\tpair\t(\r\n",
+       0, "", ""},  // a byte order mark is no part of a REF, on the first line or a later one
+      {"# a\r\n# b\nGe 1:1 x\r\n", 2, "",
+       "OK.TXT:3: not an accepted finding: REF, a tab, KEY, a tab and DETAIL\n"},
   };
   for (const Case& c : cases) {
     test::TempDir dir;
@@ -86,19 +94,23 @@ TEST(ProofCommand, AcceptedFindingsFile) {
   }
 }
 
-// A baseline written for two files accepts their findings on the next run; each line once.
+// A baseline written for the files accepts their findings on the next run; each line once. A
+// reference line with a tab, with nothing behind the marker, or beginning with "#" gets a REF
+// that reads back.
 TEST(ProofCommand, WrittenBaselineIsAcceptedNextRun) {
   test::TempDir dir;
   dir.write("A.EXP", kFaulty);
   dir.write("B.EXP", "$$$ Ge 1:1\r\nthe the end.\r\n");
-  const test::BatchResult first =
-      test::runBatchCommand(test::splitWords("proof --write-accepted BASE.TXT A.EXP B.EXP A.EXP"));
+  dir.write("C.EXP", "$$$ Ge\t1:1\t\r\nan an end.\r\n$$$ \r\nso so.\r\n$$$#1\r\nto to.\r\n");
+  const test::BatchResult first = test::runBatchCommand(
+      test::splitWords("proof --write-accepted BASE.TXT A.EXP B.EXP A.EXP C.EXP"));
   EXPECT_EQ(first.status, 1);
   const std::string baseline =
-      "Ge 1:1\trepeated-word\tthe\r\nGe 1:1\tpair\t(\r\nGe 1:2\tquote-unclosed\t“\r\n";
+      "Ge 1:1\trepeated-word\tthe\r\nGe 1:1\tpair\t(\r\nGe 1:2\tquote-unclosed\t“\r\n"
+      "Ge 1:1\trepeated-word\tan\r\n\trepeated-word\tso\r\n#1\trepeated-word\tto\r\n";
   EXPECT_EQ(dir.read("BASE.TXT"), baseline);
   const test::BatchResult second = test::runBatchCommand(
-      test::splitWords("proof --accepted BASE.TXT --write-accepted BASE.TXT A.EXP B.EXP"));
+      test::splitWords("proof --accepted BASE.TXT --write-accepted BASE.TXT A.EXP B.EXP C.EXP"));
   EXPECT_EQ(second.status, 0);
   EXPECT_EQ(second.out, "");
   EXPECT_EQ(dir.read("BASE.TXT"), baseline);
