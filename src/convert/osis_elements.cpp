@@ -113,10 +113,10 @@ void OsisReading::placeBook(std::string_view name) {
   writer_.startBook(name, bookOfOsisName(name));
 }
 
-void OsisReading::placeChapter(int32_t chapter) {
+void OsisReading::placeChapter(int32_t chapter, WaitingTitle title) {
   if (chapter == chapter_) return;
   chapter_ = chapter;
-  writer_.startChapter(chapter);
+  writer_.startChapter(chapter, title);
 }
 
 void OsisReading::startVerse(const char** attributes) {
@@ -130,7 +130,8 @@ void OsisReading::startVerse(const char** attributes) {
   const OsisReference& first = ids->first;
   const OsisReference& last = ids->last;
   placeBook(first.book);
-  placeChapter(first.chapter);
+  // A title in front of the verse is the verse's, also where no chapter element came before.
+  placeChapter(first.chapter, WaitingTitle::Kept);
   const bool bridge = ids->several && (last.chapter != first.chapter || last.verse != first.verse);
   writer_.startVerse(first.verse, bridge && last.chapter != first.chapter ? last.chapter : 0,
                      bridge ? last.verse : 0);
@@ -144,7 +145,7 @@ void OsisReading::startChapter(const char** attributes) {
   const std::optional<OsisReferences> ids = readOsisReferences(attribute(attributes, "osisID"));
   if (!ids || ids->first.parts < 2) return;
   placeBook(ids->first.book);
-  placeChapter(ids->first.chapter);
+  placeChapter(ids->first.chapter, WaitingTitle::Dropped);
 }
 
 void OsisReading::startDiv(const char** attributes) {

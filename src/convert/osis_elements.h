@@ -13,6 +13,7 @@
 namespace kelvoran {
 
 class VerseWriter;
+enum class WaitingTitle;
 
 // One document's reading. Attributes are the parser's list: name, value, ..., a null pointer.
 class OsisReading {
@@ -51,7 +52,7 @@ class OsisReading {
   }
   // A verse's or a chapter's book and chapter become the current ones where they are not.
   void placeBook(std::string_view name);
-  void placeChapter(int32_t chapter);
+  void placeChapter(int32_t chapter, WaitingTitle title);
   void blank(End end);
 
   VerseWriter& writer_;

@@ -106,21 +106,28 @@ void VerseWriter::startBook(std::string_view name, int book) {
 void VerseWriter::finishBook() {
   if (!bookOpen_) return;
   endVerse();
+  dropTitle();
   if (pass_ == FilePass::WriteAll && booksMet_.back().book == 0)
     writeJobWarning(s_, texts::bookWithoutPlaceText(bookName_, booksMet_.back().verses));
   bookOpen_ = false;
   writing_ = false;
 }
 
-void VerseWriter::startChapter(int32_t chapter) {
+void VerseWriter::startChapter(int32_t chapter, WaitingTitle title) {
   endVerse();
+  if (title == WaitingTitle::Dropped) dropTitle();
   chapter_ = chapter;
   verse_ = 0;
   chapterSeen_ = true;
   outsideWarned_ = false;
   inTitle_ = false;
-  title_.clear();
   startReferences();
+}
+
+// A canonical title that no verse of its chapter follows is text outside a verse.
+void VerseWriter::dropTitle() {
+  if (!title_.empty()) warnOutsideVerse();
+  title_.clear();
 }
 
 void VerseWriter::startVerse(int32_t verse, int32_t lastChapter, int32_t lastVerse) {

@@ -18,6 +18,10 @@ class TextFile;
 
 enum class NoteKind { Footnote, CrossReference };
 
+// A chapter that starts with a canonical title waiting: the title belongs to the chapter before
+// (a chapter marker of the source), or to the verse that starts this chapter (its reference).
+enum class WaitingTitle { Dropped, Kept };
+
 // A book as a source holds it: its name as written, its place in the book table (0: none) and
 // the verses met in it.
 struct BookMet {
@@ -44,10 +48,11 @@ class VerseWriter {
   void endFile();
 
   // The events of a source, in file order. Every start ends what it starts anew: startBook the
-  // verse, the chapter and the book before; startChapter the verse (and drops a canonical title
-  // waiting for a verse); startVerse the verse before.
+  // verse, the chapter and the book before; startChapter the verse (and, unless the chapter is
+  // the one of the verse that comes next, drops a canonical title waiting for a verse, with the
+  // warning for text outside a verse); startVerse the verse before.
   void startBook(std::string_view name, int book);
-  void startChapter(int32_t chapter);
+  void startChapter(int32_t chapter, WaitingTitle title = WaitingTitle::Dropped);
   // lastChapter and lastVerse: the end of a bridge (lastChapter 0: the chapter of the verse);
   // lastVerse 0: no bridge.
   void startVerse(int32_t verse, int32_t lastChapter = 0, int32_t lastVerse = 0);
@@ -106,6 +111,7 @@ class VerseWriter {
 
  private:
   void finishBook();
+  void dropTitle();
   void finishVerseText();
   void putChar(char c);
   void putVisible(std::string_view run);

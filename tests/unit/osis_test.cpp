@@ -117,6 +117,20 @@ TEST(Osis, TextKeptLeftOutAndItsBlanks) {
        osis("<chapter osisID=\"Ps.3\"/><title canonical=\"true\">A <note>n</note>Psalm</title>"
             "<verse osisID=\"Ps.3.1\">x</verse>"),
        "$$$ Ps 3:1\r\nA Psalm x\r\n", " Notes left out: 1 footnote.\r\n"},
+      {"without chapter elements, the verse that starts a chapter takes the title in front",
+       osis("<div type=\"book\" osisID=\"Ps\"><title canonical=\"true\">Of two</title>"
+            "<verse osisID=\"Ps.2.1\">a</verse><title canonical=\"true\">Of three</title>"
+            "<verse osisID=\"Ps.3.1\">b</verse><verse osisID=\"Ps.3.2\">c</verse></div>"),
+       "$$$ Ps 2:1\r\nOf two a\r\n$$$ Ps 3:1\r\nOf three b\r\n$$$ Ps 3:2\r\nc\r\n", ""},
+      {"a title that no verse of its chapter follows is text outside a verse",
+       osis("<div type=\"book\" osisID=\"Hab\"><chapter osisID=\"Hab.3\"/>"
+            "<verse osisID=\"Hab.3.19\">a</verse><title canonical=\"true\">For the music"
+            "</title></div><div type=\"book\" osisID=\"Ps\"><chapter osisID=\"Ps.3\"/>"
+            "<verse osisID=\"Ps.3.1\">b</verse><title canonical=\"true\">t</title>"
+            "<chapter osisID=\"Ps.4\"/><verse osisID=\"Ps.4.1\">c</verse></div>"),
+       "$$$ Hab 3:19\r\na\r\n$$$ Ps 3:1\r\nb\r\n$$$ Ps 4:1\r\nc\r\n",
+       " Hab 3:19: text outside a verse was not converted.\r\n"
+       " Ps 3:1: text outside a verse was not converted.\r\n"},
       {"an added stretch in braces, its blanks outside; an empty one writes nothing",
        osis(verse + "a<transChange type=\"added\"> now </transChange>is" +
             "<transChange type=\"added\"> </transChange> <transChange type=\"amplified\">" +

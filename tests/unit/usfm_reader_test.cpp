@@ -126,11 +126,13 @@ TEST(UsfmReader, EachRuleOfTheConversion) {
        "$$$ Ge 0:1\r\na\r\n$$$ Ge 0:2\r\nb\r\n",
        " Ge 0:1: a verse before the first chapter.\r\n Ge 0:2: a verse before the first "
        "chapter.\r\n"},
-      {"a canonical title goes in front of the next verse of its chapter",
+      {"a canonical title goes in front of the next verse of its chapter; with none, it is text "
+       "outside a verse",
        "\\id PSA\n\\c 3\n\\d A Psalm \\f + n\\f*\n\\q1\n\\v 1 Yahweh\n\\c 4\n\\v 1 x\n\\d "
-       "dropped\n\\c 5\n\\v 1 y",
+       "dropped\n\\c 5\n\\v 1 y\n\\d last",
        "$$$ Ps 3:1\r\nA Psalm Yahweh\r\n$$$ Ps 4:1\r\nx\r\n$$$ Ps 5:1\r\ny\r\n",
-       " Notes left out: 1 footnote.\r\n"},
+       " Ps 4:1: text outside a verse was not converted.\r\n"
+       " Ps 5:1: text outside a verse was not converted.\r\n Notes left out: 1 footnote.\r\n"},
       {"text outside a verse, once per place", "\\id PSA\n\\c 119\nAleph\n\\p more\n\\v 1 a",
        "$$$ Ps 119:1\r\na\r\n", " Ps 119:0: text outside a verse was not converted.\r\n"},
       {"an empty verse gives its reference line alone",
