@@ -210,6 +210,11 @@ void writeJobWarning(ProgramState& s, std::string_view line, bool counted) {
   if (s.echoWarning) s.echoWarning(s.job.warningSource, line);
 }
 
+void countJobLogWarning(ProgramState& s, std::string_view source, std::string_view line) {
+  ++s.job.jobWarnings;
+  if (s.echoWarning) s.echoWarning(source, line);
+}
+
 void writeOverlongWarning(ProgramState& s, std::string_view reference, bool byCheckPass) {
   std::string line(s.msg(msg::kOverlongLine));
   line += reference;

@@ -61,6 +61,9 @@ void warnAboutEarlyCtrlZ(ProgramState& s, std::string_view name = {});
 // warning in jobWarnings; a line that goes on with an earlier one, or a notice that warns of
 // nothing, is not counted.
 void writeJobWarning(ProgramState& s, std::string_view line, bool counted = true);
+// A warning that the job log holds in place of the warning log (a listed source passed over):
+// counted in jobWarnings and told to echoWarning as the job's own, under source.
+void countJobLogWarning(ProgramState& s, std::string_view source, std::string_view line);
 
 // The over-long-line warning in the warning log: message 33, the reference, message 34, then a
 // line of message 35; sets logHasEntries. A conversion's is one warning (writeJobWarning); the

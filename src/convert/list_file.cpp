@@ -91,23 +91,25 @@ void writeLayoutLines(ProgramState& s) {
   log.writeLine(s.msg(msg::kSourcesConverted));
 }
 
+// A listed source the job goes on without: its line in the job log, and on the command line a
+// warning of the list, so that a run never says done over a source it passed over.
+void passOverListedSource(ProgramState& s, std::string_view prefix, std::string_view reason) {
+  TextFile& log = s.jobFiles.logFile;
+  s.job.logHasEntries = true;
+  log.write(prefix);
+  log.write(s.fileName);
+  log.writeLine(reason);
+  countJobLogWarning(s, s.listName.str(), s.fileName.str() + std::string(reason));
+}
+
 void convertListedSource(ProgramState& s) {
   TextFile& log = s.jobFiles.logFile;
-  if (!openListedSource(s)) {
-    s.job.logHasEntries = true;
-    log.write(s.msg(msg::kStatus));
-    log.write(s.fileName);
-    log.writeLine(s.msg(msg::kCannotBeOpenedSkipped));
-    return;
-  }
+  if (!openListedSource(s))
+    return passOverListedSource(s, s.msg(msg::kStatus), s.msg(msg::kCannotBeOpenedSkipped));
   // Known only once the EXP file is being written: the job goes on without this source.
   if (s.jobFiles.sourceFile.startsWithUtf16()) {
-    s.job.logHasEntries = true;
-    log.write(" ");
-    log.write(s.fileName);
-    log.writeLine(texts::kIsUtf16Text);
     s.jobFiles.sourceFile.close();
-    return;
+    return passOverListedSource(s, " ", texts::kIsUtf16Text);
   }
   clearStatusArea(s);
   writeMessage(s, msg::kStatus);

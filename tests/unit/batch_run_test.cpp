@@ -403,20 +403,33 @@ TEST(BatchRun, AConversionsWarningsGoToStandardErrorAndTheReportCountsThem) {
   }
 }
 
+// A listed source's warnings name it; a source the job passes over is the list's warning, and
+// --strict fails the job.
 TEST(BatchRun, AListsWarningsNameTheListedSourceTheyAroseIn) {
   test::TempDir dir;
   dir.addReferenceFiles();
-  dir.write("BIBLE.LIS", "\r\nMy Bible\r\n--------\r\nGEN.TXT\r\nGe\r\nEXO.TXT\r\nEx\r\n");
+  dir.write("BIBLE.LIS",
+            "\r\nMy Bible\r\n--------\r\nGEN.TXT\r\nGe\r\nEXO.TXT\r\nEx\r\nLEV.TXT\r\nLe\r\n"
+            "NUM.TXT\r\nNu\r\n");
   dir.write("GEN.TXT", "1 In the beginning\r\n2 And the earth\r\n");
   dir.write("EXO.TXT",
             "1 Now these are the names\r\n\x1a"
             "2 And more\r\n");
-  const test::BatchResult result = test::runBatchCommand({"convert", "BIBLE.LIS"});
-  EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err,
-            "EXO.TXT: The source text EXO.TXT ends at a Ctrl-Z in line 2; the rest was not "
-            "converted.\n");
-  EXPECT_EQ(result.out, "BIBLE.LIS: wrote BIBLE.EXP and BIBLE.LOG, 1 warning; not checked\n");
+  dir.write("NUM.TXT", std::string("\xFF\xFE"
+                                   "1\0 \0a\0",
+                                   8));
+  for (const bool strict : {false, true}) {
+    std::vector<std::string> words = {"convert", "--replace", "BIBLE.LIS"};
+    if (strict) words.insert(words.begin() + 1, "--strict");
+    const test::BatchResult result = test::runBatchCommand(words);
+    EXPECT_EQ(result.status, strict ? 1 : 0) << result.err;
+    EXPECT_EQ(result.err,
+              "EXO.TXT: The source text EXO.TXT ends at a Ctrl-Z in line 2; the rest was not "
+              "converted.\n"
+              "BIBLE.LIS: LEV.TXT cannot be opened - skipped.\n"
+              "BIBLE.LIS: NUM.TXT is UTF-16 text; save it as UTF-8.\n");
+    EXPECT_EQ(result.out, "BIBLE.LIS: wrote BIBLE.EXP and BIBLE.LOG, 3 warnings; not checked\n");
+  }
 }
 
 TEST(BatchRun, StrictFailsAJobThatWarnedAndCountsAgreeInNumber) {
