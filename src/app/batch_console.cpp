@@ -99,7 +99,7 @@ uint8_t BatchConsole::nextByte() {
   if (!endsWith(all, anyKey) && !endsWith(all, kLoaderPrompt))
     throw UnansweredQuestion{std::string(trimmed(wholeRows))};
   if (notice.starts_with(checkLeftUndonePrefix())) checkLeftUndone_ = true;
-  if (!toldElsewhere(rows)) writeLine(notice);
+  if (!toldElsewhere(rows)) writeNotice(notice);
   return kAnyKey;
 }
 
@@ -130,8 +130,18 @@ void BatchConsole::endJob() {
 }
 
 void BatchConsole::writeLine(std::string_view text) {
+  writeEscaped(escapeForOutput(text));
+}
+
+// A notice of the screen is read, not pasted back: a backslash of it stands as it is, as in a
+// warning line.
+void BatchConsole::writeNotice(std::string_view text) {
+  writeEscaped(escapeTextForOutput(text));
+}
+
+void BatchConsole::writeEscaped(const std::string& text) {
   clearProgress();
-  std::fprintf(err_, "%s: %s\n", label_.c_str(), escapeForOutput(text).c_str());
+  std::fprintf(err_, "%s: %s\n", label_.c_str(), text.c_str());
   std::fflush(err_);
 }
 

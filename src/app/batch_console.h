@@ -47,7 +47,7 @@ class BatchConsole : public ConsoleFrontEnd {
   void startJob(std::string label, const BatchAnswers& answers);
   // After the job: the progress line is taken away.
   void endJob();
-  // "LABEL: text" on err, one line.
+  // "LABEL: text" on err, one line; the names in text escaped as the label is.
   void writeLine(std::string_view text);
   // A warning line of the job, without its leading blanks, behind "LABEL: " unless it begins
   // with the name of its source already.
@@ -68,6 +68,8 @@ class BatchConsole : public ConsoleFrontEnd {
     bool firstFull = false;     // the first row's last cell is written: it wraps into the second
   };
   StatusRows statusRows() const;
+  void writeNotice(std::string_view text);
+  void writeEscaped(const std::string& text);
   bool startsWithMessage(const std::string& row, int number) const;
   bool toldElsewhere(const StatusRows& rows) const;
   std::string noticeText(const StatusRows& rows) const;

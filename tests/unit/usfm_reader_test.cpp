@@ -184,6 +184,13 @@ TEST(UsfmReader, TextWithoutIdIsRefusedAndNothingWritten) {
   EXPECT_TRUE(result.refused);
   EXPECT_EQ(result.exp, "");
   EXPECT_EQ(result.log, "");
+  // On the command line the refusal's marker stands as it is.
+  test::TempDir dir;
+  dir.addReferenceFiles();
+  dir.write("N.usfm", "\\c 1\n\\v 1 a\n");
+  const test::BatchResult run = test::runBatchCommand({"convert", "N.usfm"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "N.usfm: N.usfm holds no \\id line; it is no USFM book.\n");
 }
 
 // Joined sources read each file twice: first for its books, then for each book in turn. The
