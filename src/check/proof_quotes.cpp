@@ -79,7 +79,7 @@ class VerseQuotes {
   void opening(size_t at);
   void closingDouble(size_t at);
   void closingSingle(size_t at);
-  bool closingDoubleFollows(size_t at);
+  bool doubleStaysOpen(size_t at, bool singleOpens);
   bool isApostrophe(size_t at);
   bool closingSingleFollows(size_t at);
   void pop() {
@@ -172,32 +172,41 @@ void VerseQuotes::opening(size_t at) {
   open_.push_back(QuoteCheck::Open{mark, 0, static_cast<uint32_t>(at), {}});
 }
 
-// The next “ or ” in text from text[at] on: the mark, 0 when none follows.
-char32_t nextDoubleMark(std::string_view text, size_t at) {
+// The next “ or ” in text from text[at] on, or with singleOpens the next “, ” or opening ‘: the
+// mark, 0 when none follows. A ’ tells nothing (it may be an apostrophe), nor does a ‘ between
+// letters.
+char32_t nextTellingMark(std::string_view text, size_t at, bool singleOpens) {
   char32_t mark = 0;
-  for (at = nextMark(text, at, mark); mark != 0; at = nextMark(text, at + kMarkLength, mark))
+  for (at = nextMark(text, at, mark); mark != 0; at = nextMark(text, at + kMarkLength, mark)) {
     if (mark == kOpenDouble || mark == kCloseDouble) return mark;
+    if (!singleOpens || mark != kOpenSingle) continue;
+    const bool betweenLetters = at > 0 && isWordChar(charAt(text, charStartBefore(text, at)).c) &&
+                                isWordCharAt(text, at + kMarkLength);
+    if (!betweenLetters) return mark;
+  }
   return 0;
 }
 
-// Whether the next “ or ” after the mark at text[at], in this verse or the next ones, is a ”.
-bool VerseQuotes::closingDoubleFollows(size_t at) {
-  char32_t next = nextDoubleMark(text_, at + kMarkLength);
+// Whether the “ that is open outside the mark at text[at] stays open behind it: the next “ or ”,
+// in this verse or the next ones, is a ” that closes it; with singleOpens also a ‘ that opens
+// inside it.
+bool VerseQuotes::doubleStaysOpen(size_t at, bool singleOpens) {
+  char32_t next = nextTellingMark(text_, at + kMarkLength, singleOpens);
   for (size_t verses = 1; next == 0 && verses <= kQuoteLookaheadVerses; ++verses) {
     const ProofVerse* verse = ahead_.verseAfter(verses);
     if (verse == nullptr) return false;
-    next = nextDoubleMark(verse->text, 0);
+    next = nextTellingMark(verse->text, 0, singleOpens);
   }
-  return next == kCloseDouble;
+  return next == kCloseDouble || next == kOpenSingle;
 }
 
 void VerseQuotes::closingDouble(size_t at) {
   if (open_.empty()) return stray(at);
   if (open_.back().mark == kOpenDouble) return pop();
   mismatch(at);
-  // A ” behind it is the one that closes the “: this one stands for a ’. Else the ’ is missing,
-  // and this ” closes both.
-  const bool standsForSingle = closingDoubleFollows(at);
+  // A ” behind it is the one that closes the “, or a ‘ behind it opens inside the “: this one
+  // stands for a ’. Else the ’ is missing, and this ” closes both.
+  const bool standsForSingle = doubleStaysOpen(at, true);
   pop();
   if (!standsForSingle && !open_.empty() && open_.back().mark == kOpenDouble) pop();
 }
@@ -206,8 +215,9 @@ void VerseQuotes::closingSingle(size_t at) {
   if (open_.empty()) return stray(at);
   if (open_.back().mark == kOpenSingle) return pop();
   mismatch(at);
-  // A ” behind it closes the “, and this ’ closes nothing; else it stands for a ”.
-  if (!closingDoubleFollows(at)) pop();
+  // A ” behind it closes the “, and this ’ closes nothing; else it stands for a ”. (A ‘ behind
+  // it tells nothing here: it may open inside the “, or close nothing with the ’ one before.)
+  if (!doubleStaysOpen(at, false)) pop();
 }
 
 void VerseQuotes::mismatch(size_t at) {
