@@ -9,6 +9,9 @@ packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 # The published texts and the neighbouring tools the end-to-end tests of USFM and OSIS use, and
 # the XML parser of the OSIS reader.
 packages+=(bibledit-data libexpat1-dev u2o libsword-utils sword-text-kjv sword-text-web)
+# The KJV module's verses written as an OSIS document by a test, through the library's Python
+# binding.
+packages+=(python3-sword)
 # The Windows build fetches and unpacks expat's Debian source package with apt-get and
 # dpkg-source.
 packages+=(dpkg-dev)
