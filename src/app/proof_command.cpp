@@ -57,6 +57,7 @@ class ProofRun {
   int run();
 
  private:
+  bool writesIntoExpFile();
   bool proofreadFile(const std::string& file);
   void report(const std::string& file, const ProofResult& result);
   void writeAccepted(const std::vector<ProofFinding>& findings);
@@ -69,7 +70,21 @@ class ProofRun {
   std::unordered_set<std::string> written_;  // the lines appended to --write-accepted's file
 };
 
+// The accepted lines must never be appended to a text being proofread, whatever name leads to it.
+bool ProofRun::writesIntoExpFile() {
+  if (!line_.writeAccepted) return false;
+  const std::string& name = *line_.writeAccepted;
+  for (const std::string& file : line_.files) {
+    if (file != name && !s_.files.sameFile(file, name)) continue;
+    console_.startJob(escapeForOutput(name), BatchAnswers{});
+    console_.writeLine(name + std::string(texts::kWritesIntoExpFile));
+    return true;
+  }
+  return false;
+}
+
 int ProofRun::run() {
+  if (writesIntoExpFile()) return kAcceptedFileStatus;
   if (line_.accepted && !readAccepted(s_, console_, *line_.accepted, accepted_))
     return kAcceptedFileStatus;
   int status = 0;

@@ -428,6 +428,10 @@ inline constexpr std::string_view kVerseCut = "note: the verse ";
 inline constexpr std::string_view kVerseCutLonger = " is longer than ";
 inline constexpr std::string_view kVerseCutRest = " characters; its rest is not proofread";
 
+// The --write-accepted file that is one of the EXP files, behind "FILE: ".
+inline constexpr std::string_view kWritesIntoExpFile =
+    " is one of the EXP files to proofread; --write-accepted would append to its text";
+
 // A faulty line of an accepted-findings file, behind "FILE:LINE: ".
 inline constexpr std::string_view kAcceptedNotALine =
     "not an accepted finding: REF, a tab, KEY, a tab and DETAIL";

@@ -114,6 +114,21 @@ TEST(ProofCommand, WrittenBaselineIsAcceptedNextRun) {
   EXPECT_EQ(second.status, 0);
   EXPECT_EQ(second.out, "");
   EXPECT_EQ(dir.read("BASE.TXT"), baseline);
+
+  // Never into a text to proofread, by its name or another that leads to it.
+  for (const char* words :
+       {"proof --write-accepted B.EXP B.EXP", "proof --write-accepted ./B.EXP A.EXP B.EXP"}) {
+    const test::BatchResult refused = test::runBatchCommand(test::splitWords(words));
+    EXPECT_EQ(refused.status, 2) << words;
+    EXPECT_EQ(refused.out, "") << words;
+    const std::string name = test::splitWords(words)[2];
+    EXPECT_EQ(
+        refused.err,
+        name + ": " + name +
+            " is one of the EXP files to proofread; --write-accepted would append to its text\n")
+        << words;
+  }
+  EXPECT_EQ(dir.read("B.EXP"), "$$$ Ge 1:1\r\nthe the end.\r\n");
 }
 
 }  // namespace
