@@ -28,7 +28,7 @@ TEST(ReplacingOutput, OutputSyncedInStepsKeepsEveryByteHoweverItIsClosed) {
   for (int i = 0; i < 40; ++i) line += static_cast<char>('a' + i % 26);
   constexpr int kLines = 250000;  // about 10 MB: several steps synced in the background
   for (const char* name : {"synced.txt", "closed.txt", "dropped.txt"}) {
-    {
+    try {
       TextFile f(fs);
       f.bind(name);
       f.create();
@@ -36,7 +36,10 @@ TEST(ReplacingOutput, OutputSyncedInStepsKeepsEveryByteHoweverItIsClosed) {
       for (int i = 0; i < kLines; ++i) f.writeLine(line);
       if (name == std::string("synced.txt")) f.closeSynced();
       if (name == std::string("closed.txt")) f.close();
-    }  // "dropped.txt" is not flushed: only what was written out before stays
+      // "dropped.txt" goes out of scope unflushed: only what was written out before stays.
+    } catch (const FatalIoError& error) {  // the system's reason, a full disk say
+      FAIL() << name << ": " << systemErrorText(error.code);
+    }
     const std::string bytes = dir.read(name);
     const size_t whole = static_cast<size_t>(kLines) * (line.size() + 2);
     if (name == std::string("dropped.txt")) {
