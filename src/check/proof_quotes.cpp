@@ -49,6 +49,16 @@ size_t nextMark(std::string_view text, size_t at, char32_t& mark) {
   return text.size();
 }
 
+// Whether the character in front of text[at] is a letter.
+bool wordCharBefore(std::string_view text, size_t at) {
+  return at > 0 && isWordChar(charAt(text, charStartBefore(text, at)).c);
+}
+
+// Whether the mark at text[at] stands between two letters.
+bool isBetweenLetters(std::string_view text, size_t at) {
+  return wordCharBefore(text, at) && isWordCharAt(text, at + kMarkLength);
+}
+
 }  // namespace
 
 QuoteAhead firstQuoteEvent(std::string_view text, size_t from) {
@@ -101,9 +111,6 @@ class VerseQuotes {
   void add(size_t at, ProofKey key, std::string message) {
     findings_.add(verse_, at, key, std::string(text_.substr(at, kMarkLength)), std::move(message));
   }
-  bool wordCharBefore(size_t at) const {
-    return at > 0 && isWordChar(charAt(text_, charStartBefore(text_, at)).c);
-  }
 
   QuoteCheck& check_;
   std::vector<QuoteCheck::Open>& open_;
@@ -127,7 +134,7 @@ size_t VerseQuotes::take(size_t at) {
   }
   const size_t continuer = continuerAllowed(at) ? continuerLength(at) : 0;
   if (continuer > 0) return at + continuer;
-  if (c == kOpenSingle && wordCharBefore(at) && isWordCharAt(text_, after)) {
+  if (c == kOpenSingle && isBetweenLetters(text_, at)) {
     add(at, ProofKey::kQuoteApostrophe, utf8Of(c) + std::string(texts::kBetweenLetters));
   } else {
     opening(at);
@@ -179,10 +186,7 @@ char32_t nextTellingMark(std::string_view text, size_t at, bool singleOpens) {
   char32_t mark = 0;
   for (at = nextMark(text, at, mark); mark != 0; at = nextMark(text, at + kMarkLength, mark)) {
     if (mark == kOpenDouble || mark == kCloseDouble) return mark;
-    if (!singleOpens || mark != kOpenSingle) continue;
-    const bool betweenLetters = at > 0 && isWordChar(charAt(text, charStartBefore(text, at)).c) &&
-                                isWordCharAt(text, at + kMarkLength);
-    if (!betweenLetters) return mark;
+    if (singleOpens && mark == kOpenSingle && !isBetweenLetters(text, at)) return mark;
   }
   return 0;
 }
@@ -239,7 +243,7 @@ void VerseQuotes::stray(size_t at) {
 
 bool VerseQuotes::isApostrophe(size_t at) {
   if (isWordCharAt(text_, at + kMarkLength)) return true;
-  if (!wordCharBefore(at)) return false;
+  if (!wordCharBefore(text_, at)) return false;
   if (open_.empty() || open_.back().mark != kOpenSingle) return true;
   return (text_[at - 1] == 's' || text_[at - 1] == 'S') && closingSingleFollows(at);
 }
